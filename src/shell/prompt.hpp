@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+enum class PromptIcon { None, Information, Warning, Error, Critical };
+
+// A message for the user, as the core hands it to a screen.
+struct Notice {
+    std::string text;
+    PromptIcon icon = PromptIcon::None;
+    std::string title = "Ostrel";
+    bool operator==(const Notice&) const = default;
+};
+
+// Every message box of the program goes through this seam.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual void message(const std::string& text, PromptIcon icon, const std::string& title = "Ostrel") = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(const std::string& text, const std::string& title) = 0;
+
+    void show(const Notice& notice) { message(notice.text, notice.icon, notice.title); }
+};
+
+} // namespace ostrel

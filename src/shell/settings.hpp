@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ostrel {
+
+// What the settings file holds; read by the application at start.
+struct Settings {
+    std::string databasePassword; // empty: the database is not locked
+    std::string homePageUrl;
+    std::string savingTimeUrl;
+    std::string productivityUrl;
+    std::string linkCaption;
+    std::string slogan;
+    std::filesystem::path dataFolder;
+};
+
+} // namespace ostrel

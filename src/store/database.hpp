@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ostrel {
+
+// An error of the database engine (or of opening the file), carrying the
+// engine's own message. Expected outcomes are never reported this way.
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Database;
+
+// One prepared statement. Parameters are 1-based, columns 0-based.
+class Statement {
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    Statement& bind(int index, std::int64_t value);
+    Statement& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+    Statement& bind(int index, const std::string& value);
+    Statement& bind(int index, const char* value) { return bind(index, std::string(value)); }
+    Statement& bind(int index, std::nullptr_t);
+    template <class... Args> Statement& bindAll(const Args&... args) {
+        int index = 0;
+        (bind(++index, args), ...);
+        return *this;
+    }
+
+    // Advances to the next row; false when there is none.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run();
+    void reset();
+
+    int columnCount() const;
+    int columnIndex(std::string_view name) const; // case-insensitive, throws DbError if absent
+    bool isNull(int column) const;
+    std::int64_t getInt(int column) const;
+    std::string getText(int column) const;
+    bool isNull(std::string_view name) const { return isNull(columnIndex(name)); }
+    std::int64_t getInt(std::string_view name) const { return getInt(columnIndex(name)); }
+    std::string getText(std::string_view name) const { return getText(columnIndex(name)); }
+
+private:
+    friend class Database;
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    void check(int rc) const;
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// Rolls back in its destructor unless committed. Nested transactions become
+// savepoints, so a core routine may open one whatever its caller did.
+class Transaction {
+public:
+    Transaction(Transaction&& other) noexcept;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    Transaction& operator=(Transaction&&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    friend class Database;
+    explicit Transaction(Database& db);
+
+    Database* m_db;
+    int m_depth;
+    bool m_done = false;
+};
+
+class Database {
+public:
+    static constexpr int SchemaVersion = 1;
+
+    // Opens the database file, creating it (mode 0600) with the whole schema
+    // when it does not exist. With a non-empty password a new file is locked
+    // with it, and a locked file opens only with the same password.
+    explicit Database(const std::filesystem::path& file, const std::string& password = "");
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::filesystem::path& file() const { return m_file; }
+
+    // Runs SQL without parameters (schema set-up, tests).
+    void exec(const std::string& sql);
+
+    Statement prepare(const std::string& sql);
+    template <class... Args> Statement prepare(const std::string& sql, const Args&... args) {
+        Statement statement = prepare(sql);
+        statement.bindAll(args...);
+        return statement;
+    }
+    // Runs one statement with its parameters and returns the count of changed rows.
+    template <class... Args> int run(const std::string& sql, const Args&... args) {
+        Statement statement = prepare(sql, args...);
+        statement.run();
+        return changes();
+    }
+    // The first column of the first row, or nothing when there is no row or it is null.
+    template <class... Args> std::optional<std::int64_t> queryInt(const std::string& sql, const Args&... args) {
+        Statement statement = prepare(sql, args...);
+        if (!statement.step() || statement.isNull(0))
+            return std::nullopt;
+        return statement.getInt(0);
+    }
+
+    Transaction transaction();
+    bool inTransaction() const { return m_depth > 0; }
+
+    // The highest number in table.column plus 1, or 1 for an empty table.
+    // Must be called inside a transaction, so that the number is used before
+    // anyone else can take it.
+    int nextKey(std::string_view table, std::string_view column);
+
+    int changes() const;
+
+private:
+    friend class Transaction;
+    void createSchema(const std::string& password);
+    void checkVersionAndPassword(const std::string& password);
+
+    std::filesystem::path m_file;
+    sqlite3* m_db = nullptr;
+    int m_depth = 0;
+};
+
+} // namespace ostrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "shell/clock.hpp"
+#include "shell/launcher.hpp"
+#include "shell/prompt.hpp"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ostrel::test {
+
+// Records every message and answers questions from a script (No when it runs out).
+class FakePrompt : public Prompt {
+public:
+    struct Shown {
+        std::string text;
+        PromptIcon icon;
+        std::string title;
+        bool question;
+    };
+
+    void message(const std::string& text, PromptIcon icon, const std::string& title) override {
+        shown.push_back({text, icon, title, false});
+    }
+    bool question(const std::string& text, const std::string& title) override {
+        shown.push_back({text, PromptIcon::None, title, true});
+        if (answers.empty())
+            return false;
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::string lastText() const { return shown.empty() ? std::string() : shown.back().text; }
+
+    std::vector<Shown> shown;
+    std::deque<bool> answers;
+};
+
+class FakeLauncher : public Launcher {
+public:
+    bool openUrl(const std::string& address) override {
+        urls.push_back(address);
+        return succeed;
+    }
+    bool openFile(const std::filesystem::path& file) override {
+        files.push_back(file);
+        return succeed;
+    }
+    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override {
+        programs.push_back(program);
+        programArguments.push_back(arguments);
+        return succeed;
+    }
+
+    bool succeed = true;
+    std::vector<std::string> urls;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> programs;
+    std::vector<std::vector<std::string>> programArguments;
+};
+
+class FakeClock : public Clock {
+public:
+    std::string today() const override { return date; }
+    ClockTime now() const override { return time; }
+
+    std::string date = "2026/12/15";
+    ClockTime time{9, 30, 0};
+};
+
+} // namespace ostrel::test

@@ -1,0 +1,39 @@
+#include "support/ui_registry.hpp"
+
+#include <QApplication>
+#include <QtTest>
+#include <cstring>
+
+namespace ostrel::test {
+
+std::vector<UiTestEntry>& uiTests() {
+    static std::vector<UiTestEntry> tests;
+    return tests;
+}
+
+} // namespace ostrel::test
+
+// ui_tests [Class [Qt Test options]]: runs one registered class, or all of them.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QStandardPaths::setTestModeEnabled(true);
+    const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+    std::vector<char*> args{argv[0]};
+    for (int i = only ? 2 : 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    int failures = 0;
+    bool found = false;
+    for (const auto& entry : ostrel::test::uiTests()) {
+        if (only && std::strcmp(only, entry.name) != 0)
+            continue;
+        found = true;
+        std::unique_ptr<QObject> test = entry.make();
+        failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+    }
+    if (only && !found) {
+        qWarning("no screen test named %s", only);
+        return 2;
+    }
+    return failures == 0 ? 0 : 1;
+}
