@@ -71,3 +71,19 @@ public:
 };
 
 } // namespace ostrel::test
+
+#include "shell/navigator.hpp"
+
+namespace ostrel::test {
+
+// Records what a screen asked of the main window.
+class FakeNavigator : public Navigator {
+public:
+    void ShowOnly(const std::string& formName) override { shown.push_back(formName); }
+    void setUserChosen(bool chosen) override { userChosen.push_back(chosen); }
+
+    std::vector<std::string> shown;
+    std::vector<bool> userChosen;
+};
+
+} // namespace ostrel::test
