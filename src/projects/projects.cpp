@@ -1,0 +1,180 @@
+#include "projects/projects.hpp"
+
+#include "store/cleantext.hpp"
+
+namespace ostrel {
+
+namespace {
+
+const Notice& invalidDate() {
+    static const Notice notice{"Invalid Date.  End Date should be later or equal to Start Date.",
+                               PromptIcon::Error};
+    return notice;
+}
+
+bool nameTaken(Database& db, int userNo, EntryKind kind, const std::string& name) {
+    const char* sql = kind == EntryKind::Project
+                          ? "SELECT 1 FROM projects WHERE userno = ? AND projectname = ? LIMIT 1"
+                          : "SELECT 1 FROM activity WHERE userno = ? AND activityname = ? LIMIT 1";
+    return db.queryInt(sql, userNo, name).has_value();
+}
+
+} // namespace
+
+std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind) {
+    const char* sql = kind == EntryKind::Project
+                          ? "SELECT projectno, projectname FROM projects WHERE userno = ? ORDER BY rowid"
+                          : "SELECT activityno, activityname FROM activity WHERE userno = ? ORDER BY rowid";
+    std::vector<ListEntry> entries;
+    Statement rows = db.prepare(sql, userNo);
+    while (rows.step())
+        entries.push_back({static_cast<int>(rows.getInt(0)), rows.getText(1)});
+    return entries;
+}
+
+std::string EntryColour(Database& db, int userNo, EntryKind kind, int number) {
+    // The other number is 0 in a colour row, so the extra condition keeps a
+    // number of 0 from matching every row of the other kind.
+    const char* sql = kind == EntryKind::Project ? "SELECT colors FROM colorinfo WHERE projectno = ? AND "
+                                                   "activityno = 0 AND userno = ? ORDER BY rowid"
+                                                 : "SELECT colors FROM colorinfo WHERE activityno = ? AND "
+                                                   "projectno = 0 AND userno = ? ORDER BY rowid";
+    Statement row = db.prepare(sql, number, userNo);
+    if (!row.step() || row.isNull(0))
+        return WhiteColour;
+    return row.getText(0);
+}
+
+std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo) {
+    Statement row = db.prepare("SELECT projectno, projectname, startdate, enddate FROM projects "
+                               "WHERE projectno = ? AND userno = ? ORDER BY rowid",
+                               projectNo, userNo);
+    if (!row.step())
+        return std::nullopt;
+    return ProjectInfo{static_cast<int>(row.getInt(0)), row.getText(1), row.getText(2), row.getText(3),
+                       EntryColour(db, userNo, EntryKind::Project, projectNo)};
+}
+
+std::optional<ActivityInfo> ReadActivity(Database& db, int userNo, int activityNo) {
+    Statement row = db.prepare("SELECT activityno, activityname FROM activity "
+                               "WHERE activityno = ? AND userno = ? ORDER BY rowid",
+                               activityNo, userNo);
+    if (!row.step())
+        return std::nullopt;
+    return ActivityInfo{static_cast<int>(row.getInt(0)), row.getText(1),
+                        EntryColour(db, userNo, EntryKind::Activity, activityNo)};
+}
+
+std::optional<Notice> AddProject(Database& db, int userNo, const std::string& typedName,
+                                 const std::string& startDate, const std::string& endDate) {
+    std::string name = CleanText(typedName);
+    // Quotes only would leave an entry without a name.
+    if (name.empty())
+        return Notice{"Please enter Project or Activity.", PromptIcon::Information};
+    if (endDate < startDate)
+        return invalidDate();
+
+    // The name check and both key numbers happen under the write lock, so
+    // nobody can take the name or a number in between.
+    Transaction tx = db.transaction();
+    if (nameTaken(db, userNo, EntryKind::Project, name))
+        return Notice{"Following Name already exists.", PromptIcon::Error};
+    int projectNo = db.nextKey("projects", "projectno");
+    db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, ?, ?)",
+           projectNo, name, startDate, endDate, userNo);
+    db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (?, 0, ?, ?)", projectNo,
+           WhiteColour, userNo);
+    int taskNo = db.nextKey("task", "taskno");
+    db.run(
+        "INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, duration,"
+        " nextcounter, notes, spareno, userno, done, donedate)"
+        " VALUES (?, ?, ?, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, ?, 'No', '')",
+        taskNo, name, projectNo, userNo);
+    tx.commit();
+    return std::nullopt;
+}
+
+std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& typedName) {
+    std::string name = CleanText(typedName);
+    if (name.empty())
+        return Notice{"Please enter Project or Activity.", PromptIcon::Information};
+
+    Transaction tx = db.transaction();
+    if (nameTaken(db, userNo, EntryKind::Activity, name))
+        return Notice{"Following Name already exists.", PromptIcon::Error};
+    int activityNo = db.nextKey("activity", "activityno");
+    db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (?, ?, ?)", activityNo, name,
+           userNo);
+    db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (0, ?, ?, ?)", activityNo,
+           WhiteColour, userNo);
+    tx.commit();
+    return std::nullopt;
+}
+
+std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const std::string& typedName,
+                                  const std::string& endDate) {
+    std::string name = CleanText(typedName);
+    if (name.empty())
+        return Notice{"Please enter the Project or Activity.", PromptIcon::Information};
+
+    Transaction tx = db.transaction();
+    // The start date cannot be edited, so the new end date is held against the stored one.
+    Statement stored =
+        db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ? ORDER BY rowid",
+                   projectNo, userNo);
+    if (stored.step() && stored.getText(0) > endDate)
+        return invalidDate();
+    db.run("UPDATE projects SET projectname = ?, enddate = ? WHERE projectno = ? AND userno = ?", name,
+           endDate, projectNo, userNo);
+    db.run("UPDATE task SET taskname = ? WHERE projectno = ? AND anterior = 0 AND userno = ?", name,
+           projectNo, userNo);
+    tx.commit();
+    return std::nullopt;
+}
+
+std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, const std::string& typedName) {
+    std::string name = CleanText(typedName);
+    if (name.empty())
+        return Notice{"Please enter the Project or Activity.", PromptIcon::Information};
+    db.run("UPDATE activity SET activityname = ? WHERE activityno = ? AND userno = ?", name, activityNo,
+           userNo);
+    return std::nullopt;
+}
+
+bool DeleteEntries(Database& db, int userNo, EntryKind kind, const std::vector<int>& numbers) {
+    static const char* const projectSql[] = {
+        "DELETE FROM timeframesingle WHERE projectno = ? AND userno = ?",
+        "DELETE FROM timeframeweek WHERE projectno = ? AND userno = ?",
+        "DELETE FROM task WHERE projectno = ? AND userno = ?",
+        "DELETE FROM projects WHERE projectno = ? AND userno = ?",
+        "DELETE FROM colorinfo WHERE projectno = ? AND userno = ?",
+    };
+    static const char* const activitySql[] = {
+        "DELETE FROM timeframesingle WHERE activityno = ? AND userno = ?",
+        "DELETE FROM timeframeweek WHERE activityno = ? AND userno = ?",
+        "DELETE FROM activity WHERE activityno = ? AND userno = ?",
+        "DELETE FROM colorinfo WHERE activityno = ? AND userno = ?",
+    };
+    try {
+        Transaction tx = db.transaction();
+        for (int number : numbers) {
+            // Number 0 stands for "the other kind" in frames and colour rows:
+            // deleting by it would wipe every entry of that kind.
+            if (number <= 0)
+                continue;
+            if (kind == EntryKind::Project) {
+                for (const char* sql : projectSql)
+                    db.run(sql, number, userNo);
+            } else {
+                for (const char* sql : activitySql)
+                    db.run(sql, number, userNo);
+            }
+        }
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/prompt.hpp"
+#include "store/database.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+enum class EntryKind { Project, Activity };
+
+// A project or activity as the user home lists it.
+struct ListEntry {
+    int number;
+    std::string name;
+    bool operator==(const ListEntry&) const = default;
+};
+
+// The user's projects or activities, in the order the table holds them.
+std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind);
+
+inline constexpr const char* WhiteColour = "16777215";
+
+struct ProjectInfo {
+    int number;
+    std::string name, startdate, enddate, colour; // colour white when it has no colour row
+};
+struct ActivityInfo {
+    int number;
+    std::string name, colour;
+};
+
+std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo);
+std::optional<ActivityInfo> ReadActivity(Database& db, int userNo, int activityNo);
+// The stored colour of the entry, white when it has no colour row.
+std::string EntryColour(Database& db, int userNo, EntryKind kind, int number);
+
+// Adds a project (with its white colour row and the root of its task tree)
+// or an activity (with its colour row). Nothing when added, otherwise the
+// message to show. Dates are "yyyy/mm/dd".
+std::optional<Notice> AddProject(Database& db, int userNo, const std::string& typedName,
+                                 const std::string& startDate, const std::string& endDate);
+std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& typedName);
+
+// Renames the entry; a project also gets the new end date and its root task
+// the new name. Names are not checked against the others here.
+std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const std::string& typedName,
+                                  const std::string& endDate);
+std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, const std::string& typedName);
+
+// Deletes the entries with their frames, tasks and colour rows, all or
+// nothing. False when the engine refused and everything was rolled back.
+bool DeleteEntries(Database& db, int userNo, EntryKind kind, const std::vector<int>& numbers);
+
+} // namespace ostrel

@@ -1,0 +1,57 @@
+#include "users/users.hpp"
+
+#include "store/cleantext.hpp"
+
+#include <array>
+
+namespace ostrel {
+
+std::vector<std::string> UserNames(Database& db) {
+    std::vector<std::string> names;
+    Statement rows = db.prepare("SELECT username FROM userinfo ORDER BY rowid");
+    while (rows.step())
+        names.push_back(rows.getText(0));
+    return names;
+}
+
+std::optional<int> FindUserNo(Database& db, const std::string& name) {
+    auto number = db.queryInt("SELECT userno FROM userinfo WHERE username = ? ORDER BY rowid LIMIT 1", name);
+    if (!number)
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+bool UserExists(Database& db, int userNo) {
+    return db.queryInt("SELECT 1 FROM userinfo WHERE userno = ? LIMIT 1", userNo).has_value();
+}
+
+std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
+    std::string name = CleanText(typedName);
+    // A name of quotes only would be stored empty, and an empty entry can
+    // never be chosen or deleted again.
+    if (name.empty())
+        return Notice{"Please enter User.", PromptIcon::Information};
+
+    Transaction tx = db.transaction();
+    if (FindUserNo(db, name))
+        return Notice{"Following user name is already exist.", PromptIcon::None};
+    int number = db.nextKey("userinfo", "userno");
+    db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
+    tx.commit();
+    return std::nullopt;
+}
+
+void DeleteUser(Database& db, int userNo) {
+    static const std::array<const char*, 12> tables = {
+        "userinfo",       "projects",      "activity",        "task",
+        "remindersingle", "reminderweek",  "remindermonth",   "reminderannual",
+        "reminderDaily",  "timeframeweek", "timeframesingle", "colorinfo",
+    };
+    // One transaction: a failure part-way must not leave a half-deleted user.
+    Transaction tx = db.transaction();
+    for (const char* table : tables)
+        db.run(std::string("DELETE FROM ") + table + " WHERE userno = ?", userNo);
+    tx.commit();
+}
+
+} // namespace ostrel

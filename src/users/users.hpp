@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/prompt.hpp"
+#include "store/database.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+// Every user's name in the order the table holds them (no sort).
+std::vector<std::string> UserNames(Database& db);
+// The number of the user with exactly this name.
+std::optional<int> FindUserNo(Database& db, const std::string& name);
+bool UserExists(Database& db, int userNo);
+
+// Adds a user under the cleaned name. Nothing when added, otherwise the
+// message to show.
+std::optional<Notice> AddUser(Database& db, const std::string& typedName);
+
+// Removes the user and everything the user owns, all or nothing.
+void DeleteUser(Database& db, int userNo);
+
+} // namespace ostrel

@@ -1,0 +1,414 @@
+#include "projects/colourpick.hpp"
+#include "projects/projects.hpp"
+
+#include "support/tempdir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+namespace {
+
+using Row = std::vector<std::string>;
+
+const Notice emptyName{"Please enter Project or Activity.", PromptIcon::Information};
+const Notice emptyEdit{"Please enter the Project or Activity.", PromptIcon::Information};
+const Notice badDate{"Invalid Date.  End Date should be later or equal to Start Date.", PromptIcon::Error};
+const Notice nameTaken{"Following Name already exists.", PromptIcon::Error};
+
+// Every column of every row, in table order: the whole content to compare before and after.
+std::vector<Row> rows(Database& db, const std::string& sql) {
+    std::vector<Row> result;
+    Statement statement = db.prepare(sql);
+    while (statement.step()) {
+        Row row;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            row.push_back(statement.getText(i));
+        result.push_back(row);
+    }
+    return result;
+}
+
+const std::vector<std::string> entryTables = {"projects",       "activity",      "task",
+                                              "colorinfo",      "timeframeweek", "timeframesingle",
+                                              "remindersingle", "reminderweek",  "reminderDaily"};
+
+std::map<std::string, std::vector<Row>> snapshot(Database& db) {
+    std::map<std::string, std::vector<Row>> all;
+    for (const std::string& table : entryTables)
+        all[table] = rows(db, "SELECT * FROM " + table + " ORDER BY rowid");
+    return all;
+}
+
+int count(Database& db, const std::string& table, const std::string& column, int number) {
+    return static_cast<int>(
+        db.queryInt("SELECT COUNT(*) FROM " + table + " WHERE " + column + " = ?", number).value_or(-1));
+}
+
+class ProjectsTest : public ::testing::Test {
+protected:
+    int addProject(int user, const std::string& name) {
+        EXPECT_EQ(AddProject(db, user, name, "2026/03/01", "2026/03/31"), std::nullopt);
+        return static_cast<int>(db.queryInt("SELECT MAX(projectno) FROM projects").value_or(0));
+    }
+    int addActivity(int user, const std::string& name) {
+        EXPECT_EQ(AddActivity(db, user, name), std::nullopt);
+        return static_cast<int>(db.queryInt("SELECT MAX(activityno) FROM activity").value_or(0));
+    }
+    // A subtask under the root, a weekly and a single frame.
+    int addProjectWithWork(int user, const std::string& name) {
+        int project = addProject(user, name);
+        int root = static_cast<int>(*db.queryInt("SELECT taskno FROM task WHERE projectno = ?", project));
+        db.run("INSERT INTO task VALUES (?, 'Sub', ?, ?, 1, 0, 1, 'Y', '1:30', 1, '', 0, ?, 'No', '')",
+               root + 100, project, root, user);
+        db.run("INSERT INTO timeframeweek VALUES (?, ?, 0, '09 AM', '10 AM', '2', ?)", project, project,
+               user);
+        db.run("INSERT INTO timeframesingle VALUES (?, ?, 0, '09 AM', '10 AM', '2026/03/02', ?)", project,
+               project, user);
+        return project;
+    }
+    int addActivityWithWork(int user, const std::string& name) {
+        int activity = addActivity(user, name);
+        db.run("INSERT INTO timeframeweek VALUES (?, 0, ?, '06 PM', '07 PM', '4', ?)", 50 + activity,
+               activity, user);
+        db.run("INSERT INTO timeframesingle VALUES (?, 0, ?, '06 PM', '07 PM', '2026/03/04', ?)",
+               50 + activity, activity, user);
+        return activity;
+    }
+
+    test::TempDir dir;
+    Database db{dir / "kelvane.mdb"};
+};
+
+TEST_F(ProjectsTest, AddingAProjectMakesItsThreeRows) {
+    // Keys are the highest of all users plus one, tasks included.
+    db.run("INSERT INTO projects VALUES (4, 'Old', '2026/01/01', '2026/01/02', 2)");
+    db.run("INSERT INTO task VALUES (9, 'Old', 4, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, 2, 'No', '')");
+    db.run("INSERT INTO activity VALUES (7, 'Gym', 1)");
+
+    ASSERT_EQ(AddProject(db, 1, "Ho;use's", "2026/03/01", "2026/03/31"), std::nullopt);
+
+    EXPECT_EQ(rows(db, "SELECT * FROM projects WHERE userno = 1"),
+              (std::vector<Row>{{"5", "Houses", "2026/03/01", "2026/03/31", "1"}}));
+    EXPECT_EQ(rows(db, "SELECT * FROM colorinfo"), (std::vector<Row>{{"5", "0", "16777215", "1"}}));
+    EXPECT_EQ(rows(db,
+                   "SELECT taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, duration,"
+                   " nextcounter, notes, spareno, userno, done, donedate FROM task WHERE userno = 1"),
+              (std::vector<Row>{
+                  {"10", "Houses", "5", "0", "0", "0", "0", "N", "0:0", "0", "", "0", "1", "No", ""}}));
+    EXPECT_EQ(count(db, "activity", "userno", 1), 1);
+}
+
+TEST_F(ProjectsTest, AddingAnActivityMakesItsTwoRows) {
+    addProject(1, "Home");
+    ASSERT_EQ(AddActivity(db, 1, "G'ym"), std::nullopt);
+    EXPECT_EQ(rows(db, "SELECT * FROM activity"), (std::vector<Row>{{"1", "Gym", "1"}}))
+        << "activities are numbered apart from projects";
+    EXPECT_EQ(rows(db, "SELECT * FROM colorinfo WHERE activityno <> 0"),
+              (std::vector<Row>{{"0", "1", "16777215", "1"}}));
+    EXPECT_EQ(count(db, "task", "userno", 1), 1);
+}
+
+struct AddCase {
+    const char* what;
+    EntryKind kind;
+    std::string typed, start, end;
+    std::optional<Notice> notice;
+};
+
+// User 1 has the project "Home" and the activity "Gym"; user 2 the project "Work".
+const AddCase addCases[] = {
+    {"another user's name", EntryKind::Project, "Work", "2026/03/01", "2026/03/02", std::nullopt},
+    {"own name", EntryKind::Project, "Home", "2026/03/01", "2026/03/02", nameTaken},
+    {"own name after cleaning", EntryKind::Project, "Ho'me", "2026/03/01", "2026/03/02", nameTaken},
+    {"names are exact", EntryKind::Project, "home", "2026/03/01", "2026/03/02", std::nullopt},
+    {"an activity's name", EntryKind::Project, "Gym", "2026/03/01", "2026/03/02", std::nullopt},
+    {"equal dates", EntryKind::Project, "Garden", "2026/03/01", "2026/03/01", std::nullopt},
+    {"end a day early", EntryKind::Project, "Garden", "2026/03/01", "2026/02/28", badDate},
+    {"date checked before the name", EntryKind::Project, "Home", "2026/03/01", "2025/12/31", badDate},
+    {"empty checked first", EntryKind::Project, "", "2026/03/01", "2025/12/31", emptyName},
+    {"quotes only", EntryKind::Project, "';'", "2026/03/01", "2026/03/02", emptyName},
+    {"activity, own name", EntryKind::Activity, "G;ym", "", "", nameTaken},
+    {"activity, a project's name", EntryKind::Activity, "Home", "", "", std::nullopt},
+    {"activity, empty", EntryKind::Activity, "", "", "", emptyName},
+};
+
+TEST(AddEntry, NameAndDateRules) {
+    for (const AddCase& c : addCases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        Database db(dir / "kelvane.mdb");
+        ASSERT_EQ(AddProject(db, 1, "Home", "2026/01/01", "2026/01/31"), std::nullopt);
+        ASSERT_EQ(AddActivity(db, 1, "Gym"), std::nullopt);
+        ASSERT_EQ(AddProject(db, 2, "Work", "2026/01/01", "2026/01/31"), std::nullopt);
+        auto before = snapshot(db);
+
+        auto notice = c.kind == EntryKind::Project ? AddProject(db, 1, c.typed, c.start, c.end)
+                                                   : AddActivity(db, 1, c.typed);
+        EXPECT_EQ(notice, c.notice);
+        if (notice)
+            EXPECT_EQ(snapshot(db), before) << "a refusal writes nothing";
+        else
+            EXPECT_EQ(ListEntries(db, 1, c.kind).back().name, c.typed);
+    }
+}
+
+TEST_F(ProjectsTest, ListsInTableOrderPerUser) {
+    addProject(1, "Zeta");
+    addProject(2, "Other");
+    addProject(1, "Alpha");
+    addActivity(2, "Gym");
+    EXPECT_EQ(ListEntries(db, 1, EntryKind::Project), (std::vector<ListEntry>{{1, "Zeta"}, {3, "Alpha"}}));
+    EXPECT_EQ(ListEntries(db, 1, EntryKind::Activity), std::vector<ListEntry>{});
+    EXPECT_EQ(ListEntries(db, 2, EntryKind::Activity), (std::vector<ListEntry>{{1, "Gym"}}));
+}
+
+TEST_F(ProjectsTest, EditRenamesTheProjectAndOnlyItsRootTask) {
+    int home = addProjectWithWork(1, "Home");
+    int work = addProject(1, "Work");
+    db.run("UPDATE task SET taskname = 'Home' WHERE anterior <> 0");
+
+    ASSERT_EQ(EditProject(db, 1, home, "Wo'rk", "2026/04/30"), std::nullopt)
+        << "another project's name is accepted";
+
+    auto project = ReadProject(db, 1, home);
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->name, "Work");
+    EXPECT_EQ(project->startdate, "2026/03/01");
+    EXPECT_EQ(project->enddate, "2026/04/30");
+    EXPECT_EQ(rows(db, "SELECT projectno, taskname FROM task WHERE anterior = 0 ORDER BY projectno"),
+              (std::vector<Row>{{std::to_string(home), "Work"}, {std::to_string(work), "Work"}}));
+    EXPECT_EQ(rows(db, "SELECT taskname FROM task WHERE anterior <> 0"), (std::vector<Row>{{"Home"}}));
+}
+
+struct EditCase {
+    const char* what;
+    int user;
+    std::string typed, end;
+    std::optional<Notice> notice;
+    bool changes;
+};
+
+// The project was added for user 1 from 2026/03/01 to 2026/03/31.
+const EditCase editCases[] = {
+    {"end on the start day", 1, "New", "2026/03/01", std::nullopt, true},
+    {"end before the stored start", 1, "New", "2026/02/28", badDate, false},
+    {"empty", 1, "", "2026/03/31", emptyEdit, false},
+    {"quotes only", 1, "''", "2026/03/31", emptyEdit, false},
+    {"another user's number", 2, "New", "2026/03/31", std::nullopt, false},
+};
+
+TEST(EditProject, Rules) {
+    for (const EditCase& c : editCases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        Database db(dir / "kelvane.mdb");
+        ASSERT_EQ(AddProject(db, 1, "Home", "2026/03/01", "2026/03/31"), std::nullopt);
+        auto before = snapshot(db);
+
+        EXPECT_EQ(EditProject(db, c.user, 1, c.typed, c.end), c.notice);
+        EXPECT_EQ(snapshot(db) != before, c.changes);
+    }
+}
+
+TEST_F(ProjectsTest, EditActivityRenamesOnlyThatActivity) {
+    int gym = addActivity(1, "Gym");
+    addActivity(1, "Run");
+    addActivity(2, "Gym");
+    EXPECT_EQ(EditActivity(db, 1, gym, ""), emptyEdit);
+    ASSERT_EQ(EditActivity(db, 1, gym, "Run's"), std::nullopt);
+    ASSERT_EQ(EditActivity(db, 2, gym, "Swim"), std::nullopt) << "not that user's activity";
+    EXPECT_EQ(rows(db, "SELECT * FROM activity ORDER BY rowid"),
+              (std::vector<Row>{{"1", "Runs", "1"}, {"2", "Run", "1"}, {"3", "Gym", "2"}}));
+}
+
+struct Kept {
+    const char* table;
+    const char* column;
+    int number;
+    int rows;
+};
+
+TEST_F(ProjectsTest, DeletingProjectsTakesTheirTasksFramesAndColoursOnly) {
+    int a = addProjectWithWork(1, "A");
+    int b = addProjectWithWork(1, "B");
+    int c = addProjectWithWork(1, "C");
+    int other = addProjectWithWork(2, "D");
+    int gym = addActivityWithWork(1, "Gym");
+    db.run("INSERT INTO remindersingle VALUES (1, 'r', '', '2026/03/02', '09:00 AM', 1)");
+    db.run("INSERT INTO reminderweek VALUES (1, 'r', '', '2', '09:00 AM', 1)");
+    db.run("INSERT INTO reminderDaily VALUES (1, 'r', '', '2026/03/01', '2026/03/09', '09:00 AM', 1)");
+
+    ASSERT_TRUE(DeleteEntries(db, 1, EntryKind::Project, {c, a}));
+
+    const Kept expected[] = {
+        {"projects", "projectno", a, 0},
+        {"projects", "projectno", c, 0},
+        {"task", "projectno", a, 0},
+        {"task", "projectno", c, 0},
+        {"timeframeweek", "projectno", a, 0},
+        {"timeframesingle", "projectno", c, 0},
+        {"colorinfo", "projectno", a, 0},
+        {"colorinfo", "projectno", c, 0},
+        {"projects", "projectno", b, 1},
+        {"task", "projectno", b, 2},
+        {"timeframeweek", "projectno", b, 1},
+        {"timeframesingle", "projectno", b, 1},
+        {"colorinfo", "projectno", b, 1},
+        {"task", "projectno", other, 2},
+        {"timeframeweek", "projectno", other, 1},
+        {"colorinfo", "projectno", other, 1},
+        {"activity", "activityno", gym, 1},
+        {"timeframeweek", "activityno", gym, 1},
+        {"timeframesingle", "activityno", gym, 1},
+        {"colorinfo", "activityno", gym, 1},
+        {"remindersingle", "userno", 1, 1},
+        {"reminderweek", "userno", 1, 1},
+        {"reminderDaily", "userno", 1, 1},
+    };
+    for (const Kept& k : expected) {
+        SCOPED_TRACE(std::string(k.table) + " " + k.column + " " + std::to_string(k.number));
+        EXPECT_EQ(count(db, k.table, k.column, k.number), k.rows);
+    }
+}
+
+TEST_F(ProjectsTest, DeletingActivitiesLeavesProjectsAndOtherUsers) {
+    int gym = addActivityWithWork(1, "Gym");
+    int run = addActivityWithWork(1, "Run");
+    int swim = addActivityWithWork(2, "Swim");
+    int home = addProjectWithWork(1, "Home");
+    ASSERT_EQ(home, gym) << "the same number for a project and an activity";
+
+    ASSERT_TRUE(DeleteEntries(db, 1, EntryKind::Activity, {gym}));
+    ASSERT_TRUE(DeleteEntries(db, 1, EntryKind::Activity, {swim})) << "not that user's: nothing to delete";
+
+    const Kept expected[] = {
+        {"activity", "activityno", gym, 0},         {"timeframeweek", "activityno", gym, 0},
+        {"timeframesingle", "activityno", gym, 0},  {"colorinfo", "activityno", gym, 0},
+        {"activity", "activityno", run, 1},         {"timeframeweek", "activityno", run, 1},
+        {"colorinfo", "activityno", run, 1},        {"activity", "activityno", swim, 1},
+        {"timeframesingle", "activityno", swim, 1}, {"colorinfo", "activityno", swim, 1},
+        {"projects", "projectno", home, 1},         {"timeframeweek", "projectno", home, 1},
+        {"timeframesingle", "projectno", home, 1},  {"colorinfo", "projectno", home, 1},
+    };
+    for (const Kept& k : expected) {
+        SCOPED_TRACE(std::string(k.table) + " " + k.column + " " + std::to_string(k.number));
+        EXPECT_EQ(count(db, k.table, k.column, k.number), k.rows);
+    }
+}
+
+TEST_F(ProjectsTest, NumberZeroDeletesNothing) {
+    addProjectWithWork(1, "Home");
+    addActivityWithWork(1, "Gym");
+    auto before = snapshot(db);
+    EXPECT_TRUE(DeleteEntries(db, 1, EntryKind::Project, {0}));
+    EXPECT_TRUE(DeleteEntries(db, 1, EntryKind::Activity, {0}));
+    EXPECT_EQ(snapshot(db), before);
+}
+
+struct FailCase {
+    EntryKind kind;
+    const char* trigger; // refuses part-way through the second entry
+};
+
+const FailCase failCases[] = {
+    {EntryKind::Project, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON projects WHEN OLD.projectno = 2 "
+                         "BEGIN SELECT RAISE(ABORT, 'boom'); END;"},
+    {EntryKind::Activity, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON activity WHEN OLD.activityno = 2 "
+                          "BEGIN SELECT RAISE(ABORT, 'boom'); END;"},
+};
+
+TEST(DeleteEntries, FailurePartWayLeavesEverything) {
+    for (const FailCase& c : failCases) {
+        SCOPED_TRACE(c.trigger);
+        test::TempDir dir;
+        Database db(dir / "kelvane.mdb");
+        for (const char* name : {"One", "Two"}) {
+            ASSERT_EQ(AddProject(db, 1, name, "2026/03/01", "2026/03/02"), std::nullopt);
+            ASSERT_EQ(AddActivity(db, 1, name), std::nullopt);
+        }
+        db.run("INSERT INTO timeframeweek VALUES (1, 2, 0, '09 AM', '10 AM', '2', 1)");
+        db.run("INSERT INTO timeframeweek VALUES (2, 0, 2, '09 AM', '10 AM', '3', 1)");
+        db.exec(c.trigger);
+        auto before = snapshot(db);
+
+        EXPECT_FALSE(DeleteEntries(db, 1, c.kind, {1, 2}));
+
+        EXPECT_EQ(snapshot(db), before);
+        EXPECT_FALSE(db.inTransaction());
+    }
+}
+
+TEST_F(ProjectsTest, ColourIsWhiteWithoutAColourRow) {
+    int home = addProject(1, "Home");
+    int gym = addActivity(1, "Gym");
+    StoreColour(db, 1, 'A', gym, "255");
+    db.run("DELETE FROM colorinfo WHERE projectno = ?", home);
+
+    EXPECT_EQ(EntryColour(db, 1, EntryKind::Project, home), "16777215");
+    EXPECT_EQ(ReadProject(db, 1, home)->colour, "16777215");
+    EXPECT_EQ(EntryColour(db, 1, EntryKind::Activity, gym), "255");
+    EXPECT_EQ(ReadActivity(db, 1, gym)->colour, "255");
+    EXPECT_EQ(EntryColour(db, 2, EntryKind::Activity, gym), "16777215") << "another user's row";
+    EXPECT_EQ(ReadActivity(db, 2, gym), std::nullopt);
+}
+
+TEST_F(ProjectsTest, ColourSubjectNeedsBothRows) {
+    int home = addProject(1, "Home");
+    int gym = addActivity(1, "Gym");
+    int bare = addProject(1, "Bare");
+    // Its colour row in another user's name does not count.
+    db.run("UPDATE colorinfo SET userno = 2 WHERE projectno = ?", bare);
+    StoreColour(db, 1, 'P', home, "32896");
+
+    struct Case {
+        int user;
+        char kind;
+        int number;
+        std::optional<ColourSubject> subject;
+    };
+    const Case cases[] = {
+        {1, 'P', home, ColourSubject{home, "Home", "32896"}},
+        {1, 'A', gym, ColourSubject{gym, "Gym", "16777215"}},
+        {1, 'P', bare, std::nullopt},
+        {2, 'P', home, std::nullopt},
+        {1, 'P', 99, std::nullopt},
+        {1, 'A', 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.kind) + std::to_string(c.number) + " of user " +
+                     std::to_string(c.user));
+        EXPECT_EQ(ReadColourSubject(db, c.user, c.kind, c.number), c.subject);
+    }
+}
+
+TEST_F(ProjectsTest, StoreColourChangesOnlyThatRow) {
+    int home = addProject(1, "Home");
+    int gym = addActivity(1, "Gym");
+    ASSERT_EQ(home, gym);
+    int bare = addProject(1, "Bare");
+    addProject(2, "Work");
+    addActivity(2, "Swim");
+    db.run("DELETE FROM colorinfo WHERE projectno = ?", bare);
+    const std::string colours = "SELECT projectno, activityno, colors, userno FROM colorinfo ORDER BY rowid";
+    auto before = rows(db, colours);
+
+    StoreColour(db, 1, 'A', gym, "16711680");
+    auto after = before;
+    after[1][2] = "16711680";
+    EXPECT_EQ(rows(db, colours), after);
+
+    // None of these names a colour row of that user: every colour stays as it is.
+    StoreColour(db, 1, 'P', bare, "255");
+    StoreColour(db, 1, 'P', 0, "255");
+    StoreColour(db, 1, 'A', 0, "255");
+    StoreColour(db, 2, 'A', gym, "255");
+    EXPECT_EQ(rows(db, colours), after);
+}
+
+} // namespace
+} // namespace ostrel
