@@ -62,7 +62,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::check(int rc) const {
     if (rc != SQLITE_OK)
@@ -103,7 +105,9 @@ void Statement::reset() {
     sqlite3_clear_bindings(m_stmt);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 int Statement::columnIndex(std::string_view name) const {
     int count = sqlite3_column_count(m_stmt);
@@ -116,9 +120,13 @@ int Statement::columnIndex(std::string_view name) const {
     throw DbError("no column named " + std::string(name));
 }
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
 
-std::int64_t Statement::getInt(int column) const { return sqlite3_column_int64(m_stmt, column); }
+std::int64_t Statement::getInt(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
 std::string Statement::getText(int column) const {
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
@@ -195,7 +203,9 @@ Database::Database(const std::filesystem::path& file, const std::string& passwor
     }
 }
 
-Database::~Database() { sqlite3_close_v2(m_db); }
+Database::~Database() {
+    sqlite3_close_v2(m_db);
+}
 
 void Database::exec(const std::string& sql) {
     char* error = nullptr;
@@ -215,7 +225,9 @@ Statement Database::prepare(const std::string& sql) {
     return Statement(m_db, stmt);
 }
 
-Transaction Database::transaction() { return Transaction(*this); }
+Transaction Database::transaction() {
+    return Transaction(*this);
+}
 
 int Database::nextKey(std::string_view table, std::string_view column) {
     if (m_depth == 0)
@@ -228,7 +240,9 @@ int Database::nextKey(std::string_view table, std::string_view column) {
     return highest ? static_cast<int>(*highest + 1) : 1;
 }
 
-int Database::changes() const { return sqlite3_changes(m_db); }
+int Database::changes() const {
+    return sqlite3_changes(m_db);
+}
 
 void Database::createSchema(const std::string& password) {
     Transaction tx = transaction();

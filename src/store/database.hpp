@@ -116,7 +116,8 @@ public:
         return changes();
     }
     // The first column of the first row, or nothing when there is no row or it is null.
-    template <class... Args> std::optional<std::int64_t> queryInt(const std::string& sql, const Args&... args) {
+    template <class... Args>
+    std::optional<std::int64_t> queryInt(const std::string& sql, const Args&... args) {
         Statement statement = prepare(sql, args...);
         if (!statement.step() || statement.isNull(0))
             return std::nullopt;

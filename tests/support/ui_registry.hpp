@@ -25,5 +25,5 @@ struct UiTestRegistration {
 // Registers a Qt Test class; CMake also reads this line to add a CTest test per class.
 // Write it at the start of a line, after the class, outside any namespace.
 #define OSTREL_UI_TEST(Class)                                                                                \
-    static ::ostrel::test::UiTestRegistration ostrelUiTest##Class(                                          \
+    static ::ostrel::test::UiTestRegistration ostrelUiTest##Class(                                           \
         #Class, [] { return std::unique_ptr<QObject>(new Class); });
