@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include "shell/qtapplication.hpp"
+#include "shell/qtseams.hpp"
+
+int main(int argc, char** argv) {
+    ostrel::GuardedApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Ostrel"));
+    app.setApplicationDisplayName(QStringLiteral("Ostrel"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
+    // Closing the main window leaves Ostrel in the tray.
+    app.setQuitOnLastWindowClosed(false);
+
+    ostrel::QtPrompt prompt;
+    ostrel::QtLauncher launcher;
+    ostrel::SystemClock clock;
+    app.setPrompt(&prompt);
+
+    ostrel::OstrelApp ostrelApp(ostrel::DefaultSettingsFile(), ostrel::DefaultDesktopPaths(), prompt,
+                                launcher, clock);
+    QObject::connect(&ostrelApp, &ostrel::OstrelApp::quitRequested, &app, [] { QCoreApplication::quit(); });
+    if (!ostrelApp.start())
+        return 1;
+    return app.exec();
+}

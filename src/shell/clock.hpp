@@ -1,14 +1,10 @@
 #pragma once
 
+#include "store/timetext.hpp"
+
 #include <string>
 
 namespace ostrel {
-
-struct ClockTime {
-    int hour = 0; // 0..23
-    int minute = 0;
-    int second = 0;
-};
 
 // Today and now. Core routines take both as arguments and never read a clock.
 class Clock {

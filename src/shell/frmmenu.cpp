@@ -1,0 +1,118 @@
+#include "shell/frmmenu.hpp"
+
+#include "shell/frmselection.hpp"
+#include "shell/mdiform1.hpp"
+#include "shell/shortcuts.hpp"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace ostrel {
+
+frmMenu::frmMenu(Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services), m_hasTray(QSystemTrayIcon::isSystemTrayAvailable()) {
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("TrayIcon"));
+
+    m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")), this);
+    m_tray->setObjectName(QStringLiteral("Picture1"));
+    m_tray->setToolTip(QStringLiteral("Ostrel"));
+    connect(m_tray, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
+
+    m_timer3 = new QTimer(this);
+    m_timer3->setObjectName(QStringLiteral("Timer3"));
+    m_timer3->setInterval(45000);
+    connect(m_timer3, &QTimer::timeout, this, &frmMenu::reminderTick);
+}
+
+frmMenu::~frmMenu() {
+    delete m_main;
+    delete m_selection;
+}
+
+void frmMenu::start() {
+    AddTrayIcon();
+    m_timer3->start();
+    ShowTraySelection();
+}
+
+void frmMenu::AddTrayIcon() {
+    if (m_hasTray)
+        m_tray->show();
+}
+
+void frmMenu::RemoveTrayIcon() {
+    m_tray->hide();
+}
+
+void frmMenu::ShowTraySelection() {
+    if (m_selection.isNull()) {
+        m_selection = new frmSelection;
+        connect(m_selection, &frmSelection::chosen, this, &frmMenu::optionChosen);
+        connect(m_selection, &frmSelection::cancelRequested, this, [this] {
+            // Without a tray icon the dialog is the only way back while the
+            // main window is not on screen: it goes to the taskbar instead.
+            if (!m_hasTray && (m_main == nullptr || !m_main->isVisible()))
+                m_selection->showMinimized();
+            else
+                m_selection->hide();
+        });
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QRect area = screen->availableGeometry();
+        m_selection->move(area.center() - QPoint(m_selection->width() / 2, m_selection->height() / 2));
+    }
+    m_selection->showNormal();
+    m_selection->raise();
+    m_selection->activateWindow();
+}
+
+void frmMenu::trayActivated(QSystemTrayIcon::ActivationReason reason) {
+    // Only a plain click on the icon brings the dialog back.
+    if (reason == QSystemTrayIcon::Trigger)
+        ShowTraySelection();
+}
+
+MDIForm1& frmMenu::ensureMainWindow() {
+    if (m_main == nullptr) {
+        m_main = new MDIForm1(m_services);
+        connect(m_main, &MDIForm1::exitRequested, this, &frmMenu::quitRequested);
+        // Without a tray nothing else would be left on screen to come back through.
+        connect(m_main, &MDIForm1::closedByUser, this, [this] {
+            if (!m_hasTray)
+                ShowTraySelection();
+        });
+    }
+    return *m_main;
+}
+
+void frmMenu::optionChosen(int option) {
+    m_services.session.OpenDatabase();
+    switch (option) {
+    case 1:
+        MakeFirstRunShortcuts(m_services.db(), m_services.paths);
+        ensureMainWindow().showWindow();
+        m_selection->hide();
+        break;
+    case 2:
+        if (m_main != nullptr) {
+            // Without a tray a hidden window could not be found again.
+            if (m_hasTray)
+                m_main->hide();
+            else
+                m_main->showMinimized();
+        }
+        m_selection->hide();
+        break;
+    case 3:
+        RemoveTrayIcon();
+        emit quitRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,81 @@
+#include "shell/qtapplication.hpp"
+
+#include "shell/frmmenu.hpp"
+#include "store/database.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace ostrel {
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        fail(error.what());
+    } catch (...) {
+        fail("An unknown error ended Ostrel.");
+    }
+    return false;
+}
+
+void GuardedApplication::fail(const std::string& message) {
+    if (m_failing)
+        return;
+    m_failing = true;
+    if (m_prompt != nullptr)
+        m_prompt->message(message, PromptIcon::Critical, "Ostrel");
+    exit(1);
+}
+
+namespace {
+
+std::filesystem::path databaseFile(const Settings& settings) {
+    return settings.dataFolder / "kelvane.mdb";
+}
+
+} // namespace
+
+OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
+                     Clock& clock)
+    : m_settings(LoadSettings(settingsFile)),
+      m_session(databaseFile(m_settings), m_settings.databasePassword),
+      m_paths(std::move(paths)), m_services{m_state, m_session, prompt, launcher, clock, m_settings, m_paths},
+      m_menu(std::make_unique<frmMenu>(m_services)) {
+    connect(m_menu.get(), &frmMenu::quitRequested, this, &OstrelApp::quitRequested);
+}
+
+OstrelApp::~OstrelApp() = default;
+
+bool OstrelApp::start() {
+    QString folder = QString::fromStdString(m_settings.dataFolder.string());
+    if (!QDir().mkpath(folder)) {
+        m_services.prompt.message("Ostrel cannot make its data folder " + folder.toStdString() + ".",
+                                  PromptIcon::Critical);
+        return false;
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/kelvane.mdb.lock"));
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(100)) {
+        m_services.prompt.message("Ostrel is already running with the database in " + folder.toStdString() +
+                                      ".\nOnly one Ostrel can use a database at a time.",
+                                  PromptIcon::Critical);
+        return false;
+    }
+    m_menu->start();
+    return true;
+}
+
+DesktopPaths DefaultDesktopPaths() {
+    DesktopPaths paths;
+    paths.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+    paths.autostartFolder = (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             QStringLiteral("/autostart"))
+                                .toStdString();
+    paths.programFile = QCoreApplication::applicationFilePath().toStdString();
+    return paths;
+}
+
+} // namespace ostrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace ostrel {
+
+// Stands in for a screen that a later version brings, so that navigation to
+// it already works.
+class PlaceholderScreen : public QWidget {
+public:
+    PlaceholderScreen(const QString& name, const QString& title, QWidget* parent) : QWidget(parent) {
+        setObjectName(name);
+        setWindowTitle(title);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(tr("This screen comes with a later version of Ostrel."), this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        setFixedSize(420, 160);
+    }
+};
+
+} // namespace ostrel

@@ -1,0 +1,110 @@
+#include "shell/qtseams.hpp"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTime>
+#include <QUrl>
+
+namespace ostrel {
+
+namespace {
+
+QMessageBox::Icon boxIcon(PromptIcon icon) {
+    switch (icon) {
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Error:
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
+    QMessageBox box(boxIcon(icon), q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtPrompt::question(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtLauncher::openUrl(const std::string& address) {
+    return QDesktopServices::openUrl(QUrl(q(address), QUrl::StrictMode));
+}
+
+bool QtLauncher::openFile(const std::filesystem::path& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+bool QtLauncher::startDetached(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const auto& argument : arguments)
+        args << q(argument);
+    return QProcess::startDetached(q(program), args);
+}
+
+std::string SystemClock::today() const {
+    return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+}
+
+ClockTime SystemClock::now() const {
+    QTime time = QTime::currentTime();
+    return {time.hour(), time.minute(), time.second()};
+}
+
+QString DefaultSettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Ostrel/Ostrel.conf");
+}
+
+QString DefaultDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Ostrel");
+}
+
+Settings LoadSettings(const QString& file) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSettings ini(file, QSettings::IniFormat);
+    auto value = [&ini](const char* key, const QString& fallback) {
+        QString name = QString::fromLatin1(key);
+        if (!ini.contains(name))
+            ini.setValue(name, fallback);
+        return ini.value(name).toString().toStdString();
+    };
+    Settings settings;
+    settings.databasePassword = value("Database/Password", QString());
+    settings.homePageUrl = value("Web/HomePage", QStringLiteral("https://www.ostrel.org/"));
+    settings.savingTimeUrl =
+        value("Web/SavingTime", QStringLiteral("https://www.ostrel.org/saving-time.html"));
+    settings.productivityUrl =
+        value("Web/Productivity", QStringLiteral("https://www.ostrel.org/productivity.html"));
+    settings.linkCaption = value("Web/LinkCaption", QStringLiteral("www.ostrel.org"));
+    settings.slogan = value("Web/Slogan", QStringLiteral("Plan the work, then work the plan."));
+    settings.dataFolder = value("Data/Folder", DefaultDataFolder());
+    ini.sync();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return settings;
+}
+
+} // namespace ostrel

@@ -1,0 +1,359 @@
+#include "shell/frmmenu.hpp"
+#include "shell/frmselection.hpp"
+#include "shell/frmshortcut.hpp"
+#include "shell/mdiform1.hpp"
+#include "shell/qtapplication.hpp"
+#include "shell/shortcuts.hpp"
+#include "support/fakes.hpp"
+#include "support/tempdir.hpp"
+#include "support/ui_registry.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ostrel;
+
+namespace {
+
+// A whole program on a temporary data folder, settings file and desktop.
+struct Program {
+    test::TempDir dir;
+    test::FakePrompt prompt;
+    test::FakeLauncher launcher;
+    test::FakeClock clock;
+    std::unique_ptr<OstrelApp> app;
+
+    Program() {
+        QString settings = QString::fromStdString((dir / "Ostrel.conf").string());
+        {
+            QSettings ini(settings, QSettings::IniFormat);
+            ini.setValue("Data/Folder", QString::fromStdString((dir / "data").string()));
+            ini.setValue("Web/HomePage", "https://home.example/");
+            ini.setValue("Web/SavingTime", "https://saving.example/");
+        }
+        DesktopPaths paths{dir / "Desktop", dir / "autostart", "/usr/bin/ostrel"};
+        app = std::make_unique<OstrelApp>(settings, paths, prompt, launcher, clock);
+    }
+
+    frmMenu& menu() { return app->trayHost(); }
+    MDIForm1* main() { return menu().mainWindow(); }
+    Database& db() { return app->services().db(); }
+
+    void choose(QRadioButton* frmSelection::*option) {
+        menu().ShowTraySelection();
+        frmSelection* dialog = menu().selection();
+        QVERIFY(dialog != nullptr);
+        (dialog->*option)->setChecked(true);
+        dialog->Command1->click();
+    }
+
+    template <class T> T* find(const char* name) {
+        T* found = main()->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qWarning("no %s named %s", T::staticMetaObject.className(), name);
+        return found;
+    }
+
+    QStringList openScreens() {
+        QStringList names;
+        for (QMdiSubWindow* sub : main()->area()->subWindowList())
+            if (!sub->isHidden())
+                names << sub->widget()->objectName();
+        names.sort();
+        return names;
+    }
+};
+
+// The eleven elements that say whether a user is chosen.
+QList<bool> userElements(Program& p) {
+    QList<bool> states;
+    for (const char* name : {"mnuUserHome", "mnuExit", "mnuSchedule", "mnuReminder", "mnuTask", "tbUser",
+                             "tbUserHome", "tbReminder", "tbSchedule", "tbExit"})
+        states << p.find<QAction>(name)->isEnabled();
+    states << p.find<QTimer>("Timer1")->isActive();
+    return states;
+}
+
+QList<bool> all(bool value) {
+    return QList<bool>(11, value);
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startOpenAddChooseExit() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QSignalSpy quit(p.app.get(), &OstrelApp::quitRequested);
+        QVERIFY(p.app->start());
+        QVERIFY(p.menu().selection()->isVisible());
+        QCOMPARE(p.menu().selection()->windowTitle(), QString("Select Your Option"));
+
+        p.choose(&frmSelection::Option1);
+        QVERIFY(p.main() != nullptr);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.main()->windowTitle(), QString("Agenda"));
+        QCOMPARE(userElements(p), all(false));
+        QVERIFY(p.find<QAction>("mnuUserSelect")->isEnabled());
+        QVERIFY(p.find<QAction>("mnuContents")->isEnabled());
+        QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
+
+        auto* name = p.find<QLineEdit>("txtuser");
+        auto* add = p.find<QPushButton>("CmdOK");
+        add->click();
+        QCOMPARE(p.prompt.lastText(), std::string("Please enter User."));
+        QCOMPARE(p.prompt.shown.back().icon, PromptIcon::Information);
+        name->setText("Anns");
+        add->click();
+        name->setText("Ann's");
+        add->click();
+        QCOMPARE(p.prompt.lastText(), std::string("Following user name is already exist."));
+        QCOMPARE(p.prompt.shown.back().icon, PromptIcon::None);
+        QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM userinfo"), std::optional<std::int64_t>(1));
+
+        auto* users = p.find<QComboBox>("cmbuser");
+        users->setCurrentIndex(users->findText("Anns"));
+        p.find<QPushButton>("cmdgo")->click();
+        QCOMPARE(p.app->services().state.CurrentUserNo, 1);
+        QCOMPARE(userElements(p), all(true));
+        QTRY_COMPARE(p.openScreens(), QStringList{"frmuserhome"});
+
+        // "Exit" on the toolbar asks; No leaves everything as it was.
+        std::size_t asked = p.prompt.shown.size();
+        p.find<QAction>("tbExit")->trigger();
+        QCOMPARE(p.prompt.shown.size(), asked + 1);
+        QCOMPARE(p.prompt.shown.back().text, std::string("Are you sure you want to quit?"));
+        QVERIFY(p.prompt.shown.back().question);
+        QCOMPARE(quit.count(), 0);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.openScreens(), QStringList{"frmuserhome"});
+        QCOMPARE(userElements(p), all(true));
+        p.prompt.answers.push_back(true);
+        p.find<QAction>("tbExit")->trigger();
+        QCOMPARE(quit.count(), 1);
+        // The menu's "&Exit" asks nothing.
+        asked = p.prompt.shown.size();
+        p.find<QAction>("mnuExit")->trigger();
+        QCOMPARE(quit.count(), 2);
+        QCOMPARE(p.prompt.shown.size(), asked);
+    }
+
+    void firstOpenMakesShortcutsOnce() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.choose(&frmSelection::Option1);
+        DesktopPaths& paths = const_cast<DesktopPaths&>(p.app->services().paths);
+        QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
+        QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
+        QVERIFY(FileExist(ShortcutPath(paths, StartupShortcutFolder)));
+
+        RemoveShortcut(paths, DesktopShortcutFolder);
+        RemoveShortcut(paths, StartupShortcutFolder);
+        p.choose(&frmSelection::Option1);
+        QVERIFY(!FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
+        QVERIFY(!FileExist(ShortcutPath(paths, StartupShortcutFolder)));
+        QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
+    }
+
+    void dialogOptions() {
+        Program p;
+        p.menu().setTrayAvailable(true);
+        QSignalSpy quit(p.app.get(), &OstrelApp::quitRequested);
+        QVERIFY(p.app->start());
+        frmSelection* dialog = p.menu().selection();
+
+        // OK with nothing chosen opens the database and leaves the dialog open.
+        for (QRadioButton* option : {dialog->Option1, dialog->Option2, dialog->Option3}) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+        }
+        dialog->Command1->click();
+        QVERIFY(p.app->services().session.isOpen());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(p.main() == nullptr);
+        for (QRadioButton* option : {dialog->Option1, dialog->Option2, dialog->Option3})
+            option->setAutoExclusive(true);
+
+        // Cancel only closes it; a click on the icon brings it back, other clicks do not.
+        dialog->Command2->click();
+        QTRY_VERIFY(p.menu().selection() == nullptr || !p.menu().selection()->isVisible());
+        p.menu().trayActivated(QSystemTrayIcon::Context);
+        QTRY_VERIFY(p.menu().selection() == nullptr || !p.menu().selection()->isVisible());
+        p.menu().trayActivated(QSystemTrayIcon::Trigger);
+        QVERIFY(p.menu().selection()->isVisible());
+
+        p.choose(&frmSelection::Option1);
+        p.main()->ShowOnly("frmreminder");
+        p.choose(&frmSelection::Option2);
+        QVERIFY(!p.main()->isVisible());
+        // "Open" again shows the window as it was.
+        p.choose(&frmSelection::Option1);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.openScreens(), QStringList{"frmReminder"});
+
+        p.choose(&frmSelection::Option3);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(!p.menu().trayIcon()->isVisible());
+    }
+
+    void withoutTrayTheProgramStaysReachable() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.menu().selection()->Command2->click();
+        QVERIFY(p.menu().selection()->isVisible());
+        QVERIFY(p.menu().selection()->isMinimized());
+
+        p.choose(&frmSelection::Option1);
+        p.choose(&frmSelection::Option2);
+        QVERIFY(p.main()->isVisible());
+        QVERIFY(p.main()->isMinimized());
+        p.main()->close();
+        QVERIFY(p.menu().selection()->isVisible());
+    }
+
+    void reopenAfterCloseGoesToUserHome() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.choose(&frmSelection::Option1);
+        p.db().run("INSERT INTO userinfo VALUES (1, 'Ann'), (2, 'Bob')");
+        p.app->services().state.CurrentUserNo = 2;
+        p.main()->close();
+        QVERIFY(p.openScreens().isEmpty());
+        p.choose(&frmSelection::Option1);
+        QCOMPARE(userElements(p), all(true));
+        QCOMPARE(p.openScreens(), QStringList{"frmuserhome"});
+
+        // A user deleted meanwhile: "Invalid User." and back to the selection.
+        p.main()->close();
+        p.db().run("DELETE FROM userinfo WHERE userno = 2");
+        p.choose(&frmSelection::Option1);
+        QCOMPARE(p.prompt.lastText(), std::string("Invalid User."));
+        QCOMPARE(p.prompt.shown.back().icon, PromptIcon::Error);
+        QCOMPARE(userElements(p), all(false));
+        QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
+    }
+
+    void showOnlyReplacesMainScreensOnly() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.choose(&frmSelection::Option1);
+        MDIForm1* main = p.main();
+        main->ShowOnly("frmreminder");
+        QCOMPARE(p.openScreens(), QStringList{"frmReminder"});
+        main->showShortcuts(false);
+        auto* modal = new QDialog(main);
+        modal->setObjectName("frmcolorpicker");
+        modal->open();
+        main->ShowOnly("frmuserhome");
+        QCOMPARE(p.openScreens(), (QStringList{"frmShortcut", "frmuserhome"}));
+        QVERIFY(modal->isVisible());
+        for (const char* name : {"frmschedule", "frmtask", "frmtimeframe", "frmuserselect"}) {
+            main->ShowOnly(name);
+            QCOMPARE(p.openScreens().size(), 2);
+        }
+        // Names are compared exactly: the class's own capitals do not match.
+        main->ShowOnly("frmTimeframe");
+        QCOMPARE(p.openScreens(), QStringList{"frmShortcut"});
+        delete modal;
+    }
+
+    void shortcutScreenOffersWhatExists() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.choose(&frmSelection::Option1);
+        const DesktopPaths& paths = p.app->services().paths;
+        RemoveShortcut(paths, StartupShortcutFolder);
+        QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
+
+        p.main()->showShortcuts(true);
+        auto* screen = p.find<frmShortcut>("frmShortcut");
+        QVERIFY(screen->isVisible());
+        QVERIFY(p.find<QGroupBox>("Frame2")->isVisible());
+        QVERIFY(!p.find<QCheckBox>("ChkDesktop")->isEnabled());
+        QVERIFY(p.find<QCheckBox>("ChkDesktop1")->isEnabled());
+        QVERIFY(p.find<QCheckBox>("ChkStartup")->isEnabled());
+        QVERIFY(!p.find<QCheckBox>("ChkStartup1")->isEnabled());
+
+        p.find<QCheckBox>("ChkDesktop1")->setChecked(true);
+        screen->findChild<QPushButton*>("CmdOK")->click();
+        QVERIFY(!FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
+        QTRY_VERIFY(p.main()->findChild<frmShortcut*>("frmShortcut") == nullptr);
+
+        // Set Default with neither present makes both.
+        p.main()->showShortcuts(false);
+        QVERIFY(p.find<QGroupBox>("Frame1")->isVisible());
+        p.find<frmShortcut>("frmShortcut")->findChild<QPushButton*>("CmdDefault")->click();
+        QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
+        QVERIFY(FileExist(ShortcutPath(paths, StartupShortcutFolder)));
+    }
+
+    void linksOpenConfiguredAddresses() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.choose(&frmSelection::Option1);
+        p.find<QPushButton>("CmdLink1")->click();
+        p.find<QPushButton>("CmdLink2")->click();
+        QCOMPARE(p.launcher.urls,
+                 (std::vector<std::string>{"https://home.example/", "https://saving.example/"}));
+        QCOMPARE(p.find<QPushButton>("CmdLink2")->text(), QString("Saving Time"));
+    }
+
+    void settingsGetDefaultsAndStayPrivate() {
+        test::TempDir dir;
+        QString file = QString::fromStdString((dir / "config/Ostrel/Ostrel.conf").string());
+        {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.setValue("Web/HomePage", "https://mine.example/");
+        }
+        Settings settings = LoadSettings(file);
+        QCOMPARE(settings.homePageUrl, std::string("https://mine.example/"));
+        QCOMPARE(settings.databasePassword, std::string());
+        QVERIFY(!settings.savingTimeUrl.empty());
+        QVERIFY(!settings.productivityUrl.empty());
+        QVERIFY(!settings.linkCaption.empty());
+        QVERIFY(!settings.slogan.empty());
+        QCOMPARE(settings.dataFolder.filename().string(), std::string("Ostrel"));
+        QSettings written(file, QSettings::IniFormat);
+        for (const char* key : {"Database/Password", "Web/HomePage", "Web/SavingTime", "Web/Productivity",
+                                "Web/LinkCaption", "Web/Slogan", "Data/Folder"})
+            QVERIFY2(written.contains(key), key);
+        namespace fs = std::filesystem;
+        QCOMPARE(fs::status(file.toStdString()).permissions(),
+                 fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    void secondInstanceIsRefused() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        test::FakePrompt prompt;
+        DesktopPaths paths{p.dir / "Desktop", p.dir / "autostart", "/usr/bin/ostrel"};
+        OstrelApp second(QString::fromStdString((p.dir / "Ostrel.conf").string()), paths, prompt, p.launcher,
+                         p.clock);
+        QVERIFY(!second.start());
+        QVERIFY(prompt.lastText().find("already running") != std::string::npos);
+    }
+};
+
+OSTREL_UI_TEST(ShellTest)
+
+#include "shell_uitest.moc"
