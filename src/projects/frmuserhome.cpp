@@ -1,0 +1,473 @@
+#include "projects/frmuserhome.hpp"
+
+#include "projects/frmcolorpicker.hpp"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace ostrel {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+const QString ColourCaption = QStringLiteral("Colour");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    if (tip != nullptr)
+        button->setToolTip(QString::fromUtf8(tip));
+    return button;
+}
+
+QDateEdit* makeDatePicker(QWidget* parent, const char* name, const char* tip) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(DateFormat);
+    picker->setCalendarPopup(true);
+    picker->setToolTip(QString::fromUtf8(tip));
+    return picker;
+}
+
+QLineEdit* makeDateBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFixedWidth(100);
+    return box;
+}
+
+// Stands in for the late-task screen until it is written.
+void showLateTasksPlaceholder(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("frmlatetask"));
+    dialog.setWindowTitle(QStringLiteral("LATE TASKS"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(
+        new QLabel(QStringLiteral("The list of late tasks comes with a later version of Ostrel."), &dialog));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+} // namespace
+
+frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), m_services(services), m_navigator(navigator) {
+    setObjectName(QStringLiteral("frmuserhome"));
+    setWindowTitle(QStringLiteral(" HOME"));
+    openLateTasks = [this] { showLateTasksPlaceholder(this); };
+
+    optProject = new QRadioButton(QStringLiteral("Project"), this);
+    optProject->setObjectName(QStringLiteral("optProject"));
+    optActivity = new QRadioButton(QStringLiteral("Activity"), this);
+    optActivity->setObjectName(QStringLiteral("optActivity"));
+    auto* options = new QButtonGroup(this);
+    options->addButton(optProject);
+    options->addButton(optActivity);
+    connect(optProject, &QRadioButton::clicked, this, [this] { optionClick(EntryKind::Project); });
+    connect(optActivity, &QRadioButton::clicked, this, [this] { optionClick(EntryKind::Activity); });
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->setToolTip(QStringLiteral("Click to select. Double click to enter modifications below."));
+    List1->setAccessibleName(QStringLiteral("Projects and activities"));
+    List1->installEventFilter(this);
+    // A click and a keyboard move both count as clicking the entry.
+    connect(List1, &QListWidget::itemClicked, this, [this] { entryClick(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_refreshing && List1->currentItem() != nullptr)
+            entryClick();
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { entryDoubleClick(); });
+
+    auto* colourLabel = new QLabel(ColourCaption, this);
+    CurColor = makeColourBox(QStringLiteral("CurColor"), this);
+    CurColor->setFixedSize(56, 24);
+    MaskEdBox3 = makeDateBox(this, "MaskEdBox3");
+    MaskEdBox4 = makeDateBox(this, "MaskEdBox4");
+    auto* startLabel = new QLabel(QStringLiteral("Start"), this);
+    auto* endLabel = new QLabel(QStringLiteral("End"), this);
+    startLabel->setBuddy(MaskEdBox3);
+    endLabel->setBuddy(MaskEdBox4);
+
+    auto* addBox = new QGroupBox(QStringLiteral("Add Project/Activity"), this);
+    addBox->setObjectName(QStringLiteral("grpAdd"));
+    auto* nameLabel = new QLabel(QStringLiteral("Name"), addBox);
+    txtadd = new QLineEdit(addBox);
+    txtadd->setObjectName(QStringLiteral("txtadd"));
+    txtadd->setMaxLength(35);
+    txtadd->setToolTip(QStringLiteral("New Activity/Projects name."));
+    nameLabel->setBuddy(txtadd);
+    // Enter saves with whichever of OK and EDIT is active.
+    connect(txtadd, &QLineEdit::returnPressed, this, [this] {
+        if (CmdOK->isEnabled())
+            addEntry();
+        else if (Command1->isEnabled())
+            editEntry();
+    });
+    MaskEdBox1 = makeDatePicker(addBox, "MaskEdBox1", "Select start date.");
+    MaskEdBox2 = makeDatePicker(addBox, "MaskEdBox2", "Select end date.");
+    auto* fromLabel = new QLabel(QStringLiteral("Start date"), addBox);
+    auto* toLabel = new QLabel(QStringLiteral("End date"), addBox);
+    fromLabel->setBuddy(MaskEdBox1);
+    toLabel->setBuddy(MaskEdBox2);
+    CmdOK = makeButton(addBox, "CmdOK", "&OK", "To add Activity/Project.");
+    Command1 = makeButton(addBox, "Command1", "&EDIT", "Confirm changes");
+    connect(CmdOK, &QPushButton::clicked, this, &frmuserhome::addEntry);
+    connect(Command1, &QPushButton::clicked, this, &frmuserhome::editEntry);
+
+    cmdsetcolor =
+        makeButton(this, "cmdsetcolor", "SET COLOR", "Assign color to selected project or activity.");
+    cmdframes = makeButton(this, "cmdframes", "&FRAMES", "Assign time frames to project or activity.");
+    cmdtask = makeButton(this, "cmdtask", "&TASK", "Task breakdown.");
+    cmdreminder = makeButton(this, "cmdreminder", "&REMINDER", "Add Reminders to your schedule.");
+    cmdschedule = makeButton(this, "cmdschedule", "&SCHEDULE", "View Week and Day schedules.");
+    cmdlatetask = makeButton(this, "cmdlatetask", "&LATE TASKS", "View past due tasks.");
+    cmddelete = makeButton(this, "cmddelete", "&DELETE", "Delete project or activity.");
+    CmdURL = makeButton(this, "CmdURL", "Productivity", nullptr);
+    connect(cmdsetcolor, &QPushButton::clicked, this, &frmuserhome::setColour);
+    connect(cmdframes, &QPushButton::clicked, this, &frmuserhome::showFrames);
+    connect(cmdtask, &QPushButton::clicked, this, &frmuserhome::showTasks);
+    connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmreminder"); });
+    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmschedule"); });
+    connect(cmdlatetask, &QPushButton::clicked, this, [this] {
+        if (openLateTasks)
+            openLateTasks();
+    });
+    connect(cmddelete, &QPushButton::clicked, this, &frmuserhome::deleteEntries);
+    connect(CmdURL, &QPushButton::clicked, this, &frmuserhome::openProductivity);
+
+    // Left: the list and what the clicked entry shows.
+    auto* optionRow = new QHBoxLayout;
+    optionRow->addWidget(optProject);
+    optionRow->addSpacing(24);
+    optionRow->addWidget(optActivity);
+    optionRow->addStretch(1);
+
+    auto* details = new QGridLayout;
+    details->setHorizontalSpacing(8);
+    details->addWidget(startLabel, 0, 0);
+    details->addWidget(MaskEdBox3, 0, 1);
+    details->addWidget(colourLabel, 0, 3, Qt::AlignRight);
+    details->addWidget(CurColor, 0, 4);
+    details->addWidget(endLabel, 1, 0);
+    details->addWidget(MaskEdBox4, 1, 1);
+    details->setColumnStretch(2, 1);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(10);
+    left->addLayout(optionRow);
+    left->addWidget(List1, 1);
+    left->addLayout(details);
+
+    // Right: adding and editing, then the ways on.
+    auto* addGrid = new QGridLayout(addBox);
+    addGrid->setHorizontalSpacing(10);
+    addGrid->setVerticalSpacing(10);
+    addGrid->addWidget(nameLabel, 0, 0);
+    addGrid->addWidget(txtadd, 0, 1, 1, 3);
+    addGrid->addWidget(fromLabel, 1, 0);
+    addGrid->addWidget(MaskEdBox1, 1, 1);
+    addGrid->addWidget(toLabel, 1, 2, Qt::AlignRight);
+    addGrid->addWidget(MaskEdBox2, 1, 3);
+    auto* addButtons = new QHBoxLayout;
+    addButtons->addStretch(1);
+    addButtons->addWidget(CmdOK);
+    addButtons->addWidget(Command1);
+    addGrid->addLayout(addButtons, 2, 0, 1, 4);
+    addGrid->setColumnStretch(1, 1);
+    addGrid->setColumnStretch(3, 1);
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(10);
+    const QList<QPushButton*> order = {cmdsetcolor, cmdframes,   cmdtask,   cmdreminder,
+                                       cmdschedule, cmdlatetask, cmddelete, CmdURL};
+    for (int i = 0; i < order.size(); ++i) {
+        order[i]->setMinimumHeight(32);
+        buttons->addWidget(order[i], i / 2, i % 2);
+    }
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(16);
+    right->addWidget(addBox);
+    right->addLayout(buttons);
+    right->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(20);
+    layout->addLayout(left, 5);
+    layout->addLayout(right, 6);
+
+    const QList<QWidget*> tabs = {optProject,  optActivity, List1,       txtadd,    MaskEdBox1, MaskEdBox2,
+                                  CmdOK,       Command1,    cmdsetcolor, cmdframes, cmdtask,    cmdreminder,
+                                  cmdschedule, cmdlatetask, cmddelete,   CmdURL,    MaskEdBox3, MaskEdBox4};
+    for (int i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
+    setFixedSize(760, 520);
+
+    load();
+}
+
+void frmuserhome::load() {
+    Command1->setEnabled(false);
+    cmddelete->setEnabled(false);
+    cmdtask->setEnabled(false);
+    CmdOK->setEnabled(true);
+    const QDate today = QDate::fromString(QString::fromStdString(m_services.clock.today()), DateFormat);
+    MaskEdBox1->setDate(today);
+    MaskEdBox2->setDate(today);
+    MaskEdBox1->setEnabled(true);
+    const EntryKind kind = m_services.state.HomeOptionKind == 2 ? EntryKind::Activity : EntryKind::Project;
+    (kind == EntryKind::Project ? optProject : optActivity)->setChecked(true);
+    optionClick(kind);
+    cmdsetcolor->setEnabled(false);
+    cmdframes->setEnabled(false);
+    cmdtask->setEnabled(false);
+}
+
+EntryKind frmuserhome::shownKind() const {
+    return optActivity->isChecked() ? EntryKind::Activity : EntryKind::Project;
+}
+
+void frmuserhome::optionClick(EntryKind kind) {
+    refreshList(kind);
+    Command1->setEnabled(false);
+    cmddelete->setEnabled(false);
+    cmdsetcolor->setEnabled(false);
+    cmdframes->setEnabled(false);
+    cmdtask->setEnabled(false);
+    CmdOK->setEnabled(true);
+    paintCurColor(WhiteColour);
+}
+
+void frmuserhome::refreshList(EntryKind kind) {
+    m_refreshing = true;
+    List1->clear();
+    txtadd->clear();
+    MaskEdBox3->clear();
+    MaskEdBox4->clear();
+    const bool project = kind == EntryKind::Project;
+    MaskEdBox1->setEnabled(project);
+    MaskEdBox2->setEnabled(project);
+    for (const ListEntry& entry : ListEntries(m_services.db(), m_services.state.CurrentUserNo, kind)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.name), List1);
+        item->setData(Qt::UserRole, entry.number);
+    }
+    m_refreshing = false;
+}
+
+void frmuserhome::entryClick() {
+    m_services.state.SelProjectNo = 0;
+    QListWidgetItem* item = List1->currentItem();
+    if (item == nullptr)
+        return;
+    const int number = item->data(Qt::UserRole).toInt();
+    const int userNo = m_services.state.CurrentUserNo;
+    if (shownKind() == EntryKind::Project) {
+        if (const auto project = ReadProject(m_services.db(), userNo, number)) {
+            MaskEdBox3->setText(QString::fromStdString(project->startdate));
+            MaskEdBox4->setText(QString::fromStdString(project->enddate));
+            Command1->setEnabled(false);
+            CmdOK->setEnabled(true);
+            cmddelete->setEnabled(true);
+            MaskEdBox1->setEnabled(true);
+            paintCurColor(project->colour);
+        }
+        cmdsetcolor->setEnabled(true);
+        cmdframes->setEnabled(true);
+        cmdtask->setEnabled(true);
+    } else {
+        Command1->setEnabled(false);
+        CmdOK->setEnabled(true);
+        cmddelete->setEnabled(true);
+        paintCurColor(EntryColour(m_services.db(), userNo, EntryKind::Activity, number));
+        cmdsetcolor->setEnabled(true);
+        cmdframes->setEnabled(true);
+    }
+}
+
+void frmuserhome::entryDoubleClick() {
+    m_services.state.SelProjectNo = 0;
+    const int userNo = m_services.state.CurrentUserNo;
+    const bool projects = shownKind() == EntryKind::Project;
+    for (int row = 0; row < List1->count(); ++row) {
+        QListWidgetItem* item = List1->item(row);
+        if (!item->isSelected())
+            continue;
+        const int number = item->data(Qt::UserRole).toInt();
+        if (projects) {
+            const auto project = ReadProject(m_services.db(), userNo, number);
+            if (!project)
+                continue;
+            m_editProjectNo = project->number;
+            MaskEdBox3->setText(QString::fromStdString(project->startdate));
+            MaskEdBox4->setText(QString::fromStdString(project->enddate));
+            MaskEdBox1->setDate(QDate::fromString(QString::fromStdString(project->startdate), DateFormat));
+            MaskEdBox2->setDate(QDate::fromString(QString::fromStdString(project->enddate), DateFormat));
+            txtadd->setText(QString::fromStdString(project->name));
+            Command1->setEnabled(true);
+            CmdOK->setEnabled(false);
+            // A project keeps its start date.
+            MaskEdBox1->setEnabled(false);
+        } else {
+            const auto activity = ReadActivity(m_services.db(), userNo, number);
+            if (!activity)
+                continue;
+            m_editActivityNo = activity->number;
+            txtadd->setText(QString::fromStdString(activity->name));
+            Command1->setEnabled(true);
+            CmdOK->setEnabled(false);
+        }
+    }
+}
+
+void frmuserhome::addEntry() {
+    Database& db = m_services.db();
+    const int userNo = m_services.state.CurrentUserNo;
+    const std::string name = txtadd->text().toStdString();
+    const EntryKind kind = shownKind();
+    const std::string start = MaskEdBox1->date().toString(DateFormat).toStdString();
+    const std::string end = MaskEdBox2->date().toString(DateFormat).toStdString();
+    const auto notice =
+        kind == EntryKind::Project ? AddProject(db, userNo, name, start, end) : AddActivity(db, userNo, name);
+    if (notice) {
+        m_services.prompt.show(*notice);
+        // The name messages send the focus back to the name; the date message leaves it.
+        if (!notice->text.starts_with("Invalid Date"))
+            txtadd->setFocus();
+        return;
+    }
+    Command1->setEnabled(false);
+    txtadd->clear();
+    refreshList(kind);
+    txtadd->setFocus();
+}
+
+void frmuserhome::editEntry() {
+    Database& db = m_services.db();
+    const int userNo = m_services.state.CurrentUserNo;
+    const std::string name = txtadd->text().toStdString();
+    const EntryKind kind = shownKind();
+    const auto notice = kind == EntryKind::Project
+                            ? EditProject(db, userNo, m_editProjectNo, name,
+                                          MaskEdBox2->date().toString(DateFormat).toStdString())
+                            : EditActivity(db, userNo, m_editActivityNo, name);
+    if (notice) {
+        m_services.prompt.show(*notice);
+        if (!notice->text.starts_with("Invalid Date"))
+            txtadd->setFocus();
+        return;
+    }
+    txtadd->clear();
+    refreshList(kind);
+    CmdOK->setEnabled(true);
+    cmddelete->setEnabled(false);
+    Command1->setEnabled(false);
+    load();
+}
+
+std::vector<int> frmuserhome::selectedNumbers() const {
+    std::vector<int> numbers;
+    for (int row = 0; row < List1->count(); ++row)
+        if (List1->item(row)->isSelected())
+            numbers.push_back(List1->item(row)->data(Qt::UserRole).toInt());
+    return numbers;
+}
+
+void frmuserhome::deleteEntries() {
+    if (!m_services.prompt.question(
+            "               Are you sure ?\nAll the related information will be deleted.", "Kelvane"))
+        return;
+    const EntryKind kind = shownKind();
+    if (!DeleteEntries(m_services.db(), m_services.state.CurrentUserNo, kind, selectedNumbers()))
+        return;
+    optionClick(kind);
+}
+
+bool frmuserhome::selectFirst() {
+    const std::vector<int> numbers = selectedNumbers();
+    if (numbers.empty())
+        return false;
+    if (shownKind() == EntryKind::Project) {
+        m_services.state.SelKind = "P";
+        m_services.state.SelProjectNo = numbers.front();
+    } else {
+        m_services.state.SelKind = "A";
+        m_services.state.SelActivityNo = numbers.front();
+    }
+    return true;
+}
+
+void frmuserhome::showFrames() {
+    if (!selectFirst()) {
+        m_services.prompt.message("Please select Project or Activity.", PromptIcon::Information);
+        return;
+    }
+    m_navigator.ShowOnly("frmtimeframe");
+}
+
+void frmuserhome::setColour() {
+    if (!selectFirst()) {
+        m_services.prompt.message("Please select the Project or Activity.", PromptIcon::Information);
+        return;
+    }
+    frmcolorpicker picker(m_services, this);
+    // Repaint our colour box from what the picker stored.
+    if (picker.exec() == QDialog::Accepted)
+        entryClick();
+}
+
+void frmuserhome::showTasks() {
+    m_services.state.SelProjectNo = 0;
+    const std::vector<int> numbers = selectedNumbers();
+    if (numbers.empty()) {
+        m_services.prompt.message("Please select the Project or Activity.", PromptIcon::Information);
+        return;
+    }
+    m_services.state.SelProjectNo = numbers.back();
+    m_navigator.ShowOnly("frmtask");
+}
+
+void frmuserhome::openProductivity() {
+    if (!m_services.launcher.openUrl(m_services.settings.productivityUrl))
+        m_services.prompt.message("No dice!", PromptIcon::None);
+}
+
+void frmuserhome::paintCurColor(const std::string& colour) {
+    bool isNumber = false;
+    const long long number = QString::fromStdString(colour).trimmed().toLongLong(&isNumber);
+    if (isNumber)
+        paintColourBox(CurColor, number, ColourCaption);
+}
+
+bool frmuserhome::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on the list prepares an edit, as a double click does.
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            entryDoubleClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ostrel

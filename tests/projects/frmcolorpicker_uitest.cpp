@@ -1,0 +1,140 @@
+#include "projects/colourpick.hpp"
+#include "projects/frmcolorpicker.hpp"
+#include "projects/projects.hpp"
+#include "shell/services.hpp"
+#include "support/fakes.hpp"
+#include "support/tempdir.hpp"
+#include "support/ui_registry.hpp"
+#include "users/users.hpp"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ostrel;
+
+namespace {
+
+struct Env {
+    test::TempDir dir;
+    DatabaseSession session{dir / "kelvane.mdb", ""};
+    AppState state;
+    test::FakePrompt prompt;
+    test::FakeLauncher launcher;
+    test::FakeClock clock;
+    Settings settings;
+    DesktopPaths paths{dir / "Desktop", dir / "autostart", "/usr/bin/ostrel"};
+    Services services{state, session, prompt, launcher, clock, settings, paths};
+
+    // Two projects and two activities, all white; project 2 is selected.
+    Env() {
+        settings.homePageUrl = "https://home.example/";
+        settings.productivityUrl = "https://productivity.example/";
+        settings.linkCaption = "www.home.example";
+        settings.slogan = "Plans that hold.";
+        session.OpenDatabase();
+        Database& db = session.db();
+        if (AddUser(db, "Ann") || AddProject(db, 1, "Alpha", "2026/12/01", "2026/12/31") ||
+            AddProject(db, 1, "Beta", "2026/12/01", "2026/12/31") || AddActivity(db, 1, "Gym") ||
+            AddActivity(db, 1, "Reading"))
+            qFatal("test data refused");
+        state.CurrentUserNo = 1;
+        state.SelKind = "P";
+        state.SelProjectNo = 2;
+    }
+    std::string colour(EntryKind kind, int number) { return EntryColour(session.db(), 1, kind, number); }
+};
+
+QColor boxColour(frmcolorpicker& picker, const char* name) {
+    return picker.findChild<QFrame*>(QString::fromLatin1(name))->palette().color(QPalette::Window);
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class ColourPickerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void swatchThenOkStoresForTheSelectedProjectOnly() {
+        Env env;
+        frmcolorpicker picker(env.services);
+        QCOMPARE(picker.findChild<QLineEdit*>("txtproject")->text(), QString("Beta"));
+        QTest::mouseClick(picker.findChild<QPushButton*>("MiniPicker_32"), Qt::LeftButton);
+        QCOMPARE(picker.findChild<QLineEdit*>("LongValue")->text(), QString("16711680"));
+        QCOMPARE(boxColour(picker, "CurColor"), QColor(0, 0, 255));
+        QCOMPARE(boxColour(picker, "Picture1"), QColor(Qt::white));
+
+        picker.findChild<QPushButton*>("CmdOK")->click();
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QCOMPARE(env.colour(EntryKind::Project, 2), std::string("16711680"));
+        QCOMPARE(env.colour(EntryKind::Project, 1), std::string(WhiteColour));
+        QCOMPARE(env.colour(EntryKind::Activity, 2), std::string(WhiteColour));
+    }
+
+    void showsTheStoredColourAndOkKeepsIt() {
+        Env env;
+        {
+            frmcolorpicker picker(env.services);
+            QCOMPARE(boxColour(picker, "Picture1"), QColor(Qt::white));
+            QCOMPARE(boxColour(picker, "CurColor"), QColor(Qt::white));
+            picker.findChild<QPushButton*>("CmdOK")->click();
+            QCOMPARE(env.colour(EntryKind::Project, 2), std::string("16777215"));
+        }
+        StoreColour(env.services.db(), 1, 'A', 1, "32896");
+        env.state.SelKind = "A";
+        env.state.SelActivityNo = 1;
+        frmcolorpicker picker(env.services);
+        QCOMPARE(picker.findChild<QLineEdit*>("txtproject")->text(), QString("Gym"));
+        QCOMPARE(boxColour(picker, "Picture1"), QColor(0x80, 0x80, 0x00));
+        QCOMPARE(boxColour(picker, "CurColor"), QColor(0x80, 0x80, 0x00));
+        picker.findChild<QPushButton*>("CmdOK")->click();
+        QCOMPARE(env.colour(EntryKind::Activity, 1), std::string("32896"));
+    }
+
+    void closingStoresNothing() {
+        Env env;
+        frmcolorpicker picker(env.services);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QTest::mouseClick(picker.findChild<QPushButton*>("MiniPicker_7"), Qt::LeftButton);
+        QVERIFY(picker.close());
+        QCOMPARE(picker.result(), int(QDialog::Rejected));
+        QCOMPARE(env.colour(EntryKind::Project, 2), std::string(WhiteColour));
+    }
+
+    void spectrumFollowsTheHeldButtonOnly() {
+        Env env;
+        frmcolorpicker picker(env.services);
+        auto* spectrum = picker.findChild<QWidget*>("Picker");
+        auto* value = picker.findChild<QLineEdit*>("LongValue");
+
+        sendMouse(spectrum, QEvent::MouseButtonPress, {20, 60}, Qt::LeftButton, Qt::LeftButton);
+        const QString pressed = value->text();
+        QVERIFY(pressed != "16777215");
+        QCOMPARE(boxColour(picker, "CurColor"), colourFromNumber(pressed.toLongLong()));
+
+        sendMouse(spectrum, QEvent::MouseMove, {200, 120}, Qt::NoButton, Qt::LeftButton);
+        const QString dragged = value->text();
+        QVERIFY(dragged != pressed);
+        QCOMPARE(boxColour(picker, "CurColor"), colourFromNumber(dragged.toLongLong()));
+        sendMouse(spectrum, QEvent::MouseButtonRelease, {200, 120}, Qt::LeftButton, Qt::NoButton);
+
+        sendMouse(spectrum, QEvent::MouseMove, {40, 20}, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(value->text(), dragged);
+
+        // Text that is not a number leaves the box as it was.
+        value->setText("abc");
+        QCOMPARE(boxColour(picker, "CurColor"), colourFromNumber(dragged.toLongLong()));
+    }
+};
+
+OSTREL_UI_TEST(ColourPickerTest)
+
+#include "frmcolorpicker_uitest.moc"
