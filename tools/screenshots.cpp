@@ -1,0 +1,144 @@
+// Renders Ostrel's screens with a little sample data into PNG files, one per
+// screen, for people to look at. Run under a display (scripts/screenshot uses Xvfb).
+
+#include "projects/frmcolorpicker.hpp"
+#include "projects/frmuserhome.hpp"
+#include "projects/projects.hpp"
+#include "shell/frmmenu.hpp"
+#include "shell/frmselection.hpp"
+#include "shell/frmshortcut.hpp"
+#include "shell/mdiform1.hpp"
+#include "shell/qtapplication.hpp"
+#include "shell/shortcuts.hpp"
+#include "users/users.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace ostrel;
+
+namespace {
+
+// Messages would stop the run; the tool only records them.
+class QuietPrompt : public Prompt {
+public:
+    void message(const std::string& text, PromptIcon, const std::string&) override {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+    }
+    bool question(const std::string&, const std::string&) override { return false; }
+};
+
+class NoLauncher : public Launcher {
+public:
+    bool openUrl(const std::string&) override { return true; }
+    bool openFile(const std::filesystem::path&) override { return true; }
+    bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
+};
+
+QDir output;
+int failures = 0;
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(40);
+    }
+}
+
+void save(QWidget* widget, const QString& name) {
+    settle();
+    QString file = output.filePath(name + QStringLiteral(".png"));
+    if (widget == nullptr || !widget->grab().save(file)) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+void sampleData(Database& db) {
+    AddUser(db, "Ann Baker");
+    AddUser(db, "Carlos Diaz");
+    AddUser(db, "Mei Chen");
+    int ann = *FindUserNo(db, "Ann Baker");
+    AddProject(db, ann, "Garden shed", "2026/12/01", "2027/03/31");
+    AddProject(db, ann, "Thesis chapter 3", "2026/11/15", "2027/01/31");
+    AddProject(db, ann, "Kitchen renovation", "2027/01/10", "2027/06/30");
+    AddProject(db, ann, "Website relaunch", "2026/12/14", "2027/02/14");
+    AddActivity(db, ann, "Swimming");
+    AddActivity(db, ann, "Reading");
+    db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 1", "8454016");
+    db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 2", "16761024");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    output.setPath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(output.path());
+
+    QTemporaryDir temp;
+    QString settingsFile = temp.filePath(QStringLiteral("Ostrel.conf"));
+    {
+        QSettings ini(settingsFile, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Data/Folder"), temp.filePath(QStringLiteral("data")));
+    }
+    QuietPrompt prompt;
+    NoLauncher launcher;
+    SystemClock clock;
+    DesktopPaths paths{temp.filePath(QStringLiteral("Desktop")).toStdString(),
+                       temp.filePath(QStringLiteral("autostart")).toStdString(), "/usr/bin/ostrel"};
+    OstrelApp ostrel(settingsFile, paths, prompt, launcher, clock);
+    if (!ostrel.start())
+        return 1;
+    frmMenu& menu = ostrel.trayHost();
+    save(menu.selection(), QStringLiteral("frmSelection"));
+
+    menu.selection()->Command1->click();
+    MDIForm1* main = menu.mainWindow();
+    // Xvfb has no window manager to maximise the window.
+    main->setGeometry(main->screen()->availableGeometry());
+    sampleData(ostrel.services().db());
+    // The selection screen read the (then empty) user list when it opened.
+    main->ShowOnly("none");
+    main->ShowOnly("frmuserselect");
+    save(main, QStringLiteral("frmuserselect"));
+
+    RemoveShortcut(paths, StartupShortcutFolder);
+    main->showShortcuts(false);
+    save(main->findChild<frmShortcut*>(QStringLiteral("frmShortcut"))->parentWidget(),
+         QStringLiteral("frmShortcut"));
+    main->findChild<frmShortcut*>(QStringLiteral("frmShortcut"))->parentWidget()->close();
+
+    AppState& state = ostrel.services().state;
+    state.CurrentUserNo = *FindUserNo(ostrel.services().db(), "Ann Baker");
+    main->setUserChosen(true);
+    main->ShowOnly("frmuserhome");
+    settle();
+    if (auto* home = main->findChild<frmuserhome*>(QStringLiteral("frmuserhome"))) {
+        home->List1->setCurrentRow(0);
+        home->List1->item(0)->setSelected(true);
+        emit home->List1->itemClicked(home->List1->item(0));
+    }
+    save(main, QStringLiteral("frmuserhome"));
+
+    state.SelKind = "P";
+    state.SelProjectNo = 1;
+    auto* picker = new frmcolorpicker(ostrel.services(), main);
+    picker->show();
+    save(picker, QStringLiteral("frmcolorpicker"));
+    picker->close();
+
+    return failures == 0 ? 0 : 1;
+}
