@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,6 +96,10 @@ frmcolorpicker::frmcolorpicker(Services& services, QWidget* parent) : QDialog(pa
     QFont bold = txtproject->font();
     bold.setBold(true);
     txtproject->setFont(bold);
+    // Disabled only so that it cannot be typed in: the name must stay readable.
+    QPalette readable = txtproject->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    txtproject->setPalette(readable);
     Label1->setBuddy(txtproject);
 
     auto* storedLabel = new QLabel(QStringLiteral("Stored colour"), this);

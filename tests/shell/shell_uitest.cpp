@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -315,6 +316,36 @@ private slots:
         QCOMPARE(p.launcher.urls,
                  (std::vector<std::string>{"https://home.example/", "https://saving.example/"}));
         QCOMPARE(p.find<QPushButton>("CmdLink2")->text(), QString("Saving Time"));
+    }
+
+    void helpShowsItsPage() {
+        Program p;
+        p.menu().setTrayAvailable(false);
+        QVERIFY(p.app->start());
+        p.choose(&frmSelection::Option1);
+        QAction* contents = p.find<QAction>("mnuContents");
+        QCOMPARE(contents->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+        contents->trigger();
+        auto* help = p.main()->findChild<QTextBrowser*>("frmhelp");
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->toPlainText().contains("Select Your Option"));
+    }
+
+    void engineErrorIsShownByTheGuard() {
+        auto* app = static_cast<GuardedApplication*>(QCoreApplication::instance());
+        test::FakePrompt prompt;
+        app->setPrompt(&prompt);
+        struct Failing : QObject {
+            bool event(QEvent*) override { throw DbError("disk I/O error"); }
+        } failing;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&failing, &event);
+        app->setPrompt(nullptr);
+        QCOMPARE(prompt.shown.size(), std::size_t(1));
+        QCOMPARE(prompt.shown[0].text, std::string("disk I/O error"));
+        QCOMPARE(prompt.shown[0].icon, PromptIcon::Critical);
+        QCOMPARE(prompt.shown[0].title, std::string("Ostrel"));
     }
 
     void settingsGetDefaultsAndStayPrivate() {

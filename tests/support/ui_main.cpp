@@ -1,3 +1,4 @@
+#include "shell/qtapplication.hpp"
 #include "support/ui_registry.hpp"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ std::vector<UiTestEntry>& uiTests() {
 
 // ui_tests [Class [Qt Test options]]: runs one registered class, or all of them.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // The program's own application class, so that its guard can be tested too.
+    ostrel::GuardedApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QStandardPaths::setTestModeEnabled(true);
     const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
