@@ -2,8 +2,7 @@
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
 #include "shell/services.hpp"
-#include "support/fakes.hpp"
-#include "support/tempdir.hpp"
+#include "support/screenenv.hpp"
 #include "support/ui_registry.hpp"
 #include "users/users.hpp"
 
@@ -21,24 +20,8 @@ using namespace ostrel;
 
 namespace {
 
-struct Env {
-    test::TempDir dir;
-    DatabaseSession session{dir / "kelvane.mdb", ""};
-    AppState state;
-    test::FakePrompt prompt;
-    test::FakeLauncher launcher;
-    test::FakeClock clock;
-    test::FakeNavigator navigator;
-    Settings settings;
-    DesktopPaths paths{dir / "Desktop", dir / "autostart", "/usr/bin/ostrel"};
-    Services services{state, session, prompt, launcher, clock, settings, paths};
-
+struct Env : test::ScreenEnv {
     Env() {
-        settings.homePageUrl = "https://home.example/";
-        settings.productivityUrl = "https://productivity.example/";
-        settings.linkCaption = "www.home.example";
-        settings.slogan = "Plans that hold.";
-        session.OpenDatabase();
         Database& db = session.db();
         if (AddUser(db, "Ann") || AddProject(db, 1, "Alpha", "2026/12/01", "2026/12/31") ||
             AddProject(db, 1, "Beta", "2026/11/01", "2027/01/31") || AddActivity(db, 1, "Gym") ||

@@ -1,6 +1,5 @@
 #include "shell/services.hpp"
-#include "support/fakes.hpp"
-#include "support/tempdir.hpp"
+#include "support/screenenv.hpp"
 #include "support/ui_registry.hpp"
 #include "users/frmuserselect.hpp"
 #include "users/users.hpp"
@@ -15,26 +14,7 @@ using namespace ostrel;
 
 namespace {
 
-struct Env {
-    test::TempDir dir;
-    DatabaseSession session{dir / "kelvane.mdb", ""};
-    AppState state;
-    test::FakePrompt prompt;
-    test::FakeLauncher launcher;
-    test::FakeClock clock;
-    test::FakeNavigator navigator;
-    Settings settings;
-    DesktopPaths paths{dir / "Desktop", dir / "autostart", "/usr/bin/ostrel"};
-    Services services{state, session, prompt, launcher, clock, settings, paths};
-
-    Env() {
-        settings.homePageUrl = "https://home.example/";
-        settings.productivityUrl = "https://productivity.example/";
-        settings.linkCaption = "www.home.example";
-        settings.slogan = "Plans that hold.";
-        session.OpenDatabase();
-    }
-};
+using Env = test::ScreenEnv;
 
 QStringList comboItems(QComboBox* box) {
     QStringList items;
