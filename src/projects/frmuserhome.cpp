@@ -1,6 +1,7 @@
 #include "projects/frmuserhome.hpp"
 
 #include "projects/frmcolorpicker.hpp"
+#include "shell/browser.hpp"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -447,7 +448,7 @@ void frmuserhome::showTasks() {
 }
 
 void frmuserhome::openProductivity() {
-    if (!m_services.launcher.openUrl(m_services.settings.productivityUrl))
+    if (!OpenInBrowser(m_services.launcher, m_services.settings.productivityUrl))
         m_services.prompt.message("No dice!", PromptIcon::None);
 }
 

@@ -3,6 +3,7 @@
 #include "projects/frmuserhome.hpp"
 #include "reminders/frmreminder.hpp"
 #include "schedules/frmschedule.hpp"
+#include "shell/browser.hpp"
 #include "shell/frmshortcut.hpp"
 #include "tasks/frmtask.hpp"
 #include "timeframes/frmtimeframe.hpp"
@@ -117,7 +118,7 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent) : QMainWindow(parent), m
     m_link1->setFlat(true);
     m_link1->setCursor(Qt::PointingHandCursor);
     connect(m_link1, &QPushButton::clicked, this,
-            [this] { m_services.launcher.openUrl(m_services.settings.homePageUrl); });
+            [this] { OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl); });
     m_toolbar->addWidget(m_link1);
     m_link2 = new QPushButton(QStringLiteral("Saving Time"), m_toolbar);
     m_link2->setObjectName(QStringLiteral("CmdLink2"));
@@ -125,7 +126,7 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent) : QMainWindow(parent), m
     m_link2->setFlat(true);
     m_link2->setCursor(Qt::PointingHandCursor);
     connect(m_link2, &QPushButton::clicked, this,
-            [this] { m_services.launcher.openUrl(m_services.settings.savingTimeUrl); });
+            [this] { OpenInBrowser(m_services.launcher, m_services.settings.savingTimeUrl); });
     m_toolbar->addWidget(m_link2);
     // The first link is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -1,5 +1,6 @@
 #include "users/frmuserselect.hpp"
 
+#include "shell/browser.hpp"
 #include "users/users.hpp"
 
 #include <QComboBox>
@@ -192,14 +193,14 @@ bool frmuserselect::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 Label3->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                m_services.launcher.openUrl(m_services.settings.homePageUrl);
+                OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl);
                 return true;
             }
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                m_services.launcher.openUrl(m_services.settings.homePageUrl);
+                OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl);
                 return true;
             }
             break;
