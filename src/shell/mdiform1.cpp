@@ -8,6 +8,7 @@
 #include "tasks/frmtask.hpp"
 #include "timeframes/frmtimeframe.hpp"
 #include "users/frmuserselect.hpp"
+#include "users/users.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -154,9 +155,7 @@ void MDIForm1::load() {
     AppState& state = m_services.state;
     if (state.CurrentUserNo != 0) {
         // Reopened from the tray with a user chosen: straight back to that user's home.
-        bool found = m_services.db()
-                         .queryInt("SELECT userno FROM userinfo WHERE userno = ?", state.CurrentUserNo)
-                         .has_value();
+        bool found = UserExists(m_services.db(), state.CurrentUserNo);
         if (found) {
             setUserChosen(true);
             state.HomeOptionKind = 0;
