@@ -277,6 +277,8 @@ void MDIForm1::showHelp() {
         browser->setOpenExternalLinks(true);
         browser->setSource(QUrl(QStringLiteral("qrc:/ostrel/help/index.html")));
         browser->resize(640, 560);
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), browser), &QShortcut::activated, browser,
+                &QWidget::close);
         m_help = browser;
     }
     m_help->show();
