@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/prompt.hpp"
 #include "store/database.hpp"
+#include "store/notice.hpp"
 
 #include <optional>
 #include <string>

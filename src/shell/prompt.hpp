@@ -1,18 +1,10 @@
 #pragma once
 
+#include "store/notice.hpp"
+
 #include <string>
 
 namespace ostrel {
-
-enum class PromptIcon { None, Information, Warning, Error, Critical };
-
-// A message for the user, as the core hands it to a screen.
-struct Notice {
-    std::string text;
-    PromptIcon icon = PromptIcon::None;
-    std::string title = "Ostrel";
-    bool operator==(const Notice&) const = default;
-};
 
 // Every message box of the program goes through this seam.
 class Prompt {

@@ -1,6 +1,7 @@
 #include "projects/colourpick.hpp"
 #include "projects/projects.hpp"
 
+#include "support/tables.hpp"
 #include "support/tempdir.hpp"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,14 @@
 namespace ostrel {
 namespace {
 
-using Row = std::vector<std::string>;
+using test::Row;
+using test::rows;
+using test::snapshot;
 
 const Notice emptyName{"Please enter Project or Activity.", PromptIcon::Information};
 const Notice emptyEdit{"Please enter the Project or Activity.", PromptIcon::Information};
 const Notice badDate{"Invalid Date.  End Date should be later or equal to Start Date.", PromptIcon::Error};
 const Notice nameTaken{"Following Name already exists.", PromptIcon::Error};
-
-// Every column of every row, in table order: the whole content to compare before and after.
-std::vector<Row> rows(Database& db, const std::string& sql) {
-    std::vector<Row> result;
-    Statement statement = db.prepare(sql);
-    while (statement.step()) {
-        Row row;
-        for (int i = 0; i < statement.columnCount(); ++i)
-            row.push_back(statement.getText(i));
-        result.push_back(row);
-    }
-    return result;
-}
-
-const std::vector<std::string> entryTables = {"projects",       "activity",      "task",
-                                              "colorinfo",      "timeframeweek", "timeframesingle",
-                                              "remindersingle", "reminderweek",  "reminderDaily"};
-
-std::map<std::string, std::vector<Row>> snapshot(Database& db) {
-    std::map<std::string, std::vector<Row>> all;
-    for (const std::string& table : entryTables)
-        all[table] = rows(db, "SELECT * FROM " + table + " ORDER BY rowid");
-    return all;
-}
 
 int count(Database& db, const std::string& table, const std::string& column, int number) {
     return static_cast<int>(

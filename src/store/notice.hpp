@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+enum class PromptIcon { None, Information, Warning, Error, Critical };
+
+// An expected outcome for the user (a refused input, a conflict, a write that
+// was rolled back), as the core hands it to a screen. `focus` names the field
+// that takes the focus afterwards: each screen's core module has a small enum
+// of its fields, 0 always meaning "leave the focus where it is".
+struct Notice {
+    std::string text;
+    PromptIcon icon = PromptIcon::None;
+    std::string title = "Ostrel";
+    int focus = 0;
+
+    template <class Field> Field focusField() const { return static_cast<Field>(focus); }
+    bool operator==(const Notice&) const = default;
+};
+
+// A notice that moves the focus to one of the screen's fields afterwards.
+template <class Field>
+Notice NoticeFor(Field field, std::string text, PromptIcon icon, std::string title = "Ostrel") {
+    return Notice{std::move(text), icon, std::move(title), static_cast<int>(field)};
+}
+
+} // namespace ostrel
