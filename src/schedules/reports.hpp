@@ -1,0 +1,41 @@
+#pragma once
+
+#include "store/database.hpp"
+#include "store/notice.hpp"
+#include "timeframes/weeks.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The printable pages. Each function returns the whole page text, exactly as
+// it is written to the report file: one line of single-byte text ending in
+// CR LF. Stored text is escaped and non-ASCII written as numeric references.
+namespace ostrel {
+
+inline constexpr const char* ReportFileName = "RptHtm.htm";
+
+std::string DailyReportHtml(Database& db, int userNo, const std::string& day, const WeekdayNames& names);
+std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, int week,
+                             const WeekdayNames& names);
+std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+                                const WeekdayNames& names);
+
+// Stored text made safe for the page: &, <, > and " escaped, every non-ASCII
+// character (read as UTF-8) written as a numeric character reference, so the
+// page stays single-byte.
+std::string HtmlText(const std::string& text);
+
+// The page head shared by every report, with its print script, up to and
+// including the form's opening tag; `titleElement` is the whole
+// "<head><Title> ... </Title>" piece of the report.
+std::string ReportPageHead(const std::string& titleElement);
+// The print button and the closing tags, followed by CR LF.
+std::string ReportPageEnd();
+
+// Writes the page into the report file of the folder: into a temporary file
+// beside it first, then renamed over the old one, so a failure never leaves a
+// half-written report. Nothing when written, otherwise the message to show.
+std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const std::string& page);
+
+} // namespace ostrel

@@ -1,0 +1,79 @@
+#include "schedules/reports.hpp"
+
+#include "support/tempdir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace ostrel {
+namespace {
+
+TEST(ReportPageTest, HtmlTextEscapesMarkupAndWritesNonAsciiAsReferences) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain text", "plain text"},
+        {"<b>Fish & chips</b>", "&lt;b&gt;Fish &amp; chips&lt;/b&gt;"},
+        {"say \"hi\"", "say &quot;hi&quot;"},
+        {"K\xC3\xBC"
+         "che",
+         "K&#252;che"},                    // two-byte sequence
+        {"\xE2\x82\xAC", "&#8364;"},       // euro sign, three bytes
+        {"\xF0\x9F\x98\x80", "&#128512;"}, // four bytes
+        {"caf\xE9", "caf&#233;"},          // a lone Latin-1 byte is kept as that character
+        {"\xE2\x82", "&#226;&#130;"},      // a cut-off sequence loses nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlText(c.in), c.out) << c.in;
+}
+
+TEST(ReportPageTest, PageHeadAndEndAreSingleLineWithClosingCrLf) {
+    const std::string page = ReportPageHead("<head><Title> Daily Report </Title>") + ReportPageEnd();
+    EXPECT_TRUE(page.starts_with("<HTML><head><Title> Daily Report </Title><script language=javascript>"));
+    EXPECT_NE(page.find("vis + ' =\"hidden\" '); }"), std::string::npos);
+    EXPECT_TRUE(page.ends_with("</form></body>\r\n"));
+    EXPECT_EQ(page.find('\n'), page.size() - 1);
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ReportPageTest, WriteReplacesTheFileWhole) {
+    test::TempDir dir;
+    EXPECT_EQ(WriteReportFile(dir.path(), "first\r\n"), std::nullopt);
+    EXPECT_EQ(WriteReportFile(dir.path(), "second\r\n"), std::nullopt);
+    EXPECT_EQ(readFile(dir / ReportFileName), "second\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "RptHtm.htm.tmp"));
+}
+
+TEST(ReportPageTest, UnwritableFolderIsReportedAndTheOldPageKept) {
+    test::TempDir dir;
+    ASSERT_EQ(WriteReportFile(dir.path(), "old\r\n"), std::nullopt);
+    // A temporary file that cannot be replaced stops even root.
+    std::filesystem::create_directory(dir / "RptHtm.htm.tmp");
+    std::ofstream(dir / "RptHtm.htm.tmp" / "busy") << "x";
+    auto notice = WriteReportFile(dir.path(), "new\r\n");
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->icon, PromptIcon::Error);
+    EXPECT_NE(notice->text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(readFile(dir / ReportFileName), "old\r\n");
+}
+
+TEST(ReportPageTest, MissingOrFileFolderIsReported) {
+    test::TempDir dir;
+    std::ofstream(dir / "plain") << "x";
+    for (const auto& folder : {dir / "gone", dir / "plain"}) {
+        auto notice = WriteReportFile(folder, "page\r\n");
+        ASSERT_TRUE(notice.has_value()) << folder;
+        EXPECT_NE(notice->text.find(folder.string()), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace ostrel
