@@ -92,11 +92,15 @@ MDIForm1& frmMenu::ensureMainWindow() {
 void frmMenu::optionChosen(int option) {
     m_services.session.OpenDatabase();
     switch (option) {
-    case 1:
-        MakeFirstRunShortcuts(m_services.db(), m_services.paths);
+    case 1: {
+        // A shortcut that cannot be made is told once; the program opens all the same.
+        const auto failures = MakeFirstRunShortcuts(m_services.db(), m_services.paths);
         ensureMainWindow().showWindow();
         m_selection->hide();
+        if (failures)
+            m_services.prompt.show(*failures);
         break;
+    }
     case 2:
         if (m_main != nullptr) {
             // Without a tray a hidden window could not be found again.

@@ -1,5 +1,6 @@
 #include "shell/frmshortcut.hpp"
 
+#include "shell/qtcontrols.hpp"
 #include "shell/shortcuts.hpp"
 
 #include <QCheckBox>
@@ -11,99 +12,107 @@
 
 namespace ostrel {
 
-namespace {
-
-QCheckBox* checkBox(const char* name, const char* caption, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-} // namespace
-
 frmShortcut::frmShortcut(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmShortcut"));
     setWindowTitle(QStringLiteral("Shortcut Option"));
+    buildControls();
+    layoutControls();
+    connectSignals();
+    refresh();
+}
 
-    m_frame1 = new QGroupBox(QStringLiteral("Create Shortcut"), this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_chkDesktop = checkBox("ChkDesktop", "Desktop", m_frame1);
-    m_chkStartup = checkBox("ChkStartup", "Startup", m_frame1);
-    auto* create = new QVBoxLayout(m_frame1);
-    create->addWidget(m_chkDesktop);
-    create->addWidget(m_chkStartup);
+void frmShortcut::buildControls() {
+    Frame1 = makeControl<QGroupBox>(this, "Frame1", {.caption = "Create Shortcut"});
+    ChkDesktop = makeControl<QCheckBox>(Frame1, "ChkDesktop", {.caption = "Desktop"});
+    ChkStartup = makeControl<QCheckBox>(Frame1, "ChkStartup", {.caption = "Startup"});
+    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = "Remove Shortcut"});
+    ChkDesktop1 = makeControl<QCheckBox>(Frame2, "ChkDesktop1", {.caption = "Desktop"});
+    ChkStartup1 = makeControl<QCheckBox>(Frame2, "ChkStartup1", {.caption = "Startup"});
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = "&OK"});
+    CmdOK->setDefault(true);
+    CmdCancel = makeControl<QPushButton>(this, "CmdCancel", {.caption = "&Cancel"});
+    CmdDefault = makeControl<QPushButton>(this, "CmdDefault", {.caption = "Set Default"});
+}
+
+void frmShortcut::layoutControls() {
+    auto* create = new QVBoxLayout(Frame1);
+    create->addWidget(ChkDesktop);
+    create->addWidget(ChkStartup);
     create->addStretch();
-
-    m_frame2 = new QGroupBox(QStringLiteral("Remove Shortcut"), this);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_chkDesktop1 = checkBox("ChkDesktop1", "Desktop", m_frame2);
-    m_chkStartup1 = checkBox("ChkStartup1", "Startup", m_frame2);
-    auto* remove = new QVBoxLayout(m_frame2);
-    remove->addWidget(m_chkDesktop1);
-    remove->addWidget(m_chkStartup1);
+    auto* remove = new QVBoxLayout(Frame2);
+    remove->addWidget(ChkDesktop1);
+    remove->addWidget(ChkStartup1);
     remove->addStretch();
-
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("CmdOK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("CmdCancel"));
-    m_default = new QPushButton(QStringLiteral("Set Default"), this);
-    m_default->setObjectName(QStringLiteral("CmdDefault"));
-    connect(m_ok, &QPushButton::clicked, this, &frmShortcut::ok);
-    connect(m_cancel, &QPushButton::clicked, this, &frmShortcut::closeScreen);
-    connect(m_default, &QPushButton::clicked, this, &frmShortcut::setDefault);
 
     // Both panels share the left place; the removal panel is out of sight until asked for.
     m_panels = new QStackedLayout;
-    m_panels->addWidget(m_frame1);
-    m_panels->addWidget(m_frame2);
+    m_panels->addWidget(Frame1);
+    m_panels->addWidget(Frame2);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_default);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(CmdOK);
+    buttons->addWidget(CmdDefault);
+    buttons->addWidget(CmdCancel);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(m_panels, 1);
     layout->addLayout(buttons);
     setFixedSize(340, 170);
-    refresh();
+}
+
+void frmShortcut::connectSignals() {
+    connect(CmdOK, &QPushButton::clicked, this, &frmShortcut::ok);
+    connect(CmdCancel, &QPushButton::clicked, this, &frmShortcut::closeScreen);
+    connect(CmdDefault, &QPushButton::clicked, this, &frmShortcut::setDefault);
 }
 
 void frmShortcut::setRemoveMode(bool removeMode) {
     refresh();
-    m_panels->setCurrentWidget(removeMode ? static_cast<QWidget*>(m_frame2) : m_frame1);
+    m_panels->setCurrentWidget(removeMode ? Frame2 : Frame1);
 }
 
 void frmShortcut::refresh() {
-    for (QCheckBox* box : {m_chkDesktop, m_chkStartup, m_chkDesktop1, m_chkStartup1})
+    for (QCheckBox* box : {ChkDesktop, ChkStartup, ChkDesktop1, ChkStartup1})
         box->setChecked(false);
     bool desktop = FileExist(ShortcutPath(m_services.paths, DesktopShortcutFolder));
     bool startup = FileExist(ShortcutPath(m_services.paths, StartupShortcutFolder));
-    m_chkDesktop->setEnabled(!desktop);
-    m_chkDesktop1->setEnabled(desktop);
-    m_chkStartup->setEnabled(!startup);
-    m_chkStartup1->setEnabled(startup);
+    ChkDesktop->setEnabled(!desktop);
+    ChkDesktop1->setEnabled(desktop);
+    ChkStartup->setEnabled(!startup);
+    ChkStartup1->setEnabled(startup);
 }
 
 void frmShortcut::ok() {
     AppState& state = m_services.state;
-    if (m_chkDesktop->isChecked())
-        CreateShortcut(m_services.paths, state.ShortcutFolder = DesktopShortcutFolder);
-    if (m_chkStartup->isChecked())
-        CreateShortcut(m_services.paths, state.ShortcutFolder = StartupShortcutFolder);
-    if (m_chkDesktop1->isChecked())
-        RemoveShortcut(m_services.paths, state.ShortcutFolder = DesktopShortcutFolder);
-    if (m_chkStartup1->isChecked())
-        RemoveShortcut(m_services.paths, state.ShortcutFolder = StartupShortcutFolder);
-    closeScreen();
+    std::optional<Notice> failures;
+    if (ChkDesktop->isChecked())
+        AppendNotice(failures,
+                     CreateShortcut(m_services.paths, state.ShortcutFolder = DesktopShortcutFolder));
+    if (ChkStartup->isChecked())
+        AppendNotice(failures,
+                     CreateShortcut(m_services.paths, state.ShortcutFolder = StartupShortcutFolder));
+    if (ChkDesktop1->isChecked())
+        AppendNotice(failures,
+                     RemoveShortcut(m_services.paths, state.ShortcutFolder = DesktopShortcutFolder));
+    if (ChkStartup1->isChecked())
+        AppendNotice(failures,
+                     RemoveShortcut(m_services.paths, state.ShortcutFolder = StartupShortcutFolder));
+    finish(failures);
 }
 
 void frmShortcut::setDefault() {
+    std::optional<Notice> failures;
     for (int folder : {DesktopShortcutFolder, StartupShortcutFolder}) {
-        RemoveShortcut(m_services.paths, folder);
-        CreateShortcut(m_services.paths, folder);
+        if (const auto notice = RemoveShortcut(m_services.paths, folder))
+            AppendNotice(failures, notice);
+        else
+            AppendNotice(failures, CreateShortcut(m_services.paths, folder));
     }
+    finish(failures);
+}
+
+void frmShortcut::finish(const std::optional<Notice>& failures) {
+    if (failures)
+        m_services.prompt.show(*failures);
     closeScreen();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -23,21 +25,28 @@ public:
     void refresh();
 
 private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+
     void ok();
     void setDefault();
+    // Shows what could not be done, if anything, and closes the screen.
+    void finish(const std::optional<Notice>& failures);
     void closeScreen();
 
     Services& m_services;
     QStackedLayout* m_panels;
-    QGroupBox* m_frame1;
-    QGroupBox* m_frame2;
-    QCheckBox* m_chkDesktop;
-    QCheckBox* m_chkStartup;
-    QCheckBox* m_chkDesktop1;
-    QCheckBox* m_chkStartup1;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
-    QPushButton* m_default;
+
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QCheckBox* ChkDesktop;
+    QCheckBox* ChkStartup;
+    QCheckBox* ChkDesktop1;
+    QCheckBox* ChkStartup1;
+    QPushButton* CmdOK;
+    QPushButton* CmdCancel;
+    QPushButton* CmdDefault;
 };
 
 } // namespace ostrel

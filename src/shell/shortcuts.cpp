@@ -2,8 +2,10 @@
 
 #include "store/database.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <stdexcept>
+#include <system_error>
 
 namespace ostrel {
 
@@ -28,6 +30,12 @@ std::string execArgument(const std::string& path) {
         escaped += c;
     }
     return escaped;
+}
+
+Notice shortcutNotice(const std::string& doing, const std::filesystem::path& file,
+                      const std::string& reason) {
+    return Notice{"Ostrel cannot " + doing + " the shortcut " + file.string() + ": " + reason + ".",
+                  PromptIcon::Warning};
 }
 
 } // namespace
@@ -55,36 +63,50 @@ std::string DesktopEntryText(const std::filesystem::path& program) {
            "Categories=Office;ProjectManagement;\n";
 }
 
-void CreateShortcut(const DesktopPaths& paths, int folder) {
-    std::filesystem::path file = ShortcutPath(paths, folder);
-    std::filesystem::create_directories(file.parent_path());
+std::optional<Notice> CreateShortcut(const DesktopPaths& paths, int folder) {
+    const std::filesystem::path file = ShortcutPath(paths, folder);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error)
+        return shortcutNotice("make", file, error.message());
     std::ofstream out(file, std::ios::trunc);
+    if (!out)
+        return shortcutNotice("make", file, std::strerror(errno));
     out << DesktopEntryText(paths.programFile);
     out.close();
     if (!out)
-        throw std::runtime_error("cannot write the shortcut " + file.string());
+        return shortcutNotice("make", file, std::strerror(errno));
     // Desktops start only entries marked executable from the desktop folder.
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
                                      std::filesystem::perms::others_exec,
-                                 std::filesystem::perm_options::add);
+                                 std::filesystem::perm_options::add, error);
+    if (error)
+        return shortcutNotice("make", file, error.message());
+    return std::nullopt;
 }
 
-void RemoveShortcut(const DesktopPaths& paths, int folder) {
-    std::filesystem::path file = ShortcutPath(paths, folder);
-    if (FileExist(file))
-        std::filesystem::remove(file);
+std::optional<Notice> RemoveShortcut(const DesktopPaths& paths, int folder) {
+    const std::filesystem::path file = ShortcutPath(paths, folder);
+    std::error_code error;
+    std::filesystem::remove(file, error); // a missing file is no error
+    if (error)
+        return shortcutNotice("remove", file, error.message());
+    return std::nullopt;
 }
 
-bool MakeFirstRunShortcuts(Database& db, const DesktopPaths& paths) {
-    Transaction tx = db.transaction();
-    if (db.queryInt("SELECT COUNT(*) FROM SC").value_or(0) > 0)
-        return false;
-    db.run("INSERT INTO SC (scno, scflag) VALUES (?, ?)", 1, 1);
-    CreateShortcut(paths, DesktopShortcutFolder);
-    CreateShortcut(paths, StartupShortcutFolder);
-    tx.commit();
-    return true;
+std::optional<Notice> MakeFirstRunShortcuts(Database& db, const DesktopPaths& paths) {
+    {
+        Transaction tx = db.transaction();
+        if (db.queryInt("SELECT COUNT(*) FROM SC").value_or(0) > 0)
+            return std::nullopt;
+        db.run("INSERT INTO SC (scno, scflag) VALUES (?, ?)", 1, 1);
+        tx.commit();
+    }
+    std::optional<Notice> failures;
+    for (int folder : {DesktopShortcutFolder, StartupShortcutFolder})
+        AppendNotice(failures, CreateShortcut(paths, folder));
+    return failures;
 }
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace ostrel {
@@ -25,6 +26,17 @@ struct Notice {
 template <class Field>
 Notice NoticeFor(Field field, std::string text, PromptIcon icon, std::string title = "Ostrel") {
     return Notice{std::move(text), icon, std::move(title), static_cast<int>(field)};
+}
+
+// Gathers the notices of one action into one message, a line each, so the
+// user is told once; `all` keeps the icon and focus of the first.
+inline void AppendNotice(std::optional<Notice>& all, const std::optional<Notice>& one) {
+    if (!one)
+        return;
+    if (!all)
+        all = one;
+    else
+        all->text += "\n" + one->text;
 }
 
 // What the user is told when the engine refused a write that rolled back whole:

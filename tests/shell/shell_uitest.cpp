@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fstream>
+
 #include <functional>
 
 using namespace ostrel;
@@ -115,7 +117,7 @@ private slots:
         Program p;
         QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
-        DesktopPaths& paths = const_cast<DesktopPaths&>(p.app->services().paths);
+        const DesktopPaths& paths = p.paths;
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
         QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QVERIFY(FileExist(ShortcutPath(paths, StartupShortcutFolder)));
@@ -126,6 +128,28 @@ private slots:
         QVERIFY(!FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QVERIFY(!FileExist(ShortcutPath(paths, StartupShortcutFolder)));
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
+    }
+
+    void unwritableDesktopIsToldOnceAndOpenStillWorks() {
+        Program p("blocked/Desktop");
+        std::ofstream(p.dir / "blocked") << "a file where the desktop folder should be";
+        QVERIFY(p.start());
+        p.choose(&frmSelection::Option1);
+        QVERIFY(p.main() != nullptr);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
+        QCOMPARE(p.prompt.shown.size(), std::size_t(1));
+        QVERIFY2(p.prompt.lastText().starts_with("Ostrel cannot make the shortcut " +
+                                                 (p.dir / "blocked/Desktop/Ostrel.desktop").string()),
+                 p.prompt.lastText().c_str());
+        QVERIFY(FileExist(ShortcutPath(p.paths, StartupShortcutFolder)));
+        QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
+
+        // Hidden and opened again: nothing more is asked or told.
+        p.choose(&frmSelection::Option2);
+        p.choose(&frmSelection::Option1);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.prompt.shown.size(), std::size_t(1));
     }
 
     void dialogOptions() {

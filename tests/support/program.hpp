@@ -28,10 +28,12 @@ struct Program {
     FakePrompt prompt;
     FakeLauncher launcher;
     FakeClock clock;
-    DesktopPaths paths{dir / "Desktop", dir / "autostart", "/usr/bin/ostrel"};
+    DesktopPaths paths;
     std::unique_ptr<OstrelApp> app;
 
-    Program() {
+    // The desktop folder is `desktop` inside the temporary folder.
+    explicit Program(const std::string& desktop = "Desktop")
+        : paths{dir / desktop, dir / "autostart", "/usr/bin/ostrel"} {
         {
             QSettings ini(settingsFile(), QSettings::IniFormat);
             ini.setValue("Data/Folder", QString::fromStdString((dir / "data").string()));
