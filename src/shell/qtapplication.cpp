@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ostrel {
@@ -61,22 +62,40 @@ OstrelApp::~OstrelApp() = default;
 
 bool OstrelApp::start() {
     QString folder = QString::fromStdString(m_settings.dataFolder.string());
+    // Only a folder Ostrel makes itself is made private: a folder the user
+    // named (the home folder, a shared group folder) keeps its mode. The
+    // database file is private in any case.
+    const bool existed = QFileInfo(folder).isDir();
     if (!QDir().mkpath(folder)) {
         m_services.prompt.message("Ostrel cannot make its data folder " + folder.toStdString() + ".",
                                   PromptIcon::Critical);
         return false;
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!existed)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/kelvane.mdb.lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(100)) {
-        m_services.prompt.message("Ostrel is already running with the database in " + folder.toStdString() +
-                                      ".\nOnly one Ostrel can use a database at a time.",
-                                  PromptIcon::Critical);
+        m_services.prompt.message(LockFailureText(m_lock->error(), folder.toStdString()), PromptIcon::Critical);
         return false;
     }
     m_menu->start();
     return true;
+}
+
+std::string LockFailureText(QLockFile::LockError error, const std::string& folder) {
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return "Ostrel is already running with the database in " + folder +
+               ".\nOnly one Ostrel can use a database at a time.";
+    case QLockFile::PermissionError:
+        return "Ostrel cannot write in its data folder " + folder +
+               ": permission denied.\nChoose a folder you may write in (Data/Folder in the settings).";
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return "Ostrel cannot write its lock file in its data folder " + folder + ". The disk may be full.";
 }
 
 DesktopPaths DefaultDesktopPaths() {

@@ -50,7 +50,8 @@ public:
     ~OstrelApp() override;
 
     // Takes the one-instance lock and shows the tray icon with the start-up
-    // dialog. False, after telling the user, when another Ostrel has the data folder.
+    // dialog. False, after telling the user why, when the data folder cannot
+    // be used or another Ostrel holds it.
     bool start();
 
     frmMenu& trayHost() { return *m_menu; }
@@ -70,6 +71,10 @@ private:
     std::unique_ptr<frmMenu> m_menu;
     std::unique_ptr<QLockFile> m_lock;
 };
+
+// What the user is told when the one-instance lock in `folder` cannot be
+// taken: "already running" only when another Ostrel holds it.
+std::string LockFailureText(QLockFile::LockError error, const std::string& folder);
 
 // The desktop and autostart folders of this user, and the running program.
 DesktopPaths DefaultDesktopPaths();

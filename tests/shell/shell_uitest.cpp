@@ -26,7 +26,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <fstream>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -36,6 +42,32 @@ namespace {
 
 using test::child;
 using test::Program;
+
+// Takes away, for its lifetime, this thread's power to write where the file
+// modes forbid it, so that a test run as root meets a read-only folder as
+// everybody else does. Without that power to begin with it changes nothing.
+class FileModesApply {
+public:
+    FileModesApply() {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_changed = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~FileModesApply() {
+        if (m_changed)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    FileModesApply(const FileModesApply&) = delete;
+    FileModesApply& operator=(const FileModesApply&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
 
 // The eleven elements that say whether a user is chosen.
 QList<bool> userElements(Program& p) {
@@ -408,6 +440,64 @@ private slots:
         namespace fs = std::filesystem;
         QCOMPARE(fs::status(file.toStdString()).permissions(),
                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    void dataFolderKeepsItsModeUnlessOstrelMadeIt() {
+        namespace fs = std::filesystem;
+        {
+            // A shared folder the user named, with its setgid bit.
+            Program p;
+            fs::create_directories(p.dir / "data");
+            ::chmod((p.dir / "data").c_str(), 02775);
+            QVERIFY(p.start());
+            QCOMPARE(fs::status(p.dir / "data").permissions(),
+                     fs::perms::set_gid | fs::perms::owner_all | fs::perms::group_all |
+                         fs::perms::others_read | fs::perms::others_exec);
+            p.choose(&frmSelection::Option1);
+            QCOMPARE(fs::status(p.dir / "data" / "kelvane.mdb").permissions(),
+                     fs::perms::owner_read | fs::perms::owner_write);
+        }
+        Program p;
+        QVERIFY(p.start());
+        QCOMPARE(fs::status(p.dir / "data").permissions(), fs::perms::owner_all);
+    }
+
+    void lockFailuresSayWhy() {
+        {
+            Program p;
+            std::filesystem::create_directories(p.dir / "data");
+            ::chmod((p.dir / "data").c_str(), 0500);
+            bool started = false;
+            {
+                FileModesApply modes;
+                started = p.start();
+            }
+            ::chmod((p.dir / "data").c_str(), 0700);
+            QVERIFY(!started);
+            QCOMPARE(p.prompt.lastText(), "Ostrel cannot write in its data folder " +
+                                              (p.dir / "data").string() +
+                                              ": permission denied.\nChoose a folder you may write in "
+                                              "(Data/Folder in the settings).");
+            QCOMPARE(p.prompt.shown.back().icon, PromptIcon::Critical);
+        }
+        {
+            // A full disk: the lock file is made but its content cannot be written.
+            Program p;
+            std::filesystem::create_directories(p.dir / "data");
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit saved{};
+            ::getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit none{0, saved.rlim_max};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            const bool started = p.start();
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            ::signal(SIGXFSZ, SIG_DFL);
+            QVERIFY(!started);
+            QVERIFY2(p.prompt.lastText().find("already running") == std::string::npos,
+                     p.prompt.lastText().c_str());
+            QCOMPARE(p.prompt.lastText(), "Ostrel cannot write its lock file in its data folder " +
+                                              (p.dir / "data").string() + ". The disk may be full.");
+        }
     }
 
     void secondInstanceIsRefused() {
