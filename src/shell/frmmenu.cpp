@@ -12,7 +12,7 @@ namespace ostrel {
 
 frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* parent)
     : QWidget(parent), m_services(services), m_screens(std::move(screens)),
-      m_hasTray(QSystemTrayIcon::isSystemTrayAvailable()) {
+      m_trayProbe(&QSystemTrayIcon::isSystemTrayAvailable), m_hasTray(false) {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QStringLiteral("TrayIcon"));
 
@@ -25,6 +25,23 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     m_timer3->setInterval(45000);
     connect(m_timer3, &QTimer::timeout, this, &frmMenu::reminderTick);
+
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
+    m_trayWatch->setInterval(3000);
+    connect(m_trayWatch, &QTimer::timeout, this, &frmMenu::checkTray);
+}
+
+void frmMenu::setTrayProbe(std::function<bool()> probe) {
+    m_trayProbe = std::move(probe);
+}
+
+void frmMenu::checkTray() {
+    if (m_hasTray || !m_trayProbe())
+        return;
+    m_hasTray = true;
+    m_trayWatch->stop();
+    m_tray->show();
 }
 
 frmMenu::~frmMenu() {
@@ -39,15 +56,22 @@ void frmMenu::start() {
 }
 
 void frmMenu::AddTrayIcon() {
-    if (m_hasTray)
+    if (m_hasTray) {
         m_tray->show();
+        return;
+    }
+    checkTray();
+    if (!m_hasTray)
+        m_trayWatch->start();
 }
 
 void frmMenu::RemoveTrayIcon() {
+    m_trayWatch->stop();
     m_tray->hide();
 }
 
 void frmMenu::ShowTraySelection() {
+    checkTray();
     if (m_selection.isNull()) {
         m_selection = new frmSelection;
         connect(m_selection, &frmSelection::chosen, this, &frmMenu::optionChosen);

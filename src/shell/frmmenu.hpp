@@ -8,6 +8,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
 
 namespace ostrel {
@@ -33,9 +35,14 @@ public:
     MDIForm1* mainWindow() const { return m_main; }
     frmSelection* selection() const { return m_selection; }
     QSystemTrayIcon* trayIcon() const { return m_tray; }
+    // True once a tray was found and the icon put in it.
     bool hasTray() const { return m_hasTray; }
-    // Tests and odd desktops: behave as if there were no tray.
-    void setTrayAvailable(bool available) { m_hasTray = available; }
+    // How the presence of a tray is found out; the desktop's own answer by
+    // default. Tests and odd desktops may behave as if there were one or none.
+    void setTrayProbe(std::function<bool()> probe);
+    void setTrayAvailable(bool available) {
+        setTrayProbe([available] { return available; });
+    }
 
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
@@ -46,6 +53,9 @@ signals:
     void reminderTick();
 
 private:
+    // At autostart the panel's tray often comes after Ostrel: look again and
+    // put the icon in as soon as there is one.
+    void checkTray();
     void optionChosen(int option);
     MDIForm1& ensureMainWindow();
 
@@ -53,6 +63,8 @@ private:
     std::vector<MainScreen> m_screens; // handed to the main window
     QSystemTrayIcon* m_tray;
     QTimer* m_timer3;
+    QTimer* m_trayWatch; // runs while no tray has been found
+    std::function<bool()> m_trayProbe;
     QPointer<frmSelection> m_selection;
     MDIForm1* m_main = nullptr;
     bool m_hasTray;

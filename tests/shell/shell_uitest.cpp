@@ -225,6 +225,31 @@ private slots:
         QVERIFY(!p.menu().trayIcon()->isVisible());
     }
 
+    void trayThatComesLaterGetsTheIcon() {
+        for (bool throughTheDialog : {true, false}) {
+            Program p;
+            bool trayUp = false;
+            p.menu().setTrayProbe([&trayUp] { return trayUp; });
+            QVERIFY(p.app->start());
+            QVERIFY(!p.menu().hasTray());
+            QVERIFY(!p.menu().trayIcon()->isVisible());
+
+            trayUp = true;
+            if (throughTheDialog) {
+                // The start-up dialog is shown again, as when the main window closes.
+                p.menu().ShowTraySelection();
+                QVERIFY(p.menu().trayIcon()->isVisible());
+            } else {
+                // Nothing happens on screen: the icon comes when the panel does.
+                QTRY_VERIFY_WITH_TIMEOUT(p.menu().trayIcon()->isVisible(), 10000);
+            }
+            QVERIFY(p.menu().hasTray());
+            // With a tray, Cancel hides the dialog instead of minimising it.
+            p.menu().selection()->Command2->click();
+            QTRY_VERIFY(!p.menu().selection()->isVisible());
+        }
+    }
+
     void withoutTrayTheProgramStaysReachable() {
         Program p;
         QVERIFY(p.start());
