@@ -1,19 +1,24 @@
 #include "shell/mdiform1.hpp"
 
 #include "shell/browser.hpp"
+#include "shell/frmhelp.hpp"
 #include "shell/frmshortcut.hpp"
+#include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
-#include "users/users.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QSizePolicy>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -33,108 +38,130 @@ MDIForm1::MDIForm1(Services& services, std::vector<MainScreen> screens, QWidget*
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Agenda"));
     setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
+    buildControls();
+    layoutControls();
+    connectSignals();
+    setUserChosen(false);
+}
 
-    m_area = new QMdiArea(this);
-    m_area->setObjectName(QStringLiteral("MDIArea"));
-    m_area->setBackground(QColor(0x80, 0x80, 0x80));
-    setCentralWidget(m_area);
+MDIForm1::~MDIForm1() {
+    // The screens close after this object's members are gone: nothing may call back.
+    qApp->removeEventFilter(this);
+    MDIArea->disconnect(this);
+}
 
-    auto action = [this](const QString& name, const QString& caption, const QKeySequence& key, auto slot) {
-        auto* act = new QAction(caption, this);
-        act->setObjectName(name);
+void MDIForm1::buildControls() {
+    MDIArea = new QMdiArea(this);
+    MDIArea->setObjectName(QStringLiteral("MDIArea"));
+    MDIArea->setBackground(QColor(0x80, 0x80, 0x80));
+
+    auto action = [this](const char* name, const char* caption, const QKeySequence& key = {}) {
+        auto* act = new QAction(QString::fromLatin1(caption), this);
+        act->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
             act->setShortcut(key);
-        connect(act, &QAction::triggered, this, slot);
         return act;
     };
-    auto show = [this](const char* name) { return [this, name] { ShowOnly(name); }; };
-    using namespace screen;
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuUserHome = action(QStringLiteral("mnuUserHome"), QStringLiteral("User Home"),
-                           QKeySequence(Qt::CTRL | Qt::Key_H), show(UserHome));
-    m_mnuUserSelect = action(QStringLiteral("mnuUserSelect"), QStringLiteral("&User Select"),
-                             QKeySequence(Qt::CTRL | Qt::Key_U), show(UserSelect));
-    m_mnuReminder = action(QStringLiteral("mnuReminder"), QStringLiteral("Reminder"),
-                           QKeySequence(Qt::CTRL | Qt::Key_R), show(Reminder));
-    m_mnuTask = action(QStringLiteral("mnuTask"), QStringLiteral("Task"), QKeySequence(), show(Task));
-    // Reached only through the user home's TASK button: kept off the menu.
-    m_mnuSchedule = action(QStringLiteral("mnuSchedule"), QStringLiteral("Schedule"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S), show(Schedule));
-    m_mnuExit = action(QStringLiteral("mnuExit"), QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                       [this] { emit exitRequested(); });
-    file->addActions({m_mnuUserHome, m_mnuUserSelect, m_mnuReminder, m_mnuSchedule});
-    file->addSeparator();
-    file->addAction(m_mnuExit);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuContents = action(QStringLiteral("mnuContents"), QStringLiteral("&Contents"),
-                           QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { showHelp(); });
-    help->addAction(m_mnuContents);
-
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    QMenu* shortcuts = options->addMenu(QStringLiteral("Shortcuts"));
-    shortcuts->setObjectName(QStringLiteral("mnuShortcuts"));
-    shortcuts->addAction(action(QStringLiteral("mnuCreateShortcuts"), QStringLiteral("Create Shortcuts"),
-                                QKeySequence(), [this] { showShortcuts(false); }));
-    shortcuts->addAction(action(QStringLiteral("mnuRemoveShortcuts"), QStringLiteral("Remove Shortcuts"),
-                                QKeySequence(), [this] { showShortcuts(true); }));
-
-    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    struct Button {
-        const char* name;
-        const char* caption;
-        const char* screen; // null: Exit
+    auto menu = [this](const char* name, const char* caption) {
+        auto* made = new QMenu(QString::fromLatin1(caption), this);
+        made->setObjectName(QString::fromLatin1(name));
+        m_menus.append({made, made->title()});
+        return made;
     };
-    for (const Button& b :
-         {Button{"tbUser", "User", screen::UserSelect}, Button{"tbUserHome", "User Home", screen::UserHome},
-          Button{"tbReminder", "Reminder", screen::Reminder},
-          Button{"tbSchedule", "Schedule", screen::Schedule}, Button{"tbExit", "Exit", nullptr}}) {
-        auto* act = new QAction(QString::fromLatin1(b.caption), this);
-        act->setObjectName(QString::fromLatin1(b.name));
-        if (b.screen != nullptr)
-            connect(act, &QAction::triggered, this, [this, name = b.screen] { ShowOnly(name); });
-        else
-            connect(act, &QAction::triggered, this, &MDIForm1::exitAsked);
-        m_toolbar->addAction(act);
-        m_toolbarButtons << act;
-    }
-    auto* spacer = new QWidget(m_toolbar);
+    mnuFile = menu("mnuFile", "&File");
+    mnuUserHome = action("mnuUserHome", "User Home", QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuUserSelect = action("mnuUserSelect", "&User Select", QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnuReminder = action("mnuReminder", "Reminder", QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Reached only through the user home's TASK button: kept off the menu.
+    mnuTask = action("mnuTask", "Task");
+    mnuSchedule = action("mnuSchedule", "Schedule", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuExit = action("mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuHelp = menu("mnuHelp", "&Help");
+    mnuContents = action("mnuContents", "&Contents", QKeySequence(Qt::CTRL | Qt::Key_F1));
+    mnuOptions = menu("mnuOptions", "Options");
+    mnuShortcuts = new QMenu(QStringLiteral("Shortcuts"), mnuOptions);
+    mnuShortcuts->setObjectName(QStringLiteral("mnuShortcuts"));
+    mnuCreateShortcuts = action("mnuCreateShortcuts", "Create Shortcuts");
+    mnuRemoveShortcuts = action("mnuRemoveShortcuts", "Remove Shortcuts");
+
+    Toolbar1 = new QToolBar(QStringLiteral("Main toolbar"), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setAccessibleName(QStringLiteral("Main toolbar"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbUser = action("tbUser", "User");
+    tbUserHome = action("tbUserHome", "User Home");
+    tbReminder = action("tbReminder", "Reminder");
+    tbSchedule = action("tbSchedule", "Schedule");
+    tbExit = action("tbExit", "Exit");
+
+    const QString caption = QString::fromStdString(m_services.settings.linkCaption);
+    CmdLink1 = makeControl<LinkLabel>(Toolbar1, "CmdLink1", {.caption = caption, .tip = caption});
+    CmdLink2 = makeControl<LinkLabel>(Toolbar1, "CmdLink2", {.caption = "Saving Time", .tip = "Saving Time"});
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(45000);
+}
+
+void MDIForm1::layoutControls() {
+    setCentralWidget(MDIArea);
+    menuBar()->addMenu(mnuFile);
+    mnuFile->addActions({mnuUserHome, mnuUserSelect, mnuReminder, mnuSchedule});
+    mnuFile->addSeparator();
+    mnuFile->addAction(mnuExit);
+    menuBar()->addMenu(mnuHelp);
+    mnuHelp->addAction(mnuContents);
+    menuBar()->addMenu(mnuOptions);
+    mnuOptions->addMenu(mnuShortcuts);
+    mnuShortcuts->addActions({mnuCreateShortcuts, mnuRemoveShortcuts});
+
+    addToolBar(Toolbar1);
+    Toolbar1->addActions({tbUser, tbUserHome, tbReminder, tbSchedule, tbExit});
+    auto* spacer = new QWidget(Toolbar1);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(spacer);
-    QString caption = QString::fromStdString(services.settings.linkCaption);
-    m_link1 = new QPushButton(caption, m_toolbar);
-    m_link1->setObjectName(QStringLiteral("CmdLink1"));
-    m_link1->setToolTip(caption);
-    m_link1->setFlat(true);
-    m_link1->setCursor(Qt::PointingHandCursor);
-    connect(m_link1, &QPushButton::clicked, this,
-            [this] { OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl); });
-    m_toolbar->addWidget(m_link1);
-    m_link2 = new QPushButton(QStringLiteral("Saving Time"), m_toolbar);
-    m_link2->setObjectName(QStringLiteral("CmdLink2"));
-    m_link2->setToolTip(QStringLiteral("Saving Time"));
-    m_link2->setFlat(true);
-    m_link2->setCursor(Qt::PointingHandCursor);
-    connect(m_link2, &QPushButton::clicked, this,
-            [this] { OpenInBrowser(m_services.launcher, m_services.settings.savingTimeUrl); });
-    m_toolbar->addWidget(m_link2);
+    Toolbar1->addWidget(spacer);
+    Toolbar1->addWidget(CmdLink1);
+    Toolbar1->addSeparator();
+    Toolbar1->addWidget(CmdLink2);
+}
+
+void MDIForm1::connectSignals() {
+    auto show = [this](QAction* act, const char* name) {
+        connect(act, &QAction::triggered, this, [this, name] { ShowOnly(name); });
+    };
+    show(mnuUserHome, screen::UserHome);
+    show(mnuUserSelect, screen::UserSelect);
+    show(mnuReminder, screen::Reminder);
+    show(mnuTask, screen::Task);
+    show(mnuSchedule, screen::Schedule);
+    connect(mnuExit, &QAction::triggered, this, &MDIForm1::exitRequested);
+    connect(mnuContents, &QAction::triggered, this, &MDIForm1::showHelp);
+    connect(mnuCreateShortcuts, &QAction::triggered, this, [this] { showShortcuts(false); });
+    connect(mnuRemoveShortcuts, &QAction::triggered, this, [this] { showShortcuts(true); });
+    show(tbUser, screen::UserSelect);
+    show(tbUserHome, screen::UserHome);
+    show(tbReminder, screen::Reminder);
+    show(tbSchedule, screen::Schedule);
+    connect(tbExit, &QAction::triggered, this, &MDIForm1::exitAsked);
+
+    auto openLink = [this](const std::string& address) { OpenInBrowser(m_services.launcher, address); };
+    connect(CmdLink1, &LinkLabel::activated, this, [=, this] { openLink(m_services.settings.homePageUrl); });
+    connect(CmdLink2, &LinkLabel::activated, this,
+            [=, this] { openLink(m_services.settings.savingTimeUrl); });
     // The first link is the window's cancel button.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_link1, &QPushButton::click);
-
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(45000);
-    connect(m_timer1, &QTimer::timeout, this, &MDIForm1::reminderTick);
-
-    setUserChosen(false);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, CmdLink1,
+            &LinkLabel::activated);
+    // F10 opens the menu bar, as on other desktops: the way to the menus when
+    // a screen's control has taken a menu's letter.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(mnuFile->menuAction());
+    });
+    connect(MDIArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* sub) { yieldMenuLetters(sub != nullptr ? sub->widget() : nullptr); });
+    connect(Timer1, &QTimer::timeout, this, &MDIForm1::reminderTick);
+    qApp->installEventFilter(this);
 }
 
 void MDIForm1::showWindow() {
@@ -165,14 +192,13 @@ void MDIForm1::load() {
 }
 
 void MDIForm1::setUserChosen(bool chosen) {
-    for (QAction* act : {m_mnuUserHome, m_mnuExit, m_mnuSchedule, m_mnuReminder, m_mnuTask})
-        act->setEnabled(chosen);
-    for (QAction* act : m_toolbarButtons)
+    for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, tbUser, tbUserHome,
+                         tbReminder, tbSchedule, tbExit})
         act->setEnabled(chosen);
     if (chosen)
-        m_timer1->start();
+        Timer1->start();
     else
-        m_timer1->stop();
+        Timer1->stop();
 }
 
 void MDIForm1::exitAsked() {
@@ -180,8 +206,47 @@ void MDIForm1::exitAsked() {
         emit exitRequested();
 }
 
+void MDIForm1::yieldMenuLetters(QWidget* front) {
+    QSet<QKeySequence> taken;
+    if (front != nullptr) {
+        for (QAbstractButton* button : front->findChildren<QAbstractButton*>())
+            taken.insert(QKeySequence::mnemonic(button->text()));
+        for (QLabel* label : front->findChildren<QLabel*>())
+            if (label->buddy() != nullptr)
+                taken.insert(QKeySequence::mnemonic(label->text()));
+        for (QGroupBox* box : front->findChildren<QGroupBox*>())
+            taken.insert(QKeySequence::mnemonic(box->title()));
+    }
+    for (const auto& [menu, caption] : m_menus) {
+        const bool clash = taken.contains(QKeySequence::mnemonic(caption));
+        menu->setTitle(clash ? QString(caption).remove(QLatin1Char('&')) : caption);
+    }
+}
+
+bool MDIForm1::isWindowShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* act : {mnuUserHome, mnuUserSelect, mnuReminder, mnuSchedule, mnuExit, mnuContents})
+        if (act->isEnabled() && act->shortcut() == pressed)
+            return true;
+    return false;
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A text box claims Ctrl+U and Ctrl+E for its own editing before any
+    // shortcut is tried; inside this window the documented keys come first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this &&
+            isWindowShortcut(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QWidget* MDIForm1::openScreen(const QString& objectName) const {
-    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+    for (QMdiSubWindow* sub : MDIArea->subWindowList()) {
         // A closed window waits for deletion; it is gone already.
         if (!sub->isHidden() && sub->widget() != nullptr && sub->widget()->objectName() == objectName)
             return sub->widget();
@@ -190,14 +255,14 @@ QWidget* MDIForm1::openScreen(const QString& objectName) const {
 }
 
 QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
-    QMdiSubWindow* sub = m_area->addSubWindow(widget, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = MDIArea->addSubWindow(widget, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(widget->objectName() + QStringLiteral("Window"));
     sub->setWindowIcon(windowIcon());
     sub->adjustSize();
     if (centre) {
-        QSize client = m_area->viewport()->size();
+        QSize client = MDIArea->viewport()->size();
         sub->move(std::max(0, (client.width() - sub->width()) / 2),
                   std::max(0, (client.height() - sub->height()) / 2));
     }
@@ -219,7 +284,7 @@ void MDIForm1::ShowOnly(const std::string& formName) {
                 sub = addChild(entry.make(m_services, *this, nullptr), true);
             sub->show();
             sub->raise();
-            m_area->setActiveSubWindow(sub);
+            MDIArea->setActiveSubWindow(sub);
         } else if (!sub.isNull()) {
             sub->close();
             sub = nullptr;
@@ -237,23 +302,12 @@ void MDIForm1::showShortcuts(bool removeMode) {
     screen->setRemoveMode(removeMode);
     m_shortcutWindow->show();
     m_shortcutWindow->raise();
-    m_area->setActiveSubWindow(m_shortcutWindow);
+    MDIArea->setActiveSubWindow(m_shortcutWindow);
 }
 
 void MDIForm1::showHelp() {
-    if (m_help.isNull()) {
-        auto* browser = new QTextBrowser(this);
-        browser->setWindowFlag(Qt::Window);
-        browser->setObjectName(QStringLiteral("frmhelp"));
-        browser->setWindowTitle(QStringLiteral("Ostrel Help"));
-        browser->setAttribute(Qt::WA_DeleteOnClose);
-        browser->setOpenExternalLinks(true);
-        browser->setSource(QUrl(QStringLiteral("qrc:/ostrel/help/index.html")));
-        browser->resize(640, 560);
-        connect(new QShortcut(QKeySequence(Qt::Key_Escape), browser), &QShortcut::activated, browser,
-                &QWidget::close);
-        m_help = browser;
-    }
+    if (m_help.isNull())
+        m_help = new frmhelp(this);
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
@@ -261,7 +315,7 @@ void MDIForm1::showHelp() {
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
     // The program lives on in the tray; the screens and their state go.
-    m_area->closeAllSubWindows();
+    MDIArea->closeAllSubWindows();
     m_loaded = false;
     event->accept();
     emit closedByUser();

@@ -13,13 +13,13 @@
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
-class QPushButton;
+class QMenu;
 class QTimer;
 class QToolBar;
 
 namespace ostrel {
 
-class frmShortcut;
+class LinkLabel;
 
 // The main window: menus, toolbar and the area in which the main screens of
 // its table replace each other.
@@ -27,6 +27,7 @@ class MDIForm1 : public QMainWindow, public Navigator {
     Q_OBJECT
 public:
     MDIForm1(Services& services, std::vector<MainScreen> screens, QWidget* parent = nullptr);
+    ~MDIForm1() override;
 
     // Shows the window, running its load steps when it is not loaded.
     void showWindow();
@@ -38,7 +39,7 @@ public:
 
     // The open screen of that name (class name, as its objectName), if any.
     QWidget* openScreen(const QString& objectName) const;
-    QMdiArea* area() const { return m_area; }
+    QMdiArea* area() const { return MDIArea; }
 
     // Shows the shortcut screen; with removeMode its removal panel takes the left place.
     void showShortcuts(bool removeMode);
@@ -54,31 +55,54 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    // Runs each time the window is shown after it was closed.
     void load();
+
     void exitAsked();
     QMdiSubWindow* addChild(QWidget* screen, bool centre);
+    // A menu whose letter a control of the screen in front also uses gives
+    // the letter up while that screen is in front (F10 still reaches it).
+    void yieldMenuLetters(QWidget* front);
+    // The documented keys beat a text box's own editing keys.
+    bool isWindowShortcut(const QKeyEvent& key) const;
 
     Services& m_services;
     std::vector<MainScreen> m_screens;
     std::map<std::string, QPointer<QMdiSubWindow>> m_open; // main screens by table name
-    QMdiArea* m_area;
-    QToolBar* m_toolbar;
-    QTimer* m_timer1;
-    QAction* m_mnuUserHome;
-    QAction* m_mnuUserSelect;
-    QAction* m_mnuReminder;
-    QAction* m_mnuTask;
-    QAction* m_mnuSchedule;
-    QAction* m_mnuExit;
-    QAction* m_mnuContents;
-    QList<QAction*> m_toolbarButtons;
-    QPushButton* m_link1;
-    QPushButton* m_link2;
+    QList<QPair<QMenu*, QString>> m_menus;                 // with their own captions
     QPointer<QMdiSubWindow> m_shortcutWindow;
     QPointer<QWidget> m_help;
     bool m_loaded = false;
+
+    QMdiArea* MDIArea;
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
+    QMenu* mnuOptions;
+    QMenu* mnuShortcuts;
+    QAction* mnuUserHome;
+    QAction* mnuUserSelect;
+    QAction* mnuReminder;
+    QAction* mnuTask;
+    QAction* mnuSchedule;
+    QAction* mnuExit;
+    QAction* mnuContents;
+    QAction* mnuCreateShortcuts;
+    QAction* mnuRemoveShortcuts;
+    QToolBar* Toolbar1;
+    QAction* tbUser;
+    QAction* tbUserHome;
+    QAction* tbReminder;
+    QAction* tbSchedule;
+    QAction* tbExit;
+    LinkLabel* CmdLink1;
+    LinkLabel* CmdLink2;
+    QTimer* Timer1;
 };
 
 } // namespace ostrel

@@ -72,11 +72,13 @@ bool OstrelApp::start() {
         return false;
     }
     if (!existed)
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/kelvane.mdb.lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(100)) {
-        m_services.prompt.message(LockFailureText(m_lock->error(), folder.toStdString()), PromptIcon::Critical);
+        m_services.prompt.message(LockFailureText(m_lock->error(), folder.toStdString()),
+                                  PromptIcon::Critical);
         return false;
     }
     m_menu->start();

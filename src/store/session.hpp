@@ -34,4 +34,10 @@ private:
     std::unique_ptr<Database> m_db;
 };
 
+// True while the user is in the database: a session may outlive the user it
+// was chosen for (deleted meanwhile by another screen or program).
+inline bool UserExists(Database& db, int userNo) {
+    return db.queryInt("SELECT 1 FROM userinfo WHERE userno = ? LIMIT 1", userNo).has_value();
+}
+
 } // namespace ostrel

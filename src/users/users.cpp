@@ -21,10 +21,6 @@ std::optional<int> FindUserNo(Database& db, const std::string& name) {
     return static_cast<int>(*number);
 }
 
-bool UserExists(Database& db, int userNo) {
-    return db.queryInt("SELECT 1 FROM userinfo WHERE userno = ? LIMIT 1", userNo).has_value();
-}
-
 std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
     std::string name = CleanText(typedName);
     // A name of quotes only would be stored empty, and an empty entry can

@@ -2,6 +2,7 @@
 
 #include "store/database.hpp"
 #include "store/notice.hpp"
+#include "store/session.hpp" // UserExists
 
 #include <optional>
 #include <string>
@@ -16,7 +17,6 @@ enum class UserField { None = 0, txtuser };
 std::vector<std::string> UserNames(Database& db);
 // The number of the user with exactly this name.
 std::optional<int> FindUserNo(Database& db, const std::string& name);
-bool UserExists(Database& db, int userNo);
 
 // Adds a user under the cleaned name. Nothing when added, otherwise the
 // message to show.

@@ -1,8 +1,11 @@
+#include "projects/projects.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/frmshortcut.hpp"
 #include "shell/mdiform1.hpp"
 #include "shell/qtapplication.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
 #include "support/fakes.hpp"
 #include "support/program.hpp"
@@ -10,20 +13,25 @@
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <csignal>
@@ -42,6 +50,29 @@ namespace {
 
 using test::child;
 using test::Program;
+
+// A text box that claims Ctrl+U and Ctrl+E for its own editing, as a line
+// edit does under the X11 key bindings of GNOME and KDE (the test platform
+// uses others).
+class ClaimingLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int claimed = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::ControlModifier &&
+                (key->key() == Qt::Key_U || key->key() == Qt::Key_E)) {
+                ++claimed;
+                event->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
+};
 
 // Takes away, for its lifetime, this thread's power to write where the file
 // modes forbid it, so that a test run as root meets a read-only folder as
@@ -345,13 +376,109 @@ private slots:
 
     void linksOpenConfiguredAddresses() {
         Program p;
-        QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
-        child<QPushButton>(p.main(), "CmdLink1")->click();
-        child<QPushButton>(p.main(), "CmdLink2")->click();
+        QVERIFY(p.openMainWindow());
+        auto* home = child<LinkLabel>(p.main(), "CmdLink1");
+        auto* saving = child<LinkLabel>(p.main(), "CmdLink2");
+        QTest::mouseClick(home, Qt::LeftButton);
+        QTest::mouseClick(saving, Qt::LeftButton);
+        QTest::keyClick(saving, Qt::Key_Return);
+        // Esc anywhere in the window is the first link.
+        QTest::keyClick(child<QComboBox>(p.main(), "cmbuser"), Qt::Key_Escape);
         QCOMPARE(p.launcher.urls,
-                 (std::vector<std::string>{"https://home.example/", "https://saving.example/"}));
-        QCOMPARE(child<QPushButton>(p.main(), "CmdLink2")->text(), QString("Saving Time"));
+                 (std::vector<std::string>{"https://home.example/", "https://saving.example/",
+                                           "https://saving.example/", "https://home.example/"}));
+        QCOMPARE(saving->text(), QString("Saving Time"));
+        QCOMPARE(home->text(), QString::fromStdString(p.services().settings.linkCaption));
+    }
+
+    void menuLettersGiveWayToTheScreenInFront() {
+        Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main);
+        QWidget* home = main->openScreen("frmuserhome");
+        QVERIFY(home);
+        // "&FRAMES" on the user home and "&File" share the letter: the screen's button wins.
+        QCOMPARE(child<QMenu>(main, "mnuFile")->title(), QString("File"));
+        QCOMPARE(child<QMenu>(main, "mnuHelp")->title(), QString("&Help"));
+        // The menu stays reachable with F10.
+        child<QLineEdit>(home, "txtadd")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QCOMPARE(main->menuBar()->activeAction(), child<QMenu>(main, "mnuFile")->menuAction());
+        QTest::keyClick(main->menuBar(), Qt::Key_Escape);
+
+        // With a project chosen, Alt+F runs FRAMES.
+        QVERIFY(!AddProject(p.db(), p.services().state.CurrentUserNo, "Garden", "2026/12/01", "2026/12/31"));
+        child<QRadioButton>(home, "optProject")->click();
+        child<QListWidget>(home, "List1")->setCurrentRow(0);
+        child<QLineEdit>(home, "txtadd")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(p.openScreens(), QStringList{"frmTimeframe"});
+        QCOMPARE(p.services().state.SelProjectNo, 1);
+
+        // The user selection has no F: the menu has its letter back.
+        child<QAction>(main, "mnuUserSelect")->trigger();
+        QCOMPARE(child<QMenu>(main, "mnuFile")->title(), QString("&File"));
+    }
+
+    void documentedKeysWinInATextBox() {
+        Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main);
+        QSignalSpy exit(main, &MDIForm1::exitRequested);
+        // A text box on the screen in front that claims the keys for itself.
+        auto textBox = [&] {
+            auto* box = new ClaimingLineEdit(main->openScreen("frmuserhome"));
+            box->show();
+            box->setFocus();
+            return box;
+        };
+        struct Case {
+            Qt::Key key;
+            QString shows; // the screen then in front
+        };
+        for (const Case& c : {Case{Qt::Key_U, "frmuserselect"}, Case{Qt::Key_R, "frmReminder"},
+                              Case{Qt::Key_S, "frmschedule"}, Case{Qt::Key_H, "frmuserhome"}}) {
+            main->ShowOnly(screen::UserHome);
+            QTRY_COMPARE(p.openScreens(), QStringList{"frmuserhome"});
+            // Nothing to show for Ctrl+H from the home itself: start elsewhere.
+            if (c.key == Qt::Key_H) {
+                main->ShowOnly(screen::Reminder);
+                auto* box = new ClaimingLineEdit(main->openScreen("frmReminder"));
+                box->show();
+                box->setFocus();
+                QTest::keyClick(box, c.key, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(textBox(), c.key, Qt::ControlModifier);
+            }
+            QTRY_COMPARE(p.openScreens(), QStringList{c.shows});
+        }
+        ClaimingLineEdit* box = textBox();
+        QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(box->claimed, 0);
+
+        // Without a user chosen the keys are off, and the text box has them.
+        main->setUserChosen(false);
+        QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(box->claimed, 1);
+    }
+
+    void accessibleNamesOfTheWindowParts() {
+        Program p;
+        MDIForm1* main = p.openMainWindow();
+        QVERIFY(main);
+        auto* toolbar = child<QToolBar>(main, "Toolbar1");
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(toolbar);
+        QVERIFY(bar);
+        QCOMPARE(bar->text(QAccessible::Name), QString("Main toolbar"));
+
+        child<QAction>(main, "mnuContents")->trigger();
+        auto* help = child<QWidget>(main, "frmhelp");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Ostrel Help"));
     }
 
     void helpShowsItsPage() {
@@ -361,10 +488,13 @@ private slots:
         QAction* contents = child<QAction>(p.main(), "mnuContents");
         QCOMPARE(contents->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
         contents->trigger();
-        auto* help = p.main()->findChild<QTextBrowser*>("frmhelp");
-        QVERIFY(help != nullptr);
+        auto* help = child<QWidget>(p.main(), "frmhelp");
         QVERIFY(help->isVisible());
-        QVERIFY(help->toPlainText().contains("Select Your Option"));
+        QVERIFY(help->isWindow());
+        QVERIFY(child<QTextBrowser>(help, "txtHelp")->toPlainText().contains("Select Your Option"));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(child<QTextBrowser>(help, "txtHelp"), Qt::Key_Escape);
+        QTRY_VERIFY(p.main()->findChild<QWidget*>("frmhelp") == nullptr);
     }
 
     void guardEndsOnlyWhenTheDatabaseCannotBeTrusted() {

@@ -82,6 +82,10 @@ struct Program {
             QTest::qFail("the main window did not open", __FILE__, __LINE__);
             return nullptr;
         }
+        // Keys reach the window's shortcuts only while it is the active one.
+        main()->activateWindow();
+        if (!QTest::qWaitForWindowActive(main()))
+            qWarning("the main window did not become active");
         if (!user.empty()) {
             auto* users = child<QComboBox>(main(), "cmbuser");
             users->setCurrentIndex(users->findText(QString::fromStdString(user)));
