@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     frmMenu& menu = ostrel.trayHost();
     save(menu.selection(), QStringLiteral("frmSelection"));
 
-    menu.selection()->Command1->click();
+    menu.selection()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     MDIForm1* main = menu.mainWindow();
     // Xvfb has no window manager to maximise the window.
     main->setGeometry(main->screen()->availableGeometry());

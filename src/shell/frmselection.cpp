@@ -1,5 +1,7 @@
 #include "shell/frmselection.hpp"
 
+#include "shell/qtcontrols.hpp"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,37 +15,28 @@ frmSelection::frmSelection(QWidget* parent)
     setObjectName(QStringLiteral("frmSelection"));
     setWindowTitle(QStringLiteral("Select Your Option"));
     setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
-
-    auto* heading = new QLabel(QStringLiteral("Ostrel Selection:"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-
-    auto option = [this](const char* name, const char* caption) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
-        return button;
-    };
-    Option1 = option("Option1", "Open");
-    Option2 = option("Option2", "Hide");
-    Option3 = option("Option3", "Close");
+    buildControls();
+    layoutControls();
+    connectSignals();
     Option1->setChecked(true);
+}
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+void frmSelection::buildControls() {
+    Label1 = makeControl<QLabel>(this, "Label1", {.caption = "Ostrel Selection:"});
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Option1 = makeControl<QRadioButton>(this, "Option1", {.caption = "Open"});
+    Option2 = makeControl<QRadioButton>(this, "Option2", {.caption = "Hide"});
+    Option3 = makeControl<QRadioButton>(this, "Option3", {.caption = "Close"});
+    Command1 = makeControl<QPushButton>(this, "Command1", {.caption = "&OK"});
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = makeControl<QPushButton>(this, "Command2", {.caption = "Cancel"});
+}
 
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        int option = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : Option3->isChecked() ? 3 : 0;
-        emit chosen(option);
-    });
-    connect(Command2, &QPushButton::clicked, this, &frmSelection::reject);
-
+void frmSelection::layoutControls() {
     auto* options = new QVBoxLayout;
-    options->addWidget(heading);
+    options->addWidget(Label1);
     options->addSpacing(6);
     options->addWidget(Option1);
     options->addWidget(Option2);
@@ -59,6 +52,14 @@ frmSelection::frmSelection(QWidget* parent)
     layout->addSpacing(16);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(300, 150)));
+}
+
+void frmSelection::connectSignals() {
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        int option = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : Option3->isChecked() ? 3 : 0;
+        emit chosen(option);
+    });
+    connect(Command2, &QPushButton::clicked, this, &frmSelection::reject);
 }
 
 } // namespace ostrel

@@ -14,12 +14,6 @@ class frmSelection : public QDialog {
 public:
     explicit frmSelection(QWidget* parent = nullptr);
 
-    QRadioButton* Option1; // Open
-    QRadioButton* Option2; // Hide
-    QRadioButton* Option3; // Close
-    QPushButton* Command1; // OK
-    QPushButton* Command2; // Cancel
-
     // Cancel and Esc: the tray host decides whether the dialog may go.
     void reject() override { emit cancelRequested(); }
 
@@ -27,6 +21,18 @@ signals:
     // OK was pressed with this option chosen (0 when none is).
     void chosen(int option);
     void cancelRequested();
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+
+    QLabel* Label1;
+    QRadioButton* Option1; // Open
+    QRadioButton* Option2; // Hide
+    QRadioButton* Option3; // Close
+    QPushButton* Command1; // OK
+    QPushButton* Command2; // Cancel
 };
 
 } // namespace ostrel

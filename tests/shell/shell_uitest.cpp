@@ -9,6 +9,7 @@
 #include "shell/shortcuts.hpp"
 #include "support/fakes.hpp"
 #include "support/program.hpp"
+#include "support/seed.hpp"
 #include "support/tempdir.hpp"
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(p.menu().selection()->isVisible());
         QCOMPARE(p.menu().selection()->windowTitle(), QString("Select Your Option"));
 
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QVERIFY(p.main() != nullptr);
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.main()->windowTitle(), QString("Agenda"));
@@ -179,7 +180,7 @@ private slots:
     void firstOpenMakesShortcutsOnce() {
         Program p;
         QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         const DesktopPaths& paths = p.paths;
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
         QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
@@ -187,7 +188,7 @@ private slots:
 
         RemoveShortcut(paths, DesktopShortcutFolder);
         RemoveShortcut(paths, StartupShortcutFolder);
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QVERIFY(!FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QVERIFY(!FileExist(ShortcutPath(paths, StartupShortcutFolder)));
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
@@ -197,7 +198,7 @@ private slots:
         Program p("blocked/Desktop");
         std::ofstream(p.dir / "blocked") << "a file where the desktop folder should be";
         QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QVERIFY(p.main() != nullptr);
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
@@ -209,8 +210,8 @@ private slots:
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
 
         // Hidden and opened again: nothing more is asked or told.
-        p.choose(&frmSelection::Option2);
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Hide);
+        p.choose(Program::Open);
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.prompt.shown.size(), std::size_t(1));
     }
@@ -223,35 +224,38 @@ private slots:
         frmSelection* dialog = p.menu().selection();
 
         // OK with nothing chosen opens the database and leaves the dialog open.
-        for (QRadioButton* option : {dialog->Option1, dialog->Option2, dialog->Option3}) {
+        const QList<QRadioButton*> options = {child<QRadioButton>(dialog, "Option1"),
+                                              child<QRadioButton>(dialog, "Option2"),
+                                              child<QRadioButton>(dialog, "Option3")};
+        for (QRadioButton* option : options) {
             option->setAutoExclusive(false);
             option->setChecked(false);
         }
-        dialog->Command1->click();
+        child<QPushButton>(dialog, "Command1")->click();
         QVERIFY(p.app->services().session.isOpen());
         QVERIFY(dialog->isVisible());
         QVERIFY(p.main() == nullptr);
-        for (QRadioButton* option : {dialog->Option1, dialog->Option2, dialog->Option3})
+        for (QRadioButton* option : options)
             option->setAutoExclusive(true);
 
         // Cancel only closes it; a click on the icon brings it back, other clicks do not.
-        dialog->Command2->click();
+        child<QPushButton>(dialog, "Command2")->click();
         QTRY_VERIFY(p.menu().selection() == nullptr || !p.menu().selection()->isVisible());
         p.menu().trayActivated(QSystemTrayIcon::Context);
         QTRY_VERIFY(p.menu().selection() == nullptr || !p.menu().selection()->isVisible());
         p.menu().trayActivated(QSystemTrayIcon::Trigger);
         QVERIFY(p.menu().selection()->isVisible());
 
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         p.main()->ShowOnly("frmreminder");
-        p.choose(&frmSelection::Option2);
+        p.choose(Program::Hide);
         QVERIFY(!p.main()->isVisible());
         // "Open" again shows the window as it was.
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.openScreens(), QStringList{"frmReminder"});
 
-        p.choose(&frmSelection::Option3);
+        p.choose(Program::Close);
         QCOMPARE(quit.count(), 1);
         QVERIFY(!p.menu().trayIcon()->isVisible());
     }
@@ -276,7 +280,7 @@ private slots:
             }
             QVERIFY(p.menu().hasTray());
             // With a tray, Cancel hides the dialog instead of minimising it.
-            p.menu().selection()->Command2->click();
+            child<QPushButton>(p.menu().selection(), "Command2")->click();
             QTRY_VERIFY(!p.menu().selection()->isVisible());
         }
     }
@@ -284,12 +288,12 @@ private slots:
     void withoutTrayTheProgramStaysReachable() {
         Program p;
         QVERIFY(p.start());
-        p.menu().selection()->Command2->click();
+        child<QPushButton>(p.menu().selection(), "Command2")->click();
         QVERIFY(p.menu().selection()->isVisible());
         QVERIFY(p.menu().selection()->isMinimized());
 
-        p.choose(&frmSelection::Option1);
-        p.choose(&frmSelection::Option2);
+        p.choose(Program::Open);
+        p.choose(Program::Hide);
         QVERIFY(p.main()->isVisible());
         QVERIFY(p.main()->isMinimized());
         p.main()->close();
@@ -299,19 +303,21 @@ private slots:
     void reopenAfterCloseGoesToUserHome() {
         Program p;
         QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
-        p.db().run("INSERT INTO userinfo VALUES (1, 'Ann'), (2, 'Bob')");
+        p.choose(Program::Open);
+        test::Seed seed(p.db());
+        seed.user("Ann");
+        seed.user("Bob");
         p.app->services().state.CurrentUserNo = 2;
         p.main()->close();
         QVERIFY(p.openScreens().isEmpty());
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QCOMPARE(userElements(p), all(true));
         QCOMPARE(p.openScreens(), QStringList{"frmuserhome"});
 
         // A user deleted meanwhile: "Invalid User." and back to the selection.
         p.main()->close();
         p.db().run("DELETE FROM userinfo WHERE userno = 2");
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QCOMPARE(p.prompt.lastText(), std::string("Invalid User."));
         QCOMPARE(p.prompt.shown.back().icon, PromptIcon::Error);
         QCOMPARE(userElements(p), all(false));
@@ -321,7 +327,7 @@ private slots:
     void showOnlyReplacesMainScreensOnly() {
         Program p;
         QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         MDIForm1* main = p.main();
         main->ShowOnly("frmreminder");
         QCOMPARE(p.openScreens(), QStringList{"frmReminder"});
@@ -347,7 +353,7 @@ private slots:
     void shortcutScreenOffersWhatExists() {
         Program p;
         QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         const DesktopPaths& paths = p.app->services().paths;
         RemoveShortcut(paths, StartupShortcutFolder);
         QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
@@ -484,7 +490,7 @@ private slots:
     void helpShowsItsPage() {
         Program p;
         QVERIFY(p.start());
-        p.choose(&frmSelection::Option1);
+        p.choose(Program::Open);
         QAction* contents = child<QAction>(p.main(), "mnuContents");
         QCOMPARE(contents->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
         contents->trigger();
@@ -608,7 +614,7 @@ private slots:
             QCOMPARE(fs::status(p.dir / "data").permissions(),
                      fs::perms::set_gid | fs::perms::owner_all | fs::perms::group_all |
                          fs::perms::others_read | fs::perms::others_exec);
-            p.choose(&frmSelection::Option1);
+            p.choose(Program::Open);
             QCOMPARE(fs::status(p.dir / "data" / "kelvane.mdb").permissions(),
                      fs::perms::owner_read | fs::perms::owner_write);
         }

@@ -82,7 +82,9 @@ TEST_F(DatabaseTest, RowsSurviveReopen) {
     {
         Database db(file);
         db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", 1, "Ann");
-        db.run("INSERT INTO projects VALUES (?, ?, ?, ?, ?)", 4, "Home", "2026/01/01", "2026/02/01", 1);
+        db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, "
+               "?, ?)",
+               4, "Home", "2026/01/01", "2026/02/01", 1);
     }
     Database db(file);
     Statement rows = db.prepare("SELECT username FROM userinfo WHERE userno = ?", 1);
@@ -94,7 +96,7 @@ TEST_F(DatabaseTest, RowsSurviveReopen) {
 TEST_F(DatabaseTest, PasswordLocksTheFile) {
     {
         Database db(file, "s3cret");
-        db.run("INSERT INTO userinfo VALUES (?, ?)", 1, "Ann");
+        db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", 1, "Ann");
     }
     std::string before = fileBytes(file);
     for (std::string wrong : {"", "S3cret", "s3cret "}) {
@@ -127,7 +129,7 @@ TEST_F(DatabaseTest, KeyNumbersAreHighestPlusOne) {
     auto add = [&](const std::string& name) {
         Transaction tx = db.transaction();
         int number = db.nextKey("userinfo", "userno");
-        db.run("INSERT INTO userinfo VALUES (?, ?)", number, name);
+        db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
         tx.commit();
         return number;
     };
@@ -147,8 +149,11 @@ TEST_F(DatabaseTest, FailureInMultiRowWriteLeavesNothing) {
     Database db(file);
     try {
         Transaction tx = db.transaction();
-        db.run("INSERT INTO projects VALUES (?, ?, ?, ?, ?)", 1, "Home", "2026/01/01", "2026/01/01", 1);
-        db.run("INSERT INTO colorinfo VALUES (?, ?, ?, ?)", 1, 0, "16777215", 1);
+        db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, "
+               "?, ?)",
+               1, "Home", "2026/01/01", "2026/01/01", 1);
+        db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (?, ?, ?, ?)", 1, 0,
+               "16777215", 1);
         db.run("INSERT INTO no_such_table VALUES (1)");
         tx.commit();
         FAIL() << "the third statement must fail";
@@ -163,10 +168,10 @@ TEST_F(DatabaseTest, FailureInMultiRowWriteLeavesNothing) {
 TEST_F(DatabaseTest, InnerTransactionRollsBackAlone) {
     Database db(file);
     Transaction outer = db.transaction();
-    db.run("INSERT INTO userinfo VALUES (1, 'Ann')");
+    db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
     {
         Transaction inner = db.transaction();
-        db.run("INSERT INTO userinfo VALUES (2, 'Bob')");
+        db.run("INSERT INTO userinfo (userno, username) VALUES (2, 'Bob')");
     }
     outer.commit();
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo"), 1);
@@ -176,7 +181,7 @@ TEST_F(DatabaseTest, InnerTransactionRollsBackAlone) {
 TEST_F(DatabaseTest, BoundTextIsNeverSql) {
     Database db(file);
     std::string name = "x'); DROP TABLE userinfo; --";
-    db.run("INSERT INTO userinfo VALUES (?, ?)", 1, name);
+    db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", 1, name);
     Statement rows = db.prepare("SELECT username FROM userinfo");
     ASSERT_TRUE(rows.step());
     EXPECT_EQ(rows.getText(0), name);

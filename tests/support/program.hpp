@@ -55,12 +55,17 @@ struct Program {
         return app->start();
     }
 
-    // Picks an option in the start-up dialog and presses OK.
-    void choose(QRadioButton* frmSelection::*option) {
+    // The start-up dialog's options.
+    static constexpr const char* Open = "Option1";
+    static constexpr const char* Hide = "Option2";
+    static constexpr const char* Close = "Option3";
+
+    // Shows the start-up dialog, picks the option (Open, Hide or Close) and presses OK.
+    void choose(const char* option) {
         menu().ShowTraySelection();
         frmSelection* dialog = menu().selection();
-        (dialog->*option)->setChecked(true);
-        dialog->Command1->click();
+        child<QRadioButton>(dialog, option)->setChecked(true);
+        child<QPushButton>(dialog, "Command1")->click();
     }
 
     // Starts the program, chooses "Open", and, when a user is named, adds that
@@ -77,7 +82,7 @@ struct Program {
             if (!FindUserNo(db(), user) && AddUser(db(), user))
                 QTest::qFail("the user was refused", __FILE__, __LINE__);
         }
-        choose(&frmSelection::Option1);
+        choose(Open);
         if (main() == nullptr || !main()->isVisible()) {
             QTest::qFail("the main window did not open", __FILE__, __LINE__);
             return nullptr;
