@@ -53,10 +53,10 @@ set(CPACK_PACKAGE_NAME ostrel)
 set(CPACK_PACKAGE_VENDOR Ostrel)
 set(CPACK_PACKAGE_CONTACT "Ostrel developers <ostrel@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop planner for projects, time frames and reminders")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ostrel keeps projects broken down into task trees, activities, weekly and single-date time frames \
-and reminders for several people in one local database, lays each project's tasks into its time \
-frames and shows daily and weekly schedules, late tasks and reminder alerts.")
+set(CPACK_PACKAGE_DESCRIPTION "Ostrel keeps projects broken down into task trees, activities,
+weekly and single-date time frames and reminders for several people in one
+local database, lays each project's tasks into its time frames and shows
+daily and weekly schedules, late tasks and reminder alerts.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
