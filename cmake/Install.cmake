@@ -7,6 +7,10 @@
 # Two components: "Program" is the planner itself, "Uninstaller" is Uninstall, the remover, the
 # "Uninstall Ostrel" menu entry and the log. `cmake --install` installs both. The Debian package holds
 # only "Program": there the package manager owns the files and `apt-get remove` takes them away.
+#
+# ST6UNST.LOG names the paths as they are on the target system, also when DESTDIR stages the install
+# elsewhere. The remover trusts a log only where it lists itself, so a staged tree's log removes
+# nothing until the tree sits at its prefix.
 
 if(NOT TARGET Uninstall)
     return()

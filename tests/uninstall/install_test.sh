@@ -74,6 +74,10 @@ for program in ostrel Uninstall ST6UNST.EXE; do
 done
 [ "$(readlink "$prefix/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "bin/ostrel does not link to the program"
 
+# Installing again over it lists the same paths, the folders the first install made included.
+install_into "$prefix"
+diff <(sort "$tmp/work/installed.log") <(sort "$log") || fail "a second install lists other paths"
+
 # The menu entries are valid and start the installed programs.
 entries="$prefix/share/applications"
 desktop-file-validate "$entries/ostrel.desktop" "$entries/ostrel-uninstall.desktop" || fail "desktop-file-validate"
@@ -129,7 +133,8 @@ cp "$build/Uninstall" "$bare/"
 
 # Staged with DESTDIR: the files land under DESTDIR, nothing at the target; the log and the menu entries
 # name the target's paths; the remover run on the staged log removes nothing.
-target="$tmp/target dir"
+# A target folder with characters that menu entries must escape.
+target="$tmp/target \$1 100%"
 stage="$tmp/work/stage"
 DESTDIR="$stage" install_into "$target"
 [ -e "$target" ] && fail "a staged install wrote to the target folder"
@@ -140,8 +145,9 @@ while IFS= read -r line; do
     case "$line" in "$target"/*) ;; *) fail "staged log line outside the target: $line" ;; esac
     [ -e "$stage$line" ] || [ -L "$stage$line" ] || fail "listed but not staged: $line"
 done <"$staged_log"
-grep -qxF "Exec=\"$target/lib/ostrel/ostrel\"" "$stage$target/share/applications/ostrel.desktop" ||
+grep -qxF "Exec=\"$tmp/target \\\\\$1 100%%/lib/ostrel/ostrel\"" "$stage$target/share/applications/ostrel.desktop" ||
     fail "the staged menu entry does not name the target's program"
+desktop-file-validate "$stage$target/share/applications/"*.desktop || fail "desktop-file-validate (staged)"
 staged=$(find "$stage" | sort)
 if "$stage$target/lib/ostrel/ST6UNST.EXE" -n "$staged_log" 2>"$tmp/work/staged.err"; then
     fail "the remover accepted a staged log"
