@@ -84,7 +84,6 @@ struct Place {
     enum Kind { Gone, Refused, Found } kind = Gone;
     Fd folder; // the folder holding the entry
     struct stat st {};
-    std::string reason;
 };
 
 class Remover {
@@ -128,7 +127,6 @@ public:
         }
         if (!found)
             return fail("the log " + logPath + " does not list itself; nothing was removed");
-        m_prefix = prefix;
         m_prefixFd = Fd(::open(prefix.empty() ? "/" : prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (m_prefixFd.get() < 0)
             return fail("cannot open the installation folder " + prefix);
@@ -144,7 +142,6 @@ public:
         for (const std::string& text : texts) {
             if (text.empty() || !seen.insert(text).second)
                 continue;
-            std::string reason;
             if (text.size() <= prefix.size() + 1 || text.compare(0, prefix.size() + 1, prefix + "/") != 0) {
                 skip(text, "outside the installation folder " + (prefix.empty() ? "/" : prefix));
                 continue;
@@ -265,7 +262,6 @@ private:
     std::ostream& m_problems;
     std::set<Identity> m_userFolders;
     std::set<std::string> m_refused;
-    std::string m_prefix;
     Fd m_prefixFd;
     int m_skipped = 0;
 };
