@@ -34,8 +34,9 @@ struct StoredFrame {
     bool ofActivity() const { return activityno != 0 && projectno == 0; }
     // Shares at least one slot with the range.
     bool overlaps(int from, int to) const { return last >= from && first <= to; }
+    // Number 0 stands for "the other kind" in a frame row, never for an owner.
     bool ownedBy(const FrameOwner& owner) const {
-        return IsProject(owner) ? projectno == owner.number : activityno == owner.number;
+        return owner.number != 0 && (IsProject(owner) ? projectno == owner.number : activityno == owner.number);
     }
 };
 
