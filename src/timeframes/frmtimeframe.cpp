@@ -2,6 +2,8 @@
 
 #include "projects/frmcolorpicker.hpp"
 #include "projects/projects.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/timefigures.hpp"
 #include "timeframes/weekinput.hpp"
@@ -41,43 +43,31 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(tip));
-    return button;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = makeControl<QLabel>(parent, name, {.caption = QString::fromUtf8(caption)});
     if (buddy != nullptr)
         label->setBuddy(buddy);
     return label;
 }
 
 QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = makeControl<QLineEdit>(parent, name);
     box->setReadOnly(true);
     box->setFixedWidth(width);
     return box;
 }
 
 QComboBox* makeHalfList(QWidget* parent, const char* name) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    auto* list = makeControl<QComboBox>(parent, name, {.tip = QStringLiteral("Select AM/PM")});
     list->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     list->setCurrentIndex(NoEntry);
-    list->setToolTip(QStringLiteral("Select AM/PM"));
     return list;
 }
 
-QLineEdit* makeHourBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+QLineEdit* makeHourBox(QWidget* parent, const char* name, const char* label) {
+    auto* box = makeControl<QLineEdit>(parent, name,
+                                       {.tip = QStringLiteral("hh:mm"), .label = QString::fromUtf8(label)});
     box->setInputMask(QStringLiteral("99;_"));
-    box->setToolTip(QStringLiteral("hh:mm"));
     box->setFixedWidth(44);
     box->setAlignment(Qt::AlignCenter);
     return box;
@@ -93,11 +83,13 @@ WeekdayNames LocaleWeekdayNames() {
 }
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, const QString& accessibleName) {
-    auto* grid = new QTableWidget(GridRows, GridColumns, parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setAccessibleName(accessibleName);
-    grid->setToolTip(QStringLiteral("Use ALT key for multiple selections (adding time frames only).\n"
-                                    "Shift+click, or dragging down a column, selects several hours too."));
+    auto* grid = makeControl<QTableWidget>(
+        parent, name,
+        {.tip = QStringLiteral("Use ALT key for multiple selections (adding time frames only).\n"
+                               "Shift+click, or dragging down a column, selects several hours too."),
+         .accessible = accessibleName});
+    grid->setRowCount(GridRows);
+    grid->setColumnCount(GridColumns);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -143,45 +135,39 @@ void frmTimeframe::buildControls() {
     Label17 = makeLabel(this, "Label17", "Available", txtTimeAvble);
     Label12 = makeLabel(this, "Label12", "Hrs.");
 
-    optsingle = new QRadioButton(QStringLiteral("Single"), this);
-    optsingle->setObjectName(QStringLiteral("optsingle"));
-    optsingle->setToolTip(QStringLiteral("Single time frames"));
-    optweekly = new QRadioButton(QStringLiteral("Weekly"), this);
-    optweekly->setObjectName(QStringLiteral("optweekly"));
-    optweekly->setToolTip(QStringLiteral("Recurrent time frames"));
+    optsingle = makeControl<QRadioButton>(
+        this, "optsingle",
+        {.caption = QStringLiteral("Single"), .tip = QStringLiteral("Single time frames")});
+    optweekly = makeControl<QRadioButton>(
+        this, "optweekly",
+        {.caption = QStringLiteral("Weekly"), .tip = QStringLiteral("Recurrent time frames")});
     auto* options = new QButtonGroup(this);
     options->addButton(optsingle);
     options->addButton(optweekly);
 
-    MaskEdBox4 = new QDateEdit(this);
-    MaskEdBox4->setObjectName(QStringLiteral("MaskEdBox4"));
+    MaskEdBox4 = makeControl<QDateEdit>(
+        this, "MaskEdBox4", {.tip = QStringLiteral("Select date."), .label = QStringLiteral("Date")});
     MaskEdBox4->setDisplayFormat(DateFormat);
     MaskEdBox4->setCalendarPopup(true);
     MaskEdBox4->setMinimumDate(QDate(1753, 1, 1));
     MaskEdBox4->setMaximumDate(QDate(9999, 12, 31));
-    MaskEdBox4->setToolTip(QStringLiteral("Select date."));
-    dateLabel = makeLabel(this, "lblDate", "Date", MaskEdBox4);
 
-    txtweekno = new QLineEdit(this);
-    txtweekno->setObjectName(QStringLiteral("txtweekno"));
+    txtweekno = makeControl<QLineEdit>(
+        this, "txtweekno", {.tip = QStringLiteral("Week no."), .label = QStringLiteral("Week no.")});
     txtweekno->setMaxLength(2);
     txtweekno->setFixedWidth(40);
-    txtweekno->setToolTip(QStringLiteral("Week no."));
-    weekLabel = makeLabel(this, "lblWeekno", "Week no.", txtweekno);
-    MaskEdBox2 = new QLineEdit(this);
-    MaskEdBox2->setObjectName(QStringLiteral("MaskEdBox2"));
+    MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2",
+                                        {.tip = QStringLiteral("Year."), .label = QStringLiteral("Year.")});
     MaskEdBox2->setInputMask(QStringLiteral("9999;_"));
     MaskEdBox2->setFixedWidth(56);
-    MaskEdBox2->setToolTip(QStringLiteral("Year."));
-    yearLabel = makeLabel(this, "lblYear", "Year.", MaskEdBox2);
-    cmdweekfind = makeButton(this, "cmdweekfind", "&OK", "Select week by week number.");
+    cmdweekfind = makeControl<QPushButton>(
+        this, "cmdweekfind",
+        {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Select week by week number.")});
 
     const char* dayBoxNames[7] = {"chkSunday",   "chkMonday", "chkTuesday", "chkWednesday",
                                   "chkThursday", "chkFriday", "chkSaturday"};
     for (std::size_t day = 0; day < 7; ++day) {
-        auto* box = new QCheckBox(qs(m_dayNames[day]), this);
-        box->setObjectName(QString::fromLatin1(dayBoxNames[day]));
-        dayBoxes[day] = box;
+        dayBoxes[day] = makeControl<QCheckBox>(this, dayBoxNames[day], {.caption = qs(m_dayNames[day])});
     }
     chkSunday = dayBoxes[0];
     chkMonday = dayBoxes[1];
@@ -191,28 +177,30 @@ void frmTimeframe::buildControls() {
     chkFriday = dayBoxes[5];
     chkSaturday = dayBoxes[6];
 
-    MaskEdBoxstart = makeHourBox(this, "MaskEdBoxstart");
+    MaskEdBoxstart = makeHourBox(this, "MaskEdBoxstart", "Start hour");
     cmbWeeklyStartAMPM = makeHalfList(this, "cmbWeeklyStartAMPM");
-    startLabel = makeLabel(this, "lblStartHour", "Start hour", MaskEdBoxstart);
-    MaskEdBoxend = makeHourBox(this, "MaskEdBoxend");
+    MaskEdBoxend = makeHourBox(this, "MaskEdBoxend", "End hour");
     cmbWeeklyEndAMPM = makeHalfList(this, "cmbWeeklyEndAMPM");
-    endLabel = makeLabel(this, "lblEndHour", "End hour", MaskEdBoxend);
     cmbWeeklyStartAMPM->setAccessibleName(QStringLiteral("Start hour AM/PM"));
     cmbWeeklyEndAMPM->setAccessibleName(QStringLiteral("End hour AM/PM"));
 
-    cmdadd1 = makeButton(this, "cmdadd1", "&VALIDATE", "Add single/recurrent time frame.");
-    cmddelete1 = makeButton(this, "cmddelete1", "&DELETE", "Delete Single/Recurrent Time-Frame.");
-    cmdadd2 = makeButton(this, "cmdadd2", "&OK", "To add Single Time-Frame.");
+    cmdadd1 = makeControl<QPushButton>(
+        this, "cmdadd1",
+        {.caption = QStringLiteral("&VALIDATE"), .tip = QStringLiteral("Add single/recurrent time frame.")});
+    cmddelete1 = makeControl<QPushButton>(
+        this, "cmddelete1",
+        {.caption = QStringLiteral("&DELETE"), .tip = QStringLiteral("Delete Single/Recurrent Time-Frame.")});
+    cmdadd2 = makeControl<QPushButton>(
+        this, "cmdadd2",
+        {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("To add Single Time-Frame.")});
     cmdadd2->hide();
 
     MSFlexGrid1 = makeGrid(this, "MSFlexGrid1", QStringLiteral("Weekly time frames"));
     MSFlexGrid2 = makeGrid(this, "MSFlexGrid2", QStringLiteral("Single time frames"));
 
-    Frame2 = new QGroupBox(QStringLiteral("Indicator"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = QStringLiteral("Indicator")});
     const auto swatch = [this](const char* name, const QColor& colour) {
-        auto* label = new QLabel(Frame2);
-        label->setObjectName(QString::fromLatin1(name));
+        auto* label = makeControl<QLabel>(Frame2, name);
         label->setFixedSize(28, 18);
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
@@ -231,10 +219,16 @@ void frmTimeframe::buildControls() {
     Label13->setAccessibleName(QStringLiteral("Not Available: light grey"));
     Label15->setAccessibleName(QStringLiteral("Current Project/Activity: dark grey"));
 
-    cmdtask = makeButton(this, "cmdtask", "&TASK", "Task breakdown.");
-    cmdreminder = makeButton(this, "cmdreminder", "&REMINDER", "Add Reminders to your schedule.");
-    cmdschedule = makeButton(this, "cmdschedule", "&SCHEDULE", "View Week and Day schedules.");
-    cmdhome = makeButton(this, "cmdhome", "&HOME", "User Home Page");
+    cmdtask = makeControl<QPushButton>(
+        this, "cmdtask", {.caption = QStringLiteral("&TASK"), .tip = QStringLiteral("Task breakdown.")});
+    cmdreminder = makeControl<QPushButton>(
+        this, "cmdreminder",
+        {.caption = QStringLiteral("&REMINDER"), .tip = QStringLiteral("Add Reminders to your schedule.")});
+    cmdschedule = makeControl<QPushButton>(
+        this, "cmdschedule",
+        {.caption = QStringLiteral("&SCHEDULE"), .tip = QStringLiteral("View Week and Day schedules.")});
+    cmdhome = makeControl<QPushButton>(
+        this, "cmdhome", {.caption = QStringLiteral("&HOME"), .tip = QStringLiteral("User Home Page")});
 }
 
 void frmTimeframe::layoutControls() {
@@ -263,11 +257,11 @@ void frmTimeframe::layoutControls() {
 
     auto* week = new QGridLayout;
     week->setHorizontalSpacing(8);
-    week->addWidget(dateLabel, 0, 0);
+    week->addWidget(labelOf(MaskEdBox4), 0, 0);
     week->addWidget(MaskEdBox4, 0, 1, 1, 3);
-    week->addWidget(weekLabel, 1, 0);
+    week->addWidget(labelOf(txtweekno), 1, 0);
     week->addWidget(txtweekno, 1, 1);
-    week->addWidget(yearLabel, 1, 2, Qt::AlignRight);
+    week->addWidget(labelOf(MaskEdBox2), 1, 2, Qt::AlignRight);
     week->addWidget(MaskEdBox2, 1, 3);
     week->addWidget(cmdweekfind, 1, 4);
     week->setColumnStretch(5, 1);
@@ -279,10 +273,10 @@ void frmTimeframe::layoutControls() {
 
     auto* hours = new QGridLayout;
     hours->setHorizontalSpacing(8);
-    hours->addWidget(startLabel, 0, 0);
+    hours->addWidget(labelOf(MaskEdBoxstart), 0, 0);
     hours->addWidget(MaskEdBoxstart, 0, 1);
     hours->addWidget(cmbWeeklyStartAMPM, 0, 2);
-    hours->addWidget(endLabel, 1, 0);
+    hours->addWidget(labelOf(MaskEdBoxend), 1, 0);
     hours->addWidget(MaskEdBoxend, 1, 1);
     hours->addWidget(cmbWeeklyEndAMPM, 1, 2);
     hours->setColumnStretch(3, 1);
@@ -367,10 +361,10 @@ void frmTimeframe::connectSignals() {
         if (!m_settingDate)
             txtweekno->clear();
     });
-    connect(cmdtask, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmtask"); });
-    connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmreminder"); });
-    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmschedule"); });
-    connect(cmdhome, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmuserhome"); });
+    connect(cmdtask, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Task); });
+    connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Reminder); });
+    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
+    connect(cmdhome, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::UserHome); });
     cmbWeeklyEndAMPM->installEventFilter(this);
     for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
         grid->viewport()->installEventFilter(this);
@@ -475,7 +469,7 @@ void frmTimeframe::cmdweekfindClick() {
                                                   TimeframeField::MaskEdBox2);
     txtweekno->setText(qs(input.weekText));
     if (input.notice) {
-        showNotice(*input.notice);
+        tell(*input.notice);
         return;
     }
     m_singleGridMode = 3;
@@ -672,33 +666,15 @@ void frmTimeframe::highlightRange(QTableWidget* grid, int column) {
     }
 }
 
-void frmTimeframe::showNotice(const Notice& notice) {
-    m_services.prompt.show(notice);
-    switch (notice.focusField<TimeframeField>()) {
-    case TimeframeField::MaskEdBoxstart:
-        MaskEdBoxstart->setFocus();
-        break;
-    case TimeframeField::MaskEdBoxend:
-        MaskEdBoxend->setFocus();
-        break;
-    case TimeframeField::cmbWeeklyStartAMPM:
-        cmbWeeklyStartAMPM->setFocus();
-        break;
-    case TimeframeField::cmbWeeklyEndAMPM:
-        cmbWeeklyEndAMPM->setFocus();
-        break;
-    case TimeframeField::MaskEdBox4:
-        MaskEdBox4->setFocus();
-        break;
-    case TimeframeField::txtweekno:
-        txtweekno->setFocus();
-        break;
-    case TimeframeField::MaskEdBox2:
-        MaskEdBox2->setFocus();
-        break;
-    case TimeframeField::None:
-        break;
-    }
+void frmTimeframe::tell(const Notice& notice) {
+    showNotice<TimeframeField>(m_services.prompt, notice,
+                               {{TimeframeField::MaskEdBoxstart, MaskEdBoxstart},
+                                {TimeframeField::MaskEdBoxend, MaskEdBoxend},
+                                {TimeframeField::cmbWeeklyStartAMPM, cmbWeeklyStartAMPM},
+                                {TimeframeField::cmbWeeklyEndAMPM, cmbWeeklyEndAMPM},
+                                {TimeframeField::MaskEdBox4, MaskEdBox4},
+                                {TimeframeField::txtweekno, txtweekno},
+                                {TimeframeField::MaskEdBox2, MaskEdBox2}});
 }
 
 void frmTimeframe::validate() {
@@ -716,7 +692,7 @@ void frmTimeframe::validate() {
     MaskEdBoxstart->setText(qs(result.startHour));
     MaskEdBoxend->setText(qs(result.endHour));
     for (const Notice& notice : result.notices)
-        showNotice(notice);
+        tell(notice);
     if (!result.refresh)
         return;
     if (entry.weekly) {
@@ -730,7 +706,7 @@ void frmTimeframe::validate() {
 
 void frmTimeframe::deleteFrame() {
     if (m_selectedFrameNo == 0) {
-        showNotice(NothingToDeleteNotice());
+        tell(NothingToDeleteNotice());
         return;
     }
     const Notice question = DeleteFrameQuestion();
@@ -740,7 +716,7 @@ void frmTimeframe::deleteFrame() {
     const auto failed =
         DeleteFrame(m_services.db(), m_services.state.CurrentUserNo, weekly, m_selectedFrameNo);
     if (failed)
-        showNotice(*failed);
+        tell(*failed);
     if (weekly) {
         weekgrid();
         emptycheck();
@@ -758,7 +734,7 @@ void frmTimeframe::timeneedAvTime() {
                                                     m_currentNo, m_services.clock.today());
     txtTimeAvble->setText(qs(available));
     if (const auto notice = TimeShortNotice(available, txttimeneed->text().toStdString()))
-        showNotice(*notice);
+        tell(*notice);
 }
 
 bool frmTimeframe::eventFilter(QObject* watched, QEvent* event) {

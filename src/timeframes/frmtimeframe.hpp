@@ -71,7 +71,7 @@ private:
     void timeneedAvTime();
     void emptycheck();
     void CheckDayBox(const std::string& day);
-    void showNotice(const Notice& notice);
+    void tell(const Notice& notice);
     void setDateBox(const std::string& date);
 
     Services& m_services;
@@ -104,11 +104,8 @@ private:
     QLabel* Label12 = nullptr;
     QRadioButton* optsingle = nullptr;
     QRadioButton* optweekly = nullptr;
-    QLabel* dateLabel = nullptr;
     QDateEdit* MaskEdBox4 = nullptr;
-    QLabel* weekLabel = nullptr;
     QLineEdit* txtweekno = nullptr;
-    QLabel* yearLabel = nullptr;
     QLineEdit* MaskEdBox2 = nullptr;
     QPushButton* cmdweekfind = nullptr;
     std::array<QCheckBox*, 7> dayBoxes{};
@@ -119,10 +116,8 @@ private:
     QCheckBox* chkThursday = nullptr;
     QCheckBox* chkFriday = nullptr;
     QCheckBox* chkSaturday = nullptr;
-    QLabel* startLabel = nullptr;
     QLineEdit* MaskEdBoxstart = nullptr;
     QComboBox* cmbWeeklyStartAMPM = nullptr;
-    QLabel* endLabel = nullptr;
     QLineEdit* MaskEdBoxend = nullptr;
     QComboBox* cmbWeeklyEndAMPM = nullptr;
     QPushButton* cmdadd1 = nullptr;
