@@ -510,7 +510,7 @@ void frmTimeframe::gridrefresh(QTableWidget* grid) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsEnabled);
-            if (row < first || column == 0) {
+            if (slotOf(grid, row) < 0 || column == 0) {
                 item->setBackground(heading);
                 QFont font = item->font();
                 font.setBold(row < first);
@@ -527,13 +527,16 @@ void frmTimeframe::gridrefresh(QTableWidget* grid) {
 void frmTimeframe::paintSlots(QTableWidget* grid, const std::array<SlotColumn, 7>& columns) {
     const int first = firstSlotRow(grid);
     for (int column = 1; column < GridColumns; ++column) {
-        const bool dated = grid == MSFlexGrid1 || !dateHeading(column).isEmpty();
-        for (int slot = 0; slot < 24; ++slot) {
-            const int colour =
-                dated ? columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)].colour
-                      : ColourFree;
-            setCellColour(grid, first + slot, column, colour);
+        // A weekday the shown week does not reach has no slots to offer.
+        if (grid == MSFlexGrid2 && dateHeading(column).isEmpty()) {
+            for (int slot = 0; slot < 24; ++slot)
+                grid->item(first + slot, column)->setBackground(palette().brush(QPalette::Button));
+            continue;
         }
+        for (int slot = 0; slot < 24; ++slot)
+            setCellColour(
+                grid, first + slot, column,
+                columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)].colour);
     }
 }
 
@@ -638,7 +641,10 @@ void frmTimeframe::extendPick(QTableWidget* grid, int row, int column) {
     }
     m_selectedFrameNo = 0;
     emptycheck();
-    CheckDayBox(std::to_string(column));
+    // The single grid's columns are dates; a weekday ticked there would be
+    // stored by a later weekly VALIDATE.
+    if (grid == MSFlexGrid1)
+        CheckDayBox(std::to_string(column));
     const FrameHours entered{
         MaskEdBoxstart->displayText().toStdString(), cmbWeeklyStartAMPM->currentText().toStdString(),
         MaskEdBoxend->displayText().toStdString(), cmbWeeklyEndAMPM->currentText().toStdString()};

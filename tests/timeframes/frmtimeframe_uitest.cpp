@@ -324,6 +324,14 @@ private slots:
         QCOMPARE(frames.dateHeadings(),
                  (QStringList{"", "", "", "2003/01/01", "2003/01/02", "2003/01/03", "2003/01/04"}));
         QCOMPARE(frames.single()->item(0, 1)->text(), QString());
+
+        // A column without a date holds no slot; a Shift+click on a date ticks no weekday.
+        frames.click(frames.single(), 10, 2);
+        QCOMPARE(frames.text("MaskEdBoxstart"), QString("__"));
+        frames.click(frames.single(), 10, 5);
+        frames.click(frames.single(), 12, 5, Qt::ShiftModifier);
+        QCOMPARE(frames.text("MaskEdBoxend"), QString("10"));
+        QCOMPARE(frames.ticked(), QString("0000000"));
     }
 
     void navigationButtons() {
