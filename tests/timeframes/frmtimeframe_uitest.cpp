@@ -208,6 +208,16 @@ private slots:
         QCOMPARE(frames.text("MaskEdBoxstart"), QString("02"));
         QCOMPARE(frames.text("MaskEdBoxend"), QString("05"));
         QCOMPARE(frames.half("cmbWeeklyEndAMPM"), QString("AM"));
+
+        // From the keyboard: Space picks the current cell, Shift+Space extends to it.
+        grid->setFocus();
+        grid->setCurrentCell(5, 1);
+        QTest::keyClick(grid, Qt::Key_Space);
+        grid->setCurrentCell(8, 1);
+        QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(frames.text("MaskEdBoxstart"), QString("04"));
+        QCOMPARE(frames.text("MaskEdBoxend"), QString("07"));
+        QCOMPARE(frames.ticked(), QString("1000000"));
     }
 
     void validateStoresAndPaintsTheOwnersColour() {
