@@ -1,6 +1,7 @@
 // Renders Ostrel's screens with a little sample data into PNG files, one per
 // screen, for people to look at. Run under a display (scripts/screenshot uses Xvfb).
 
+#include "app/screentable.hpp"
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
@@ -9,7 +10,10 @@
 #include "shell/frmshortcut.hpp"
 #include "shell/mdiform1.hpp"
 #include "shell/qtapplication.hpp"
+#include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
+#include "timeframes/framechecks.hpp"
+#include "timeframes/weekinput.hpp"
 #include "users/users.hpp"
 
 #include <QApplication>
@@ -17,8 +21,10 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +86,40 @@ void sampleData(Database& db) {
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 2", "16761024");
 }
 
+// Frames of a project next to another project's and an activity's, weekly
+// and on dates of the week of today, so both grids show all three colours.
+void timeframeData(Database& db, int userNo, const std::string& today) {
+    const FrameOwner garden{'P', 1}, thesis{'P', 2}, swimming{'A', 1};
+    const auto weekly = [&](FrameOwner owner, int day, const char* start, const char* end) {
+        AddWeeklyDay(db, userNo, owner, day, start, end, EnglishWeekdayNames);
+    };
+    weekly(garden, 2, "09 AM", "11 AM");
+    weekly(garden, 4, "02 PM", "04 PM");
+    weekly(garden, 7, "10 AM", "12 PM");
+    weekly(thesis, 3, "08 AM", "10 AM");
+    weekly(thesis, 5, "07 PM", "08 PM");
+    weekly(swimming, 6, "06 AM", "06 AM");
+    weekly(swimming, 2, "06 PM", "06 PM");
+    const auto week = WeekOfDate(today);
+    const auto single = [&](FrameOwner owner, int weekday, const char* start, const char* end) {
+        for (const std::string& date : week)
+            if (!date.empty() && WeekdayNumber(date) == weekday)
+                AddSingleFrame(db, userNo, owner, date, start, end, EnglishWeekdayNames);
+    };
+    single(garden, 5, "09 AM", "11 AM");
+    single(garden, 6, "01 PM", "03 PM");
+    single(thesis, 4, "09 AM", "09 AM");
+}
+
+// A plain click on a cell of the grid, then a Shift+click further down.
+void pickRange(QTableWidget* grid, int column, int firstRow, int lastRow) {
+    const auto at = [grid, column](int row) {
+        return grid->visualItemRect(grid->item(row, column)).center();
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at(firstRow));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(lastRow));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +139,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     DesktopPaths paths{temp.filePath(QStringLiteral("Desktop")).toStdString(),
                        temp.filePath(QStringLiteral("autostart")).toStdString(), "/usr/bin/ostrel"};
-    OstrelApp ostrel(settingsFile, paths, prompt, launcher, clock);
+    OstrelApp ostrel(settingsFile, paths, prompt, launcher, clock, AppScreens());
     if (!ostrel.start())
         return 1;
     frmMenu& menu = ostrel.trayHost();
@@ -111,8 +151,8 @@ int main(int argc, char** argv) {
     main->setGeometry(main->screen()->availableGeometry());
     sampleData(ostrel.services().db());
     // The selection screen read the (then empty) user list when it opened.
-    main->ShowOnly("none");
-    main->ShowOnly("frmuserselect");
+    main->openScreen(QStringLiteral("frmuserselect"))->parentWidget()->close();
+    main->ShowOnly(screen::UserSelect);
     save(main, QStringLiteral("frmuserselect"));
 
     RemoveShortcut(paths, StartupShortcutFolder);
@@ -124,12 +164,12 @@ int main(int argc, char** argv) {
     AppState& state = ostrel.services().state;
     state.CurrentUserNo = *FindUserNo(ostrel.services().db(), "Ann Baker");
     main->setUserChosen(true);
-    main->ShowOnly("frmuserhome");
+    main->ShowOnly(screen::UserHome);
     settle();
-    if (auto* home = main->findChild<frmuserhome*>(QStringLiteral("frmuserhome"))) {
-        home->List1->setCurrentRow(0);
-        home->List1->item(0)->setSelected(true);
-        emit home->List1->itemClicked(home->List1->item(0));
+    if (auto* list = main->findChild<QListWidget*>(QStringLiteral("List1"))) {
+        list->setCurrentRow(0);
+        list->item(0)->setSelected(true);
+        emit list->itemClicked(list->item(0));
     }
     save(main, QStringLiteral("frmuserhome"));
 
@@ -139,6 +179,21 @@ int main(int argc, char** argv) {
     picker->show();
     save(picker, QStringLiteral("frmcolorpicker"));
     picker->close();
+
+    timeframeData(ostrel.services().db(), state.CurrentUserNo, clock.today());
+    state.SelKind = "P";
+    state.SelProjectNo = 1;
+    main->ShowOnly(screen::Timeframe);
+    settle();
+    if (QWidget* frames = main->openScreen(QStringLiteral("frmTimeframe"))) {
+        pickRange(frames->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2")), 3, 15, 17);
+        save(main, QStringLiteral("frmTimeframe-single"));
+        frames->findChild<QRadioButton*>(QStringLiteral("optweekly"))->click();
+        pickRange(frames->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")), 6, 14, 16);
+        save(main, QStringLiteral("frmTimeframe-weekly"));
+    } else {
+        ++failures;
+    }
 
     return failures == 0 ? 0 : 1;
 }
