@@ -123,7 +123,7 @@ std::optional<Notice> AddSubtask(Database& db, int userNo, int projectNo, int pa
         if (parent->final)
             return Notice{"Final Task.", PromptIcon::Information};
         if (parent->nextcounter >= MaxTaskDepth)
-            return Notice{"Can not break-down further.", PromptIcon::Critical};
+            return TooDeepNotice();
         auto prepared = prepareEntry(entry);
         if (auto* notice = std::get_if<Notice>(&prepared))
             return *notice;

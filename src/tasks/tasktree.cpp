@@ -149,12 +149,20 @@ std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int pro
     OutlineChoice choice{*task, true, std::nullopt};
     if (task->final) {
         choice.editable = false;
-        choice.notice = Notice{"Final task.", PromptIcon::Information};
+        choice.notice = FinalTaskNotice();
     } else if (task->nextcounter >= MaxTaskDepth) {
         choice.editable = false;
-        choice.notice = Notice{"Can not break-down further.", PromptIcon::Critical};
+        choice.notice = TooDeepNotice();
     }
     return choice;
+}
+
+Notice FinalTaskNotice() {
+    return Notice{"Final task.", PromptIcon::Information};
+}
+
+Notice TooDeepNotice() {
+    return Notice{"Can not break-down further.", PromptIcon::Critical};
 }
 
 DurationParts SplitDuration(const std::string& duration) {

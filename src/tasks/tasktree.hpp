@@ -92,6 +92,12 @@ struct OutlineChoice {
 };
 std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int projectNo, int taskNo);
 
+// Shown when the task chosen in the outline (or found again there after a
+// change) is final.
+Notice FinalTaskNotice();
+// Shown when the task chosen in the outline is ten levels deep.
+Notice TooDeepNotice();
+
 // The hours and minutes of a stored duration, for the two duration boxes.
 struct DurationParts {
     std::string hours, minutes;
