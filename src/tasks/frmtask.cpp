@@ -151,6 +151,7 @@ void frmtask::buildControls() {
         this, "txtnotes", {.tip = QStringLiteral("Notes."), .label = QStringLiteral("Notes")});
     txtnotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtnotes->setTabChangesFocus(true);
+    txtnotes->setFixedHeight(112);
     txtduration = makeControl<QLineEdit>(
         this, "txtduration", {.tip = QStringLiteral("Hour."), .label = QStringLiteral("Duration")});
     txtduration->setMaxLength(3);
@@ -231,7 +232,11 @@ void frmtask::layoutControls() {
     head->setColumnMinimumWidth(4, 24);
 
     // Left: the outline.
+    labelOf(TreeView1)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    labelOf(List1)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lblFootnote->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* left = new QVBoxLayout;
+    left->setSpacing(8);
     left->addWidget(label(TreeView1));
     left->addWidget(TreeView1, 1);
     left->addWidget(lblFootnote);
@@ -258,7 +263,6 @@ void frmtask::layoutControls() {
     editor->addLayout(duration, 3, 1, 1, 5);
     editor->addWidget(label(txtnotes), 4, 0, Qt::AlignTop);
     editor->addWidget(txtnotes, 4, 1, 1, 5);
-    editor->setRowMinimumHeight(4, 96);
     auto* ok = new QHBoxLayout;
     ok->addStretch(1);
     ok->addWidget(CmdOK);
@@ -289,6 +293,7 @@ void frmtask::layoutControls() {
     body->addLayout(right, 6);
 
     auto* navigation = new QHBoxLayout;
+    navigation->setSpacing(12);
     navigation->addStretch(1);
     navigation->addWidget(cmdframes);
     navigation->addWidget(cmdschedule);
@@ -300,7 +305,6 @@ void frmtask::layoutControls() {
     page->addLayout(head);
     page->addLayout(body, 1);
     page->addLayout(navigation);
-    resize(980, 680);
 
     setTabOrder(TreeView1, txtsubtask);
     setTabOrder(txtsubtask, Check1);

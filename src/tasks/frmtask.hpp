@@ -32,6 +32,9 @@ public:
     // The picture key an outline item shows ("IM" for the root, "SUBI" for the others).
     static constexpr int ImageKeyRole = Qt::UserRole + 1;
 
+    // Room for a deep outline beside the editor, within the main window.
+    QSize sizeHint() const override { return {1040, 760}; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
