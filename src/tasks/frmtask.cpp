@@ -449,15 +449,8 @@ void frmtask::refreshOutline() {
         items[node.taskno] = item;
     }
     // What the user opened stays open; tasks that are gone are forgotten.
-    std::set<int> stillThere;
-    for (int taskNo : m_expanded) {
-        auto found = items.find(taskNo);
-        if (found == items.end())
-            continue;
-        stillThere.insert(taskNo);
-    }
-    m_expanded = stillThere;
-    for (int taskNo : stillThere)
+    std::erase_if(m_expanded, [&items](int taskNo) { return !items.contains(taskNo); });
+    for (int taskNo : std::set<int>(m_expanded))
         items[taskNo]->setExpanded(true);
     txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
 }
