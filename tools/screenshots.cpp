@@ -12,6 +12,8 @@
 #include "shell/qtapplication.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
+#include "tasks/ranking.hpp"
+#include "tasks/taskedit.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/weekinput.hpp"
 #include "users/users.hpp"
@@ -27,6 +29,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
 
@@ -120,6 +124,60 @@ void pickRange(QTableWidget* grid, int column, int firstRow, int lastRow) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(lastRow));
 }
 
+// A three-level breakdown of the garden shed (its frames come from timeframeData).
+void taskData(Database& db, int user, int project) {
+    int root = static_cast<int>(
+        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project));
+    auto add = [&](int parent, const char* name, bool final = false, const char* hours = "",
+                   const char* minutes = "", const char* notes = "") {
+        AddSubtask(db, user, project, parent, {name, final, hours, minutes, notes});
+        return static_cast<int>(*db.queryInt("SELECT MAX(taskno) FROM task"));
+    };
+    add(root, "Plan and permits", true, "3", "30", "Check the boundary with the neighbours first");
+    int base = add(root, "Foundation");
+    add(base, "Level the ground", true, "4");
+    add(base, "Pour concrete slab", true, "6", "30");
+    int walls = add(root, "Frame and walls");
+    add(walls, "Cut timber to length", true, "5", "15",
+        "Larch, 45 x 70 mm. Keep the offcuts for the door frame.");
+    int raise = add(walls, "Raise the walls");
+    add(raise, "Front wall with door", true, "3");
+    add(raise, "Back wall", true, "2", "30");
+    add(walls, "Brace the corners", true, "1", "45");
+    add(root, "Roof and felt", true, "8");
+    add(root, "Paint and finish", true, "5");
+    ranking(db, user, project);
+}
+
+// The task screen with the walls opened and their first final task chosen.
+void shootTasks(MDIForm1* main, Services& services) {
+    AppState& state = services.state;
+    int project = static_cast<int>(*services.db().queryInt(
+        "SELECT projectno FROM projects WHERE projectname = ?", std::string("Garden shed")));
+    taskData(services.db(), state.CurrentUserNo, project);
+    state.SelProjectNo = project;
+    main->ShowOnly(screen::Task);
+    settle();
+    auto* tree = main->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    auto* list = main->findChild<QListWidget*>(QStringLiteral("List1"));
+    if (tree == nullptr || list == nullptr) {
+        ++failures;
+        return;
+    }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QString text = (*it)->text(0);
+        if (text == QStringLiteral("Garden shed") || text == QStringLiteral("Frame and walls") ||
+            text == QStringLiteral("Foundation"))
+            (*it)->setExpanded(true);
+        if (text == QStringLiteral("Frame and walls")) {
+            tree->setCurrentItem(*it);
+            emit tree->itemClicked(*it, 0);
+        }
+    }
+    list->setCurrentRow(0);
+    save(main, QStringLiteral("frmtask"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +252,7 @@ int main(int argc, char** argv) {
     } else {
         ++failures;
     }
+    shootTasks(main, ostrel.services());
 
     return failures == 0 ? 0 : 1;
 }
