@@ -1,6 +1,7 @@
 #include "schedules/weekgrid.hpp"
 
 #include "store/timetext.hpp"
+#include "timeframes/weekinput.hpp"
 
 #include <algorithm>
 #include <map>
@@ -214,24 +215,22 @@ WeekChoice ChooseWeek(const WeekChoiceInput& input, bool forPrint) {
         choice.txtweek = "";
         choice.txtyear = "";
     }
-    const WeekSelection selection = SelectWeekByNumber(input.weekText, input.yearText, input.currentYear);
+    const WeekNumberInput checked =
+        CheckWeekNumber(input.weekText, input.yearText, input.currentYear, ScheduleField::MaskEdBox2);
     if (!input.weekText.empty()) {
-        choice.txtweekno = selection.weekText;
+        choice.txtweekno = checked.weekText;
         if (!forPrint)
-            choice.txtweek = selection.weekText;
+            choice.txtweek = checked.weekText;
     }
-    if (!selection.dates) {
-        const PromptIcon icon =
-            selection.icon == WeekSelection::Icon::Error ? PromptIcon::Error : PromptIcon::Information;
-        choice.notice = NoticeFor(selection.focusYear ? ScheduleField::MaskEdBox2 : ScheduleField::txtweekno,
-                                  selection.message, icon);
+    if (checked.notice) {
+        choice.notice = checked.notice;
         return choice;
     }
     if (!forPrint)
-        choice.txtyear = selection.year;
-    choice.dates = selection.dates;
-    choice.year = selection.year;
-    choice.week = static_cast<int>(LeadingNumber(selection.weekText));
+        choice.txtyear = checked.year;
+    choice.dates = checked.dates;
+    choice.year = checked.year;
+    choice.week = static_cast<int>(LeadingNumber(checked.weekText));
     return choice;
 }
 

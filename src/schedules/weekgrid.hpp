@@ -56,7 +56,7 @@ long PaintedColour(const std::string& stored);
 constexpr long WhiteColour = 16777215;
 
 // The fields of the schedule screen that take the focus after a message.
-enum class ScheduleField { None = 0, txtweekno, MaskEdBox2 };
+enum class ScheduleField { None = 0, MaskEdBox2 };
 
 // How the week is chosen: by a date (optsingle) or by its number and a year.
 enum class WeekChoiceMode { ByDate, ByNumber };

@@ -242,8 +242,7 @@ TEST_F(WeekGridTest, WeeklyPageOfQuietWeeks) {
 TEST_F(WeekGridTest, ChoosingTheWeekForTheScreenAndThePage) {
     using M = WeekChoiceMode;
     using S = std::optional<std::string>;
-    const Notice noWeek =
-        NoticeFor(ScheduleField::txtweekno, "Please enter the week number.", PromptIcon::Information);
+    const Notice noWeek{"Please enter the week number.", PromptIcon::Information};
     const Notice badForm =
         NoticeFor(ScheduleField::MaskEdBox2, "Invalid form.  Please enter yyyy.", PromptIcon::Error);
     const Notice badRange = NoticeFor(
