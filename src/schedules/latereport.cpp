@@ -58,4 +58,10 @@ std::string LateTasksReportHtml(Database& db, int userNo, const std::string& tod
     return LateTasksReportHtml(db, userNo, today, today, names);
 }
 
+std::optional<Notice> PrintLateTasksReport(Database& db, int userNo, const std::string& today,
+                                           const std::string& printedOn, const WeekdayNames& names,
+                                           const std::filesystem::path& folder) {
+    return WriteReportFile(folder, LateTasksReportHtml(db, userNo, today, printedOn, names));
+}
+
 } // namespace ostrel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "store/database.hpp"
+#include "store/notice.hpp"
 #include "timeframes/weeks.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,5 +35,11 @@ std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& tod
 // a heading with the day it is printed on and its weekday name.
 std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
                                 const std::string& printedOn, const WeekdayNames& names);
+
+// Writes that page as the report file of the folder. Nothing when written,
+// otherwise the message to show; the page is then not to be opened.
+std::optional<Notice> PrintLateTasksReport(Database& db, int userNo, const std::string& today,
+                                           const std::string& printedOn, const WeekdayNames& names,
+                                           const std::filesystem::path& folder);
 
 } // namespace ostrel

@@ -5,6 +5,7 @@
 #include "timeframes/weeks.hpp"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,5 +85,11 @@ struct WeekChoice {
 // OK (forPrint false) and PRINT (forPrint true) choose the week from the same
 // inputs but leave different texts in the "Week No. :" and "Year :" boxes.
 WeekChoice ChooseWeek(const WeekChoiceInput& input, bool forPrint);
+
+// Writes the page of the week (WeeklyReportHtml) as the report file of the
+// folder. Nothing when written, otherwise the message to show; the page is
+// then not to be opened.
+std::optional<Notice> PrintWeeklyReport(Database& db, int userNo, const std::string& year, int week,
+                                        const WeekdayNames& names, const std::filesystem::path& folder);
 
 } // namespace ostrel

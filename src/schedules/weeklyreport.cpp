@@ -89,4 +89,9 @@ std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, 
     return page;
 }
 
+std::optional<Notice> PrintWeeklyReport(Database& db, int userNo, const std::string& year, int week,
+                                        const WeekdayNames& names, const std::filesystem::path& folder) {
+    return WriteReportFile(folder, WeeklyReportHtml(db, userNo, year, week, names));
+}
+
 } // namespace ostrel

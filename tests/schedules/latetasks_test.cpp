@@ -1,12 +1,16 @@
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
+#include "schedules/weekgrid.hpp"
 
 #include "support/seed.hpp"
 #include "support/tempdatabase.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 
 namespace ostrel {
 namespace {
@@ -161,6 +165,39 @@ TEST_F(LateTasksTest, PageListsTheLateTasks) {
                              row("000000", "00:00", "Z1", "") + row("FFFFFF", "01:00", "E2", "") + "</table>";
     EXPECT_NE(page.find("</td></tr>" + list + "<br><table align=center>"), std::string::npos);
     EXPECT_EQ(page, LateTasksReportHtml(t.db, user, Today, "2004/06/15", EnglishWeekdayNames));
+}
+
+TEST_F(LateTasksTest, PrintingWritesThePageOrSaysWhyNot) {
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string late = LateTasksReportHtml(t.db, user, Today, "2004/06/15", EnglishWeekdayNames);
+    const std::string week = WeeklyReportHtml(t.db, user, "2004", 25, EnglishWeekdayNames);
+    const struct {
+        std::function<std::optional<Notice>(const std::filesystem::path&)> print;
+        std::string page;
+    } cases[] = {
+        {[&](const std::filesystem::path& folder) {
+             return PrintLateTasksReport(t.db, user, Today, "2004/06/15", EnglishWeekdayNames, folder);
+         },
+         late},
+        {[&](const std::filesystem::path& folder) {
+             return PrintWeeklyReport(t.db, user, "2004", 25, EnglishWeekdayNames, folder);
+         },
+         week},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        EXPECT_EQ(c.print(dir.path()), std::nullopt);
+        EXPECT_EQ(read(dir / ReportFileName), c.page);
+        const auto notice = c.print(dir / "missing");
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->icon, PromptIcon::Error);
+        EXPECT_FALSE(std::filesystem::exists(dir / "missing" / ReportFileName));
+    }
 }
 
 TEST(LateTasksEmpty, NoProjectGivesAnEmptyListAndAHeadingOnlyPage) {
