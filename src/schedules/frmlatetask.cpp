@@ -196,7 +196,7 @@ void frmlatetask::gridrefresh() {
 }
 
 void frmlatetask::latetasks() {
-    chkdone->hide();
+    hideDoneBox();
     m_today = m_services.clock.today();
     txttoday->setText(QString::fromStdString(m_today));
     const int weekday = WeekdayNumber(m_today);
@@ -228,8 +228,16 @@ void frmlatetask::latetasks() {
     }
 }
 
-void frmlatetask::enterCell(int row, int column) {
+void frmlatetask::hideDoneBox() {
+    // Hiding the focused box would pass the focus on, and the grid would take
+    // that as a move to the next cell.
+    if (chkdone->hasFocus())
+        MSFlexGrid1->setFocus(Qt::OtherFocusReason);
     chkdone->hide();
+}
+
+void frmlatetask::enterCell(int row, int column) {
+    hideDoneBox();
     if (row < 1 || column != DoneColumn)
         return;
     const QTableWidgetItem* item = MSFlexGrid1->item(row, column);
@@ -252,7 +260,7 @@ void frmlatetask::leaveCell(int row, int column) {
         if (item != nullptr && !item->text().isEmpty() && chkdone->isVisible())
             item->setText(chkdone->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
-    chkdone->hide();
+    hideDoneBox();
 }
 
 void frmlatetask::doneClick(bool ticked) {

@@ -32,6 +32,7 @@ private:
     void latetasks();
     void enterCell(int row, int column);
     void leaveCell(int row, int column);
+    void hideDoneBox();
     void doneClick(bool ticked);
     void print();
 
