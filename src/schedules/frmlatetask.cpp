@@ -116,9 +116,8 @@ void frmlatetask::buildControls() {
     Label5 = makeControl<QLabel>(this, "Label5", {.caption = hint});
     Label9 = makeControl<QLabel>(
         this, "Label9",
-        {.caption =
-             "You need to enable printing of background colors in your browser for print-outs. Check the "
-             "print settings of your browser (Background graphics)."});
+        {.caption = "You need to enable printing of background colors in your browser for print-outs. Tick "
+                    "\"Background graphics\" in your browser's print dialog."});
     Label9->setWordWrap(true);
 }
 

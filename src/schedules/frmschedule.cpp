@@ -183,7 +183,7 @@ void frmschedule::buildControls() {
         this, "Label10",
         {.caption =
              "You need to enable printing of background colors in your browser for the colors to show in "
-             "print-outs. Please check the print settings of your browser (Background graphics)."});
+             "print-outs. Please tick \"Background graphics\" in your browser's print dialog."});
     Label10->setWordWrap(true);
 
     for (QLineEdit* box : {txtweekno, MaskEdBox2})
