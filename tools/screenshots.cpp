@@ -5,6 +5,9 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "schedules/frmlatetask.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/reports.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/frmshortcut.hpp"
@@ -15,6 +18,7 @@
 #include "users/users.hpp"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -25,6 +29,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fstream>
 
 using namespace ostrel;
 
@@ -80,6 +85,99 @@ void sampleData(Database& db) {
     AddActivity(db, ann, "Reading");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 1", "8454016");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 2", "16761024");
+}
+
+// Saves a page as FOLDER/name.htm; scripts/screenshot renders it with Chromium.
+void savePage(const QString& name, const std::string& page) {
+    const QString file = output.filePath(name + QStringLiteral(".htm"));
+    std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+    out << page;
+    if (!out) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+// A busy week for Ann (three projects and an activity in the week of
+// 2026/12/16) and a backlog of thesis work, then the week, the late tasks and
+// both pages.
+void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    Database& db = services.db();
+    const int ann = services.state.CurrentUserNo;
+    auto project = [&](const char* name) {
+        return static_cast<int>(*db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", name));
+    };
+    const int shed = project("Garden shed");
+    const int thesis = project("Thesis chapter 3");
+    const int website = project("Website relaunch");
+    const int swimming =
+        static_cast<int>(*db.queryInt("SELECT activityno FROM activity WHERE activityname = 'Swimming'"));
+    db.run("UPDATE colorinfo SET colors = '4227327' WHERE projectno = ?", website);
+    db.run("UPDATE colorinfo SET colors = '16744576' WHERE activityno = ?", swimming);
+    auto weekly = [&](int projectNo, int activityNo, const char* day, const char* start, const char* end) {
+        db.run(
+            "INSERT INTO timeframeweek (timeframeno, projectno, activityno, starttime, endtime, day, userno) "
+            "VALUES ((SELECT IFNULL(MAX(timeframeno), 0) + 1 FROM timeframeweek), ?, ?, ?, ?, ?, ?)",
+            projectNo, activityNo, std::string(start), std::string(end), std::string(day), ann);
+    };
+    weekly(shed, 0, "1", "10 AM", "12 PM");
+    weekly(shed, 0, "7", "09 AM", "12 PM");
+    for (const char* day : {"2", "4", "6"})
+        weekly(thesis, 0, day, "08 AM", "10 AM");
+    weekly(website, 0, "3", "01 PM", "04 PM");
+    weekly(website, 0, "5", "01 PM", "03 PM");
+    weekly(0, swimming, "2", "06 PM", "06 PM");
+    weekly(0, swimming, "5", "06 PM", "07 PM");
+    db.run(
+        "INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, userno) "
+        "VALUES (1, ?, 0, '02 PM', '03 PM', '2026/12/18', ?)",
+        website, ann);
+    const int root = static_cast<int>(*db.queryInt("SELECT taskno FROM task WHERE projectno = ?", thesis));
+    const struct {
+        const char* name;
+        const char* duration;
+        const char* notes;
+        const char* done;
+    } tasks[] = {
+        {"Collect sources", "3:0", "Library and the two review papers", "Yes"},
+        {"Outline the sections", "2:30", "", "No"},
+        {"Literature notes", "6:0", "One page per paper", "No"},
+        {"Draft 3.1 Method", "5:30", "", "No"},
+        {"Figures for 3.1", "1:45", "Export at 300 dpi", "No"},
+        {"Draft 3.2 Results", "8:0", "", "No"},
+    };
+    int rank = 0;
+    for (const auto& t : tasks) {
+        ++rank;
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, "
+               "nextcounter, notes, spareno, userno, done, donedate) VALUES ((SELECT MAX(taskno) + 1 FROM "
+               "task), ?, "
+               "?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
+               std::string(t.name), thesis, root, rank, rank, std::string(t.duration), std::string(t.notes),
+               ann, std::string(t.done));
+    }
+
+    main->ShowOnly(screen::Schedule);
+    settle();
+    if (auto* date = main->findChild<QDateEdit*>(QStringLiteral("MaskEdBox1")))
+        date->setDate(QDate(2026, 12, 16));
+    if (auto* ok = main->findChild<QPushButton*>(QStringLiteral("Command2")))
+        ok->click();
+    save(main, QStringLiteral("frmschedule"));
+
+    auto* late = new frmlatetask(services, main);
+    late->show();
+    save(late, QStringLiteral("frmlatetask"));
+    late->close();
+
+    savePage(QStringLiteral("weekly-report"),
+             WeeklyReportHtml(db, ann, "2026", weekfind("2026/12/16"), EnglishWeekdayNames));
+    const std::string today = services.clock.today();
+    savePage(QStringLiteral("latetasks-report"), LateTasksReportHtml(db, ann, today, EnglishWeekdayNames));
 }
 
 } // namespace
@@ -141,6 +239,8 @@ int main(int argc, char** argv) {
     picker->show();
     save(picker, QStringLiteral("frmcolorpicker"));
     picker->close();
+
+    weekAndLateTasks(ostrel, main);
 
     return failures == 0 ? 0 : 1;
 }

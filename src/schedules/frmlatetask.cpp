@@ -146,7 +146,7 @@ void frmlatetask::layoutControls() {
     layout->addWidget(Label9);
 
     setTabOrder(MSFlexGrid1, Command1);
-    setFixedSize(720, 640);
+    setFixedSize(760, 640);
 }
 
 void frmlatetask::connectSignals() {
@@ -171,7 +171,7 @@ void frmlatetask::gridrefresh() {
     MSFlexGrid1->clearContents();
     MSFlexGrid1->setRowCount(StartRows);
     MSFlexGrid1->setColumnHidden(0, true);
-    const int widths[] = {1, 70, 70, 70, 210, 250};
+    const int widths[] = {1, 84, 70, 74, 220, 250};
     const Qt::Alignment alignments[] = {Qt::AlignLeft,
                                         Qt::AlignCenter,
                                         Qt::AlignCenter,
