@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -160,6 +161,7 @@ void frmlatetask::connectSignals() {
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { leaveCell(MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()); });
     connect(chkdone, &QCheckBox::clicked, this, &frmlatetask::doneClick);
+    chkdone->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frmlatetask::print);
 }
 
@@ -286,6 +288,24 @@ void frmlatetask::print() {
         return;
     }
     m_services.launcher.openFile(folder / ReportFileName);
+}
+
+bool frmlatetask::eventFilter(QObject* watched, QEvent* event) {
+    // The arrow keys go on moving through the grid while the box has the focus.
+    if (watched == chkdone && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(MSFlexGrid1, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ostrel

@@ -22,6 +22,9 @@ class frmlatetask : public QDialog {
 public:
     frmlatetask(Services& services, QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void layoutControls();

@@ -138,6 +138,20 @@ private slots:
         QCOMPARE(env.task("T2"), (test::Row{"No", " "}));
         late.click(1, 5);
         QCOMPARE(late.text(2, 2), QString("No"));
+
+        // By keyboard: the box comes with the Done cell, Space ticks, the arrows go on.
+        late.grid()->setFocus();
+        late.grid()->setCurrentCell(1, 3);
+        QTest::keyClick(late.grid(), Qt::Key_Left);
+        QVERIFY(done->isVisible());
+        QVERIFY(done->hasFocus());
+        QTest::keyClick(done, Qt::Key_Space);
+        QCOMPARE(env.task("T1"), (test::Row{"Yes", "2004/06/15"}));
+        QTest::keyClick(done, Qt::Key_Down);
+        QCOMPARE(late.grid()->currentRow(), 2);
+        QCOMPARE(late.text(1, 2), QString("Yes"));
+        QVERIFY(done->isVisible()); // the Done cell of T2
+        QVERIFY(!done->isChecked());
     }
 
     void manyLateTasksGrowTheGrid() {

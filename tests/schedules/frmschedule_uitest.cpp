@@ -205,6 +205,15 @@ private slots:
         }
         QCOMPARE(env.state.ScheduleDay, std::string("2026/01/28"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+        {
+            // Enter on a cell of a day opens it too.
+            auto day =
+                test::answerModal<QDialog>(screen::DailySchedule, [](QDialog& window) { window.accept(); });
+            s.week()->setCurrentCell(3, 6);
+            QTest::keyClick(s.week(), Qt::Key_Return);
+            QVERIFY(day->answered());
+        }
+        QCOMPARE(env.state.ScheduleDay, std::string("2026/01/30"));
 
         // The time column and a day column without a date open nothing.
         s.byNumber("1", "2025");
