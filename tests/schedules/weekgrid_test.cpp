@@ -32,6 +32,9 @@ protected:
         seed.weeklyFrame(user, beta, 0, {"4", "10 AM", "11 AM"});
         gamma = seed.project(user, "Gamma", "2026/01/01", "2026/12/31", "16711680");
         seed.singleFrame(user, gamma, 0, {"2026/01/28", "11 PM", "11 PM"});
+        // Starts with the activity's Sunday frame: the weekly frame is drawn,
+        // and this one is never found at a later hour.
+        seed.singleFrame(user, gamma, 0, {"2026/01/25", "06 AM", "08 AM"});
         gym = seed.activity(user, "Gym", "0");
         seed.weeklyFrame(user, 0, gym, {"1", "06 AM", "07 AM"});
         // An activity that lost its colour row: its frame stays white.
