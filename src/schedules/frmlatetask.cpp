@@ -55,6 +55,14 @@ QString shown(const std::string& text) {
     return first == std::string::npos ? QString() : QString::fromStdString(text.substr(first));
 }
 
+// The wait pointer while a step runs.
+struct WaitPointer {
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
 QLabel* redStar(QWidget* parent, const char* name) {
     QLabel* star = makeControl<QLabel>(parent, name, {.caption = "*"});
     QPalette red = star->palette();
@@ -278,11 +286,13 @@ void frmlatetask::doneClick(bool ticked) {
 }
 
 void frmlatetask::print() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::filesystem::path folder = m_services.session.file().parent_path();
-    const auto notice = PrintLateTasksReport(m_services.db(), m_services.state.CurrentUserNo, m_today,
-                                             m_services.clock.today(), SystemWeekdayNames(), folder);
-    QApplication::restoreOverrideCursor();
+    std::optional<Notice> notice;
+    {
+        WaitPointer wait;
+        notice = PrintLateTasksReport(m_services.db(), m_services.state.CurrentUserNo, m_today,
+                                      m_services.clock.today(), SystemWeekdayNames(), folder);
+    }
     if (notice) {
         m_services.prompt.show(*notice);
         return;

@@ -336,10 +336,14 @@ void frmschedule::printWeek() {
     WeekChoice choice;
     if (!chooseWeek(true, choice))
         return;
-    WaitPointer wait;
     const std::filesystem::path folder = m_services.session.file().parent_path();
-    if (const auto notice = PrintWeeklyReport(m_services.db(), m_services.state.CurrentUserNo, choice.year,
-                                              choice.week, SystemWeekdayNames(), folder)) {
+    std::optional<Notice> notice;
+    {
+        WaitPointer wait;
+        notice = PrintWeeklyReport(m_services.db(), m_services.state.CurrentUserNo, choice.year, choice.week,
+                                   SystemWeekdayNames(), folder);
+    }
+    if (notice) {
         tell(*notice);
         return;
     }

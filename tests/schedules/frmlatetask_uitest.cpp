@@ -178,6 +178,15 @@ private slots:
             names[day] = QLocale::system().standaloneDayName(day == 0 ? 7 : day).toStdString();
         QCOMPARE(readFile(page), LateTasksReportHtml(env.db(), env.ann, "2004/06/14", "2004/06/15", names));
         QVERIFY(env.prompt.shown.empty());
+
+        // A page that cannot be written is reported and not opened.
+        std::filesystem::create_directory(env.dir / "RptHtm.htm.tmp");
+        std::ofstream(env.dir / "RptHtm.htm.tmp" / "busy") << "x";
+        late.get<QPushButton>("Command1")->click();
+        QCOMPARE(env.launcher.files.size(), std::size_t(1));
+        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(env.prompt.shown[0].icon, PromptIcon::Error);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void opensFromTheUserHome() {
