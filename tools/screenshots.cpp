@@ -5,6 +5,8 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "schedules/frmdailyschedule.hpp"
+#include "schedules/reports.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/frmshortcut.hpp"
@@ -21,10 +23,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <fstream>
 
 using namespace ostrel;
 
@@ -80,6 +84,66 @@ void sampleData(Database& db) {
     AddActivity(db, ann, "Reading");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 1", "8454016");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 2", "16761024");
+}
+
+// Wednesday 2026/12/16: two reminders, and five tasks of the garden shed and
+// the thesis laid into one single-date frame each.
+const std::string SampleDay = "2026/12/16";
+
+void dailyScheduleData(Database& db, int user) {
+    auto reminder = [&](const char* table, const char* dayColumn, const std::string& dayValue,
+                        const std::string& text, const std::string& notes, const std::string& time) {
+        const int number = db.nextKey(table, "reminderno");
+        db.run(std::string("INSERT INTO ") + table + " (reminderno, reminder, notes, " + dayColumn +
+                   ", rtime, userno) VALUES (?, ?, ?, ?, ?, ?)",
+               number, text, notes, dayValue, time, user);
+    };
+    auto finalTask = [&](int project, const std::string& name, const std::string& duration, int rank,
+                         const std::string& done, const std::string& notes) {
+        const int root = static_cast<int>(
+            db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project).value_or(0));
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, nextcounter, notes, spareno, userno, done, donedate) "
+               "VALUES (?, ?, ?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
+               db.nextKey("task", "taskno"), name, project, root, rank, rank, duration, notes, user, done);
+    };
+    auto frame = [&](int project, const std::string& start, const std::string& end) {
+        db.run("INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, "
+               "userno) VALUES (?, ?, 0, ?, ?, ?, ?)",
+               db.nextKey("timeframesingle", "timeframeno"), project, start, end, SampleDay, user);
+    };
+    auto tx = db.transaction();
+    reminder("remindersingle", "rdate", SampleDay, "Call the timber yard", "Ask about the delivery date",
+             "08:30 AM");
+    reminder("reminderweek", "rweekday", "4", "Team meeting", "Room 2.14", "11:00 AM");
+    finalTask(1, "Pour foundation", "1:30", 1, "Yes", "Rent the mixer");
+    finalTask(1, "Frame walls", "2:0", 2, "No", "");
+    finalTask(2, "Read sources", "1:0", 1, "Yes", "Library copies");
+    finalTask(2, "Outline sections", "0:45", 2, "No", "");
+    finalTask(2, "Draft introduction", "1:30", 3, "No", "Max. 2 pages");
+    frame(1, "08 AM", "09 AM");
+    frame(2, "01 PM", "03 PM");
+    tx.commit();
+}
+
+// The daily schedule window, and its printed page for the browser picture
+// that scripts/screenshot takes.
+void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    dailyScheduleData(services.db(), services.state.CurrentUserNo);
+    services.state.ScheduleDay = SampleDay;
+    auto* window = new frmdailyschedule(services, main);
+    window->show();
+    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")))
+        grid->setCurrentCell(5, 3); // the Done box of the second task
+    save(window, QStringLiteral("frmdailyschedule"));
+    window->close();
+    delete window;
+
+    const QString page = output.filePath(QStringLiteral("frmdailyschedule-report.htm"));
+    std::ofstream(page.toStdString(), std::ios::binary)
+        << DailyReportHtml(services.db(), services.state.CurrentUserNo, SampleDay, EnglishWeekdayNames);
+    std::printf("%s\n", qPrintable(page));
 }
 
 } // namespace
@@ -141,6 +205,8 @@ int main(int argc, char** argv) {
     picker->show();
     save(picker, QStringLiteral("frmcolorpicker"));
     picker->close();
+
+    dailySchedule(ostrel, main);
 
     return failures == 0 ? 0 : 1;
 }
