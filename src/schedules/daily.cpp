@@ -104,7 +104,10 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
 
 std::optional<Notice> PrintDailyReport(Database& db, int userNo, const std::string& day,
                                        const WeekdayNames& names, const std::filesystem::path& folder) {
-    return WriteReportFile(folder, DailyReportHtml(db, userNo, day, names));
+    auto notice = WriteReportFile(folder, DailyReportHtml(db, userNo, day, names));
+    if (notice)
+        notice->focus = static_cast<int>(DailyField::Command1);
+    return notice;
 }
 
 } // namespace ostrel

@@ -1,10 +1,11 @@
 #include "schedules/frmdailyschedule.hpp"
 
 #include "projects/frmcolorpicker.hpp"
-#include "schedules/daily.hpp"
 #include "schedules/done.hpp"
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
 #include "store/timetext.hpp"
 
 #include <QApplication>
@@ -30,6 +31,10 @@ namespace {
 constexpr int px(int twips) {
     return (twips + 7) / 15;
 }
+
+// Grid columns; 0 holds the task number ("R" and the number for a reminder),
+// 7 and 8 a reminder's user number and kind.
+enum Column { KeyColumn = 0, TimeColumn, ColourColumn, DoneColumn, TaskColumn, ReminderColumn, NotesColumn };
 
 constexpr int StartRows = 21;
 constexpr int GridColumns = 10;
@@ -57,23 +62,20 @@ WeekdayNames LocaleWeekdayNames() {
 }
 
 QLabel* makeStar(QWidget* parent, const char* name) {
-    auto* star = new QLabel(QStringLiteral("*"), parent);
-    star->setObjectName(QString::fromLatin1(name));
+    auto* star = makeControl<QLabel>(parent, name, {.caption = QStringLiteral("*")});
     star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     star->setAlignment(Qt::AlignTop);
     return star;
 }
 
 QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {
-    auto* hint = new QLabel(caption, parent);
-    hint->setObjectName(QString::fromLatin1(name));
+    auto* hint = makeControl<QLabel>(parent, name, {.caption = caption});
     hint->setWordWrap(true);
     return hint;
 }
 
 QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = makeControl<QLineEdit>(parent, name);
     box->setReadOnly(true);
     box->setFixedWidth(width);
     return box;
@@ -88,6 +90,8 @@ std::string leftTrimmed(const std::string& value) {
 
 frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
+    setObjectName(QString::fromLatin1(screen::DailySchedule));
+    setWindowTitle(QStringLiteral("DAILY SCHEDULE"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -95,33 +99,26 @@ frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
 }
 
 void frmdailyschedule::buildControls() {
-    setObjectName(QStringLiteral("frmdailyschedule"));
-    setWindowTitle(QStringLiteral("DAILY SCHEDULE"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("DAILY SCHEDULE"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeControl<QLabel>(this, "Label1", {.caption = QStringLiteral("DAILY SCHEDULE")});
     QFont title = Label1->font();
     title.setPointSize(12);
     title.setBold(true);
     Label1->setFont(title);
     Label1->setStyleSheet(QStringLiteral("color: #0000c0;"));
 
-    Label2 = new QLabel(QStringLiteral("Date :"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeControl<QLabel>(this, "Label2", {.caption = QStringLiteral("Date :")});
     txtdate = makeReadOnly(this, "txtdate", 100);
     Label2->setBuddy(txtdate);
-    Label3 = new QLabel(QStringLiteral("Day :"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = makeControl<QLabel>(this, "Label3", {.caption = QStringLiteral("Day :")});
     txtday = makeReadOnly(this, "txtday", 130);
     Label3->setBuddy(txtday);
 
-    MSFlexGrid1 = new QTableWidget(StartRows, GridColumns, this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setToolTip(DoneTip);
-    MSFlexGrid1->setAccessibleName(QStringLiteral("Daily schedule"));
+    MSFlexGrid1 = makeControl<QTableWidget>(this, "MSFlexGrid1",
+                                            {.tip = DoneTip, .accessible = QStringLiteral("Daily schedule")});
+    MSFlexGrid1->setRowCount(StartRows);
+    MSFlexGrid1->setColumnCount(GridColumns);
     MSFlexGrid1->horizontalHeader()->hide();
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -134,16 +131,15 @@ void frmdailyschedule::buildControls() {
         QStringLiteral("QTableWidget::item:selected { background: #dde6f6; color: black; }"));
 
     // The check box is laid over the Done cell it edits.
-    chkdone = new QCheckBox(QStringLiteral("No"), MSFlexGrid1->viewport());
-    chkdone->setObjectName(QStringLiteral("chkdone"));
+    chkdone = makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone",
+                                     {.caption = QStringLiteral("No"), .accessible = QStringLiteral("Done")});
     chkdone->setFixedSize(px(600) + 14, px(525));
-    chkdone->setAccessibleName(QStringLiteral("Done"));
     chkdone->setAutoFillBackground(true);
     chkdone->hide();
 
-    Command1 = new QPushButton(QStringLiteral("&PRINT"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("To Print the daily schedule report."));
+    Command1 = makeControl<QPushButton>(
+        this, "Command1",
+        {.caption = QStringLiteral("&PRINT"), .tip = QStringLiteral("To Print the daily schedule report.")});
 
     Label4 = makeHint(this, "Label4", DoneHint);
     Label5 = makeStar(this, "Label5");
@@ -359,19 +355,25 @@ void frmdailyschedule::print() {
                                          LocaleWeekdayNames(), folder);
     QApplication::restoreOverrideCursor();
     if (notice) {
-        m_services.prompt.show(*notice);
-        Command1->setFocus();
+        tell(*notice);
         return;
     }
     m_services.launcher.openFile(folder / ReportFileName);
 }
 
-// Over the main window's working area when there is one, else over the parent.
+void frmdailyschedule::tell(const Notice& notice) {
+    showNotice<DailyField>(m_services.prompt, notice,
+                           {{DailyField::MSFlexGrid1, MSFlexGrid1},
+                            {DailyField::chkdone, chkdone},
+                            {DailyField::Command1, Command1}});
+}
+
+// Over the main window's working area, or the middle of the parent's window.
 void frmdailyschedule::centreOverParent() {
     adjustSize();
-    QWidget* over = parentWidget();
-    if (over == nullptr)
+    if (parentWidget() == nullptr)
         return;
+    QWidget* over = parentWidget()->window();
     if (auto* area = over->findChild<QMdiArea*>())
         over = area;
     const QPoint centre = over->mapToGlobal(over->rect().center());

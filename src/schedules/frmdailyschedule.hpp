@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedules/daily.hpp"
 #include "shell/services.hpp"
 
 #include <QDialog>
@@ -53,6 +54,7 @@ private:
     void doneClick(bool ticked);
     void print();
     void centreOverParent();
+    void tell(const Notice& notice);
 
     Services& m_services;
     std::string m_day;

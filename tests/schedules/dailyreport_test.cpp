@@ -124,6 +124,7 @@ TEST_F(DailyReportTest, PrintingWritesThePageOrSaysWhyNot) {
     const auto notice = PrintDailyReport(db, ann, "2024/03/06", EnglishWeekdayNames, dir / "missing");
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->icon, PromptIcon::Error);
+    EXPECT_EQ(notice->focusField<DailyField>(), DailyField::Command1);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 

@@ -1,9 +1,11 @@
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/reports.hpp"
+#include "shell/screennames.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,13 +44,6 @@ struct Env : test::ScreenEnv {
     }
 };
 
-template <class T> T* child(QWidget& screen, const char* name) {
-    T* found = screen.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QStringList rowTexts(QTableWidget* grid, int row) {
     QStringList texts;
     for (int column = 0; column <= 8; ++column)
@@ -71,9 +66,9 @@ private slots:
         Env env;
         frmdailyschedule screen(env.services);
         QCOMPARE(screen.windowTitle(), QString("DAILY SCHEDULE"));
-        QCOMPARE(child<QLineEdit>(screen, "txtdate")->text(), QString("2024/03/06"));
-        QCOMPARE(child<QLineEdit>(screen, "txtday")->text(), QLocale::system().dayName(3));
-        auto* grid = child<QTableWidget>(screen, "MSFlexGrid1");
+        QCOMPARE(test::child<QLineEdit>(screen, "txtdate")->text(), QString("2024/03/06"));
+        QCOMPARE(test::child<QLineEdit>(screen, "txtday")->text(), QLocale::system().dayName(3));
+        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
         const QString t1 = QString::number(env.tasks[0]), t2 = QString::number(env.tasks[1]),
                       t3 = QString::number(env.tasks[2]);
         const QList<QStringList> expected = {
@@ -107,7 +102,7 @@ private slots:
         env.state.ScheduleDay = "2024/03/07"; // Thursday: nothing
         {
             frmdailyschedule screen(env.services);
-            auto* grid = child<QTableWidget>(screen, "MSFlexGrid1");
+            auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
             QCOMPARE(grid->rowCount(), 21);
             for (int row = 1; row < 21; ++row)
                 QCOMPARE(rowTexts(grid, row).join(""), QString());
@@ -118,7 +113,7 @@ private slots:
                                rank);
         env.seed.singleFrame(env.ann, big, 0, {"2024/03/07", "08 AM", "01 PM"});
         frmdailyschedule screen(env.services);
-        auto* grid = child<QTableWidget>(screen, "MSFlexGrid1");
+        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
         QCOMPARE(grid->rowCount(), 61);
         QCOMPARE(grid->item(59, 4)->text(), QString("Step 30"));
         QCOMPARE(grid->item(59, 1)->text(), QString("12:50 PM"));
@@ -130,8 +125,8 @@ private slots:
         frmdailyschedule screen(env.services);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        auto* grid = child<QTableWidget>(screen, "MSFlexGrid1");
-        auto* box = child<QCheckBox>(screen, "chkdone");
+        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+        auto* box = test::child<QCheckBox>(screen, "chkdone");
         const std::string task = std::to_string(env.tasks[0]);
         auto stored = [&] {
             return test::rows(env.db(), "SELECT done, donedate FROM task WHERE taskno = " + task);
@@ -171,7 +166,7 @@ private slots:
     void printWritesThePageAndOpensIt() {
         Env env;
         frmdailyschedule screen(env.services);
-        child<QPushButton>(screen, "Command1")->click();
+        test::child<QPushButton>(screen, "Command1")->click();
         const auto page = env.dir / ReportFileName;
         QCOMPARE(env.launcher.files, std::vector<std::filesystem::path>{page});
         QVERIFY(env.prompt.shown.empty());
@@ -187,7 +182,7 @@ private slots:
         std::filesystem::create_directory(env.dir / "RptHtm.htm.tmp");
         std::ofstream(env.dir / "RptHtm.htm.tmp" / "busy") << "x";
         frmdailyschedule screen(env.services);
-        child<QPushButton>(screen, "Command1")->click();
+        test::child<QPushButton>(screen, "Command1")->click();
         QVERIFY(env.launcher.files.empty());
         QCOMPARE(env.prompt.shown.size(), size_t(1));
         QCOMPARE(env.prompt.shown[0].icon, PromptIcon::Error);
@@ -195,26 +190,41 @@ private slots:
         QVERIFY(!std::filesystem::exists(env.dir / ReportFileName));
     }
 
+    void opensByNameForTheDayChosen() {
+        Env env;
+        QWidget owner;
+        auto answer = test::answerModal<QDialog>(screen::DailySchedule, [](QDialog& window) {
+            QCOMPARE(window.windowTitle(), QString("DAILY SCHEDULE"));
+            QCOMPARE(test::child<QLineEdit>(window, "txtdate")->text(), QString("2024/03/06"));
+            QCOMPARE(test::child<QTableWidget>(window, "MSFlexGrid1")->item(3, 4)->text(),
+                     QString("Lay floor"));
+            QVERIFY(window.isModal());
+            window.accept();
+        });
+        env.services.windows.open(screen::DailySchedule, &owner);
+        QVERIFY(answer->answered());
+    }
+
     void hintsAndTips() {
         Env env;
         frmdailyschedule screen(env.services);
-        QCOMPARE(child<QLabel>(screen, "Label1")->text(), QString("DAILY SCHEDULE"));
-        QCOMPARE(child<QLabel>(screen, "Label4")->text(),
+        QCOMPARE(test::child<QLabel>(screen, "Label1")->text(), QString("DAILY SCHEDULE"));
+        QCOMPARE(test::child<QLabel>(screen, "Label4")->text(),
                  QString("To edit task's done click in corresponding check-box  of done  column."));
-        QVERIFY(child<QLabel>(screen, "Label9")
+        QVERIFY(test::child<QLabel>(screen, "Label9")
                     ->text()
                     .startsWith("You need to enable printing of background colors in your browser for the "
                                 "colors to show in "
                                 "print-outs. "));
-        QVERIFY(child<QLabel>(screen, "Label9")->text().contains("\"Background graphics\""));
-        QCOMPARE(child<QLabel>(screen, "Label5")->text(), QString("*"));
-        QCOMPARE(child<QLabel>(screen, "Label10")->text(), QString("*"));
-        QCOMPARE(child<QPushButton>(screen, "Command1")->text(), QString("&PRINT"));
-        QCOMPARE(child<QPushButton>(screen, "Command1")->toolTip(),
+        QVERIFY(test::child<QLabel>(screen, "Label9")->text().contains("\"Background graphics\""));
+        QCOMPARE(test::child<QLabel>(screen, "Label5")->text(), QString("*"));
+        QCOMPARE(test::child<QLabel>(screen, "Label10")->text(), QString("*"));
+        QCOMPARE(test::child<QPushButton>(screen, "Command1")->text(), QString("&PRINT"));
+        QCOMPARE(test::child<QPushButton>(screen, "Command1")->toolTip(),
                  QString("To Print the daily schedule report."));
-        QCOMPARE(child<QTableWidget>(screen, "MSFlexGrid1")->toolTip(),
+        QCOMPARE(test::child<QTableWidget>(screen, "MSFlexGrid1")->toolTip(),
                  QString("Double click on \"no\" to check off finished tasks."));
-        QCOMPARE(child<QLabel>(screen, "Label2")->buddy(), child<QLineEdit>(screen, "txtdate"));
+        QCOMPARE(test::child<QLabel>(screen, "Label2")->buddy(), test::child<QLineEdit>(screen, "txtdate"));
     }
 };
 
