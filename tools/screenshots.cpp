@@ -5,6 +5,10 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "schedules/frmdailyschedule.hpp"
+#include "schedules/frmlatetask.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/reports.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/frmshortcut.hpp"
@@ -19,6 +23,7 @@
 #include "users/users.hpp"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -33,6 +38,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
+#include <fstream>
 
 using namespace ostrel;
 
@@ -178,6 +184,164 @@ void shootTasks(MDIForm1* main, Services& services) {
     save(main, QStringLiteral("frmtask"));
 }
 
+// Wednesday 2026/12/16: two reminders, and five tasks of the garden shed and
+// the thesis laid into one single-date frame each.
+const std::string SampleDay = "2026/12/16";
+
+void dailyScheduleData(Database& db, int user) {
+    auto reminder = [&](const char* table, const char* dayColumn, const std::string& dayValue,
+                        const std::string& text, const std::string& notes, const std::string& time) {
+        const int number = db.nextKey(table, "reminderno");
+        db.run(std::string("INSERT INTO ") + table + " (reminderno, reminder, notes, " + dayColumn +
+                   ", rtime, userno) VALUES (?, ?, ?, ?, ?, ?)",
+               number, text, notes, dayValue, time, user);
+    };
+    auto finalTask = [&](int project, const std::string& name, const std::string& duration, int rank,
+                         const std::string& done, const std::string& notes) {
+        const int root = static_cast<int>(
+            db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project).value_or(0));
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, nextcounter, notes, spareno, userno, done, donedate) "
+               "VALUES (?, ?, ?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
+               db.nextKey("task", "taskno"), name, project, root, rank, rank, duration, notes, user, done);
+    };
+    auto frame = [&](int project, const std::string& start, const std::string& end) {
+        db.run("INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, "
+               "userno) VALUES (?, ?, 0, ?, ?, ?, ?)",
+               db.nextKey("timeframesingle", "timeframeno"), project, start, end, SampleDay, user);
+    };
+    auto tx = db.transaction();
+    reminder("remindersingle", "rdate", SampleDay, "Call the timber yard", "Ask about the delivery date",
+             "08:30 AM");
+    reminder("reminderweek", "rweekday", "4", "Team meeting", "Room 2.14", "11:00 AM");
+    finalTask(1, "Pour foundation", "1:30", 1, "Yes", "Rent the mixer");
+    finalTask(1, "Frame walls", "2:0", 2, "No", "");
+    finalTask(2, "Read sources", "1:0", 1, "Yes", "Library copies");
+    finalTask(2, "Outline sections", "0:45", 2, "No", "");
+    finalTask(2, "Draft introduction", "1:30", 3, "No", "Max. 2 pages");
+    frame(1, "08 AM", "09 AM");
+    frame(2, "01 PM", "03 PM");
+    tx.commit();
+}
+
+// The daily schedule window, and its printed page for the browser picture
+// that scripts/screenshot takes.
+void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    dailyScheduleData(services.db(), services.state.CurrentUserNo);
+    services.state.ScheduleDay = SampleDay;
+    auto* window = new frmdailyschedule(services, main);
+    window->show();
+    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")))
+        grid->setCurrentCell(5, 3); // the Done box of the second task
+    save(window, QStringLiteral("frmdailyschedule"));
+    window->close();
+    delete window;
+
+    const QString page = output.filePath(QStringLiteral("frmdailyschedule-report.htm"));
+    std::ofstream(page.toStdString(), std::ios::binary)
+        << DailyReportHtml(services.db(), services.state.CurrentUserNo, SampleDay, EnglishWeekdayNames);
+    std::printf("%s\n", qPrintable(page));
+}
+
+// Saves a page as FOLDER/name.htm; scripts/screenshot renders it with Chromium.
+void savePage(const QString& name, const std::string& page) {
+    const QString file = output.filePath(name + QStringLiteral(".htm"));
+    std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+    out << page;
+    if (!out) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+// A busy week for Ann (three projects and an activity in the week of
+// 2026/12/16) and a backlog of thesis work, then the week, the late tasks and
+// both pages.
+void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    Database& db = services.db();
+    const int ann = services.state.CurrentUserNo;
+    auto project = [&](const char* name) {
+        return static_cast<int>(*db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", name));
+    };
+    const int shed = project("Garden shed");
+    const int thesis = project("Thesis chapter 3");
+    const int website = project("Website relaunch");
+    const int swimming =
+        static_cast<int>(*db.queryInt("SELECT activityno FROM activity WHERE activityname = 'Swimming'"));
+    db.run("UPDATE colorinfo SET colors = '4227327' WHERE projectno = ?", website);
+    db.run("UPDATE colorinfo SET colors = '16744576' WHERE activityno = ?", swimming);
+    auto tx = db.transaction();
+    auto weekly = [&](int projectNo, int activityNo, const char* day, const char* start, const char* end) {
+        db.run(
+            "INSERT INTO timeframeweek (timeframeno, projectno, activityno, starttime, endtime, day, userno) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            db.nextKey("timeframeweek", "timeframeno"), projectNo, activityNo, std::string(start),
+            std::string(end), std::string(day), ann);
+    };
+    weekly(shed, 0, "1", "10 AM", "12 PM");
+    weekly(shed, 0, "7", "09 AM", "12 PM");
+    for (const char* day : {"2", "6"})
+        weekly(thesis, 0, day, "08 AM", "10 AM");
+    weekly(website, 0, "3", "01 PM", "04 PM");
+    weekly(website, 0, "5", "01 PM", "03 PM");
+    weekly(0, swimming, "2", "06 PM", "06 PM");
+    weekly(0, swimming, "5", "06 PM", "07 PM");
+    db.run(
+        "INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, userno) "
+        "VALUES (?, ?, 0, '02 PM', '03 PM', '2026/12/18', ?)",
+        db.nextKey("timeframesingle", "timeframeno"), website, ann);
+    // The thesis backlog goes on after the tasks it already has.
+    const int root = static_cast<int>(
+        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", thesis));
+    int rank = static_cast<int>(
+        db.queryInt("SELECT MAX(rank) FROM task WHERE projectno = ? AND finaltask = 'Y'", thesis)
+            .value_or(0));
+    const struct {
+        const char* name;
+        const char* duration;
+        const char* notes;
+        const char* done;
+    } tasks[] = {
+        {"Collect sources", "3:0", "Library and the two review papers", "Yes"},
+        {"Outline chapter 3", "2:30", "", "No"},
+        {"Literature notes", "6:0", "One page per paper", "No"},
+        {"Draft 3.1 Method", "5:30", "", "No"},
+        {"Figures for 3.1", "1:45", "Export at 300 dpi", "No"},
+        {"Draft 3.2 Results", "8:0", "", "No"},
+    };
+    for (const auto& t : tasks) {
+        ++rank;
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, nextcounter, notes, spareno, userno, done, donedate) "
+               "VALUES (?, ?, ?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
+               db.nextKey("task", "taskno"), std::string(t.name), thesis, root, rank, rank,
+               std::string(t.duration), std::string(t.notes), ann, std::string(t.done));
+    }
+    tx.commit();
+
+    main->ShowOnly(screen::Schedule);
+    settle();
+    if (auto* date = main->findChild<QDateEdit*>(QStringLiteral("MaskEdBox1")))
+        date->setDate(QDate(2026, 12, 16));
+    if (auto* ok = main->findChild<QPushButton*>(QStringLiteral("Command2")))
+        ok->click();
+    save(main, QStringLiteral("frmschedule"));
+
+    auto* late = new frmlatetask(services, main);
+    late->show();
+    save(late, QStringLiteral("frmlatetask"));
+    late->close();
+
+    savePage(QStringLiteral("weekly-report"),
+             WeeklyReportHtml(db, ann, "2026", weekfind("2026/12/16"), EnglishWeekdayNames));
+    const std::string today = services.clock.today();
+    savePage(QStringLiteral("latetasks-report"), LateTasksReportHtml(db, ann, today, EnglishWeekdayNames));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -253,6 +417,8 @@ int main(int argc, char** argv) {
         ++failures;
     }
     shootTasks(main, ostrel.services());
+    dailySchedule(ostrel, main);
+    weekAndLateTasks(ostrel, main);
 
     return failures == 0 ? 0 : 1;
 }
