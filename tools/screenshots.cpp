@@ -5,6 +5,10 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "schedules/frmdailyschedule.hpp"
+#include "schedules/frmlatetask.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/reports.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/frmshortcut.hpp"
@@ -12,19 +16,29 @@
 #include "shell/qtapplication.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
+#include "tasks/ranking.hpp"
+#include "tasks/taskedit.hpp"
+#include "timeframes/framechecks.hpp"
+#include "timeframes/weekinput.hpp"
 #include "users/users.hpp"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
+#include <fstream>
 
 using namespace ostrel;
 
@@ -80,6 +94,252 @@ void sampleData(Database& db) {
     AddActivity(db, ann, "Reading");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 1", "8454016");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = 2", "16761024");
+}
+
+// Frames of a project next to another project's and an activity's, weekly
+// and on dates of the week of today, so both grids show all three colours.
+void timeframeData(Database& db, int userNo, const std::string& today) {
+    const FrameOwner garden{'P', 1}, thesis{'P', 2}, swimming{'A', 1};
+    const auto weekly = [&](FrameOwner owner, int day, const char* start, const char* end) {
+        AddWeeklyDay(db, userNo, owner, day, start, end, EnglishWeekdayNames);
+    };
+    weekly(garden, 2, "09 AM", "11 AM");
+    weekly(garden, 4, "02 PM", "04 PM");
+    weekly(garden, 7, "10 AM", "12 PM");
+    weekly(thesis, 3, "08 AM", "10 AM");
+    weekly(thesis, 5, "07 PM", "08 PM");
+    weekly(swimming, 6, "06 AM", "06 AM");
+    weekly(swimming, 2, "06 PM", "06 PM");
+    const auto week = WeekOfDate(today);
+    const auto single = [&](FrameOwner owner, int weekday, const char* start, const char* end) {
+        for (const std::string& date : week)
+            if (!date.empty() && WeekdayNumber(date) == weekday)
+                AddSingleFrame(db, userNo, owner, date, start, end, EnglishWeekdayNames);
+    };
+    single(garden, 5, "09 AM", "11 AM");
+    single(garden, 6, "01 PM", "03 PM");
+    single(thesis, 4, "09 AM", "09 AM");
+}
+
+// A plain click on a cell of the grid, then a Shift+click further down.
+void pickRange(QTableWidget* grid, int column, int firstRow, int lastRow) {
+    const auto at = [grid, column](int row) {
+        return grid->visualItemRect(grid->item(row, column)).center();
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at(firstRow));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(lastRow));
+}
+
+// A three-level breakdown of the garden shed (its frames come from timeframeData).
+void taskData(Database& db, int user, int project) {
+    int root = static_cast<int>(
+        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project));
+    auto add = [&](int parent, const char* name, bool final = false, const char* hours = "",
+                   const char* minutes = "", const char* notes = "") {
+        AddSubtask(db, user, project, parent, {name, final, hours, minutes, notes});
+        return static_cast<int>(*db.queryInt("SELECT MAX(taskno) FROM task"));
+    };
+    add(root, "Plan and permits", true, "3", "30", "Check the boundary with the neighbours first");
+    int base = add(root, "Foundation");
+    add(base, "Level the ground", true, "4");
+    add(base, "Pour concrete slab", true, "6", "30");
+    int walls = add(root, "Frame and walls");
+    add(walls, "Cut timber to length", true, "5", "15",
+        "Larch, 45 x 70 mm. Keep the offcuts for the door frame.");
+    int raise = add(walls, "Raise the walls");
+    add(raise, "Front wall with door", true, "3");
+    add(raise, "Back wall", true, "2", "30");
+    add(walls, "Brace the corners", true, "1", "45");
+    add(root, "Roof and felt", true, "8");
+    add(root, "Paint and finish", true, "5");
+    ranking(db, user, project);
+}
+
+// The task screen with the walls opened and their first final task chosen.
+void shootTasks(MDIForm1* main, Services& services) {
+    AppState& state = services.state;
+    int project = static_cast<int>(*services.db().queryInt(
+        "SELECT projectno FROM projects WHERE projectname = ?", std::string("Garden shed")));
+    taskData(services.db(), state.CurrentUserNo, project);
+    state.SelProjectNo = project;
+    main->ShowOnly(screen::Task);
+    settle();
+    auto* tree = main->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    auto* list = main->findChild<QListWidget*>(QStringLiteral("List1"));
+    if (tree == nullptr || list == nullptr) {
+        ++failures;
+        return;
+    }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QString text = (*it)->text(0);
+        if (text == QStringLiteral("Garden shed") || text == QStringLiteral("Frame and walls") ||
+            text == QStringLiteral("Foundation"))
+            (*it)->setExpanded(true);
+        if (text == QStringLiteral("Frame and walls")) {
+            tree->setCurrentItem(*it);
+            emit tree->itemClicked(*it, 0);
+        }
+    }
+    list->setCurrentRow(0);
+    save(main, QStringLiteral("frmtask"));
+}
+
+// Wednesday 2026/12/16: two reminders, and five tasks of the garden shed and
+// the thesis laid into one single-date frame each.
+const std::string SampleDay = "2026/12/16";
+
+void dailyScheduleData(Database& db, int user) {
+    auto reminder = [&](const char* table, const char* dayColumn, const std::string& dayValue,
+                        const std::string& text, const std::string& notes, const std::string& time) {
+        const int number = db.nextKey(table, "reminderno");
+        db.run(std::string("INSERT INTO ") + table + " (reminderno, reminder, notes, " + dayColumn +
+                   ", rtime, userno) VALUES (?, ?, ?, ?, ?, ?)",
+               number, text, notes, dayValue, time, user);
+    };
+    auto finalTask = [&](int project, const std::string& name, const std::string& duration, int rank,
+                         const std::string& done, const std::string& notes) {
+        const int root = static_cast<int>(
+            db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project).value_or(0));
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, nextcounter, notes, spareno, userno, done, donedate) "
+               "VALUES (?, ?, ?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
+               db.nextKey("task", "taskno"), name, project, root, rank, rank, duration, notes, user, done);
+    };
+    auto frame = [&](int project, const std::string& start, const std::string& end) {
+        db.run("INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, "
+               "userno) VALUES (?, ?, 0, ?, ?, ?, ?)",
+               db.nextKey("timeframesingle", "timeframeno"), project, start, end, SampleDay, user);
+    };
+    auto tx = db.transaction();
+    reminder("remindersingle", "rdate", SampleDay, "Call the timber yard", "Ask about the delivery date",
+             "08:30 AM");
+    reminder("reminderweek", "rweekday", "4", "Team meeting", "Room 2.14", "11:00 AM");
+    finalTask(1, "Pour foundation", "1:30", 1, "Yes", "Rent the mixer");
+    finalTask(1, "Frame walls", "2:0", 2, "No", "");
+    finalTask(2, "Read sources", "1:0", 1, "Yes", "Library copies");
+    finalTask(2, "Outline sections", "0:45", 2, "No", "");
+    finalTask(2, "Draft introduction", "1:30", 3, "No", "Max. 2 pages");
+    frame(1, "08 AM", "09 AM");
+    frame(2, "01 PM", "03 PM");
+    tx.commit();
+}
+
+// The daily schedule window, and its printed page for the browser picture
+// that scripts/screenshot takes.
+void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    dailyScheduleData(services.db(), services.state.CurrentUserNo);
+    services.state.ScheduleDay = SampleDay;
+    auto* window = new frmdailyschedule(services, main);
+    window->show();
+    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")))
+        grid->setCurrentCell(5, 3); // the Done box of the second task
+    save(window, QStringLiteral("frmdailyschedule"));
+    window->close();
+    delete window;
+
+    const QString page = output.filePath(QStringLiteral("frmdailyschedule-report.htm"));
+    std::ofstream(page.toStdString(), std::ios::binary)
+        << DailyReportHtml(services.db(), services.state.CurrentUserNo, SampleDay, EnglishWeekdayNames);
+    std::printf("%s\n", qPrintable(page));
+}
+
+// Saves a page as FOLDER/name.htm; scripts/screenshot renders it with Chromium.
+void savePage(const QString& name, const std::string& page) {
+    const QString file = output.filePath(name + QStringLiteral(".htm"));
+    std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+    out << page;
+    if (!out) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+// A busy week for Ann (three projects and an activity in the week of
+// 2026/12/16) and a backlog of thesis work, then the week, the late tasks and
+// both pages.
+void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    Database& db = services.db();
+    const int ann = services.state.CurrentUserNo;
+    auto project = [&](const char* name) {
+        return static_cast<int>(*db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", name));
+    };
+    const int shed = project("Garden shed");
+    const int thesis = project("Thesis chapter 3");
+    const int website = project("Website relaunch");
+    const int swimming =
+        static_cast<int>(*db.queryInt("SELECT activityno FROM activity WHERE activityname = 'Swimming'"));
+    db.run("UPDATE colorinfo SET colors = '4227327' WHERE projectno = ?", website);
+    db.run("UPDATE colorinfo SET colors = '16744576' WHERE activityno = ?", swimming);
+    auto tx = db.transaction();
+    auto weekly = [&](int projectNo, int activityNo, const char* day, const char* start, const char* end) {
+        db.run(
+            "INSERT INTO timeframeweek (timeframeno, projectno, activityno, starttime, endtime, day, userno) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            db.nextKey("timeframeweek", "timeframeno"), projectNo, activityNo, std::string(start),
+            std::string(end), std::string(day), ann);
+    };
+    weekly(shed, 0, "1", "10 AM", "12 PM");
+    weekly(shed, 0, "7", "09 AM", "12 PM");
+    for (const char* day : {"2", "6"})
+        weekly(thesis, 0, day, "08 AM", "10 AM");
+    weekly(website, 0, "3", "01 PM", "04 PM");
+    weekly(website, 0, "5", "01 PM", "03 PM");
+    weekly(0, swimming, "2", "06 PM", "06 PM");
+    weekly(0, swimming, "5", "06 PM", "07 PM");
+    db.run(
+        "INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, userno) "
+        "VALUES (?, ?, 0, '02 PM', '03 PM', '2026/12/18', ?)",
+        db.nextKey("timeframesingle", "timeframeno"), website, ann);
+    // The thesis backlog goes on after the tasks it already has.
+    const int root = static_cast<int>(
+        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", thesis));
+    int rank = static_cast<int>(
+        db.queryInt("SELECT MAX(rank) FROM task WHERE projectno = ? AND finaltask = 'Y'", thesis)
+            .value_or(0));
+    const struct {
+        const char* name;
+        const char* duration;
+        const char* notes;
+        const char* done;
+    } tasks[] = {
+        {"Collect sources", "3:0", "Library and the two review papers", "Yes"},
+        {"Outline chapter 3", "2:30", "", "No"},
+        {"Literature notes", "6:0", "One page per paper", "No"},
+        {"Draft 3.1 Method", "5:30", "", "No"},
+        {"Figures for 3.1", "1:45", "Export at 300 dpi", "No"},
+        {"Draft 3.2 Results", "8:0", "", "No"},
+    };
+    for (const auto& t : tasks) {
+        ++rank;
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, nextcounter, notes, spareno, userno, done, donedate) "
+               "VALUES (?, ?, ?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
+               db.nextKey("task", "taskno"), std::string(t.name), thesis, root, rank, rank,
+               std::string(t.duration), std::string(t.notes), ann, std::string(t.done));
+    }
+    tx.commit();
+
+    main->ShowOnly(screen::Schedule);
+    settle();
+    if (auto* date = main->findChild<QDateEdit*>(QStringLiteral("MaskEdBox1")))
+        date->setDate(QDate(2026, 12, 16));
+    if (auto* ok = main->findChild<QPushButton*>(QStringLiteral("Command2")))
+        ok->click();
+    save(main, QStringLiteral("frmschedule"));
+
+    auto* late = new frmlatetask(services, main);
+    late->show();
+    save(late, QStringLiteral("frmlatetask"));
+    late->close();
+
+    savePage(QStringLiteral("weekly-report"),
+             WeeklyReportHtml(db, ann, "2026", weekfind("2026/12/16"), EnglishWeekdayNames));
+    const std::string today = services.clock.today();
+    savePage(QStringLiteral("latetasks-report"), LateTasksReportHtml(db, ann, today, EnglishWeekdayNames));
 }
 
 } // namespace
@@ -141,6 +401,24 @@ int main(int argc, char** argv) {
     picker->show();
     save(picker, QStringLiteral("frmcolorpicker"));
     picker->close();
+
+    timeframeData(ostrel.services().db(), state.CurrentUserNo, clock.today());
+    state.SelKind = "P";
+    state.SelProjectNo = 1;
+    main->ShowOnly(screen::Timeframe);
+    settle();
+    if (QWidget* frames = main->openScreen(QStringLiteral("frmTimeframe"))) {
+        pickRange(frames->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2")), 3, 15, 17);
+        save(main, QStringLiteral("frmTimeframe-single"));
+        frames->findChild<QRadioButton*>(QStringLiteral("optweekly"))->click();
+        pickRange(frames->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")), 6, 14, 16);
+        save(main, QStringLiteral("frmTimeframe-weekly"));
+    } else {
+        ++failures;
+    }
+    shootTasks(main, ostrel.services());
+    dailySchedule(ostrel, main);
+    weekAndLateTasks(ostrel, main);
 
     return failures == 0 ? 0 : 1;
 }

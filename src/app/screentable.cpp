@@ -3,6 +3,8 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "reminders/frmreminder.hpp"
+#include "schedules/frmdailyschedule.hpp"
+#include "schedules/frmlatetask.hpp"
 #include "schedules/frmschedule.hpp"
 #include "shell/qtplaceholder.hpp"
 #include "shell/screennames.hpp"
@@ -48,8 +50,8 @@ ScreenTable AppScreens() {
 
     // Windows over the screens; a placeholder until its screen is written.
     table.windows.push_back(window<frmcolorpicker>(screen::ColorPicker));
-    table.windows.push_back(placeholder(screen::DailySchedule, "DAILY SCHEDULE"));
-    table.windows.push_back(placeholder(screen::LateTasks, "LATE TASKS"));
+    table.windows.push_back(window<frmdailyschedule>(screen::DailySchedule));
+    table.windows.push_back(window<frmlatetask>(screen::LateTasks));
     table.windows.push_back(placeholder(screen::Alert, "REMINDER", false));
     return table;
 }

@@ -1,15 +1,81 @@
 #pragma once
 
 #include "shell/navigator.hpp"
-#include "shell/qtplaceholder.hpp"
 #include "shell/services.hpp"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
 
 namespace ostrel {
 
-class frmschedule : public PlaceholderScreen {
+struct WeekChoice;
+struct WeekGrid;
+
+// One week of the user's time frames, Sunday to Saturday, painted in the
+// colours of their projects and activities, with the two legends; a day
+// column opens that day's schedule.
+class frmschedule : public QWidget {
+    Q_OBJECT
+
 public:
-    frmschedule(Services&, Navigator&, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("frmschedule"), QStringLiteral("SCHEDULE"), parent) {}
+    frmschedule(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
+    void optionClick();
+    // Chooses the week from the inputs (for OK or for PRINT) and shows what
+    // the choice leaves in the boxes; false after a message.
+    bool chooseWeek(bool forPrint, WeekChoice& choice);
+    void showWeek();
+    void printWeek();
+    void resetGrids();
+    void drawWeek(const WeekGrid& grid);
+    void openDay(int column);
+    void tell(const Notice& notice);
+
+    Services& m_services;
+    Navigator& m_navigator;
+
+    QLabel* Label1 = nullptr;
+    QRadioButton* optsingle = nullptr;
+    QRadioButton* optweekly = nullptr;
+    QLabel* Label5 = nullptr;
+    QDateEdit* MaskEdBox1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtweekno = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* MaskEdBox2 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* cmdreminder = nullptr;
+    QPushButton* cmdhome = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtyear = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* txtweek = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QTableWidget* MSFlexGrid2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QTableWidget* MSFlexGrid3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
 };
 
 } // namespace ostrel

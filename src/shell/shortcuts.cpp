@@ -59,6 +59,7 @@ std::string DesktopEntryText(const std::filesystem::path& program) {
            "Exec=" +
            execArgument(program.string()) +
            "\n"
+           "Icon=ostrel\n"
            "Terminal=false\n"
            "Categories=Office;ProjectManagement;\n";
 }

@@ -1,15 +1,105 @@
 #pragma once
 
 #include "shell/navigator.hpp"
-#include "shell/qtplaceholder.hpp"
 #include "shell/services.hpp"
+#include "tasks/tasktree.hpp"
+
+#include <QIcon>
+#include <QWidget>
+
+#include <set>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace ostrel {
 
-class frmtask : public PlaceholderScreen {
+// TASK BREAKDOWN: the outline of one project's task tree, the subtasks of the
+// task chosen in it, and the editor that adds, saves, orders and deletes them.
+class frmtask : public QWidget {
+    Q_OBJECT
+
 public:
-    frmtask(Services&, Navigator&, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("frmtask"), QStringLiteral("TASK"), parent) {}
+    frmtask(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    // The picture key an outline item shows ("IM" for the root, "SUBI" for the others).
+    static constexpr int ImageKeyRole = Qt::UserRole + 1;
+
+    // Room for a deep outline beside the editor, within the main window.
+    QSize sizeHint() const override { return {1040, 760}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
+    void refreshOutline();
+    void refreshList();
+    void updateTreeList();
+    void outlineClick(QTreeWidgetItem* item);
+    void listClick();
+    void finalBox(bool checked);
+    void okClick();
+    void deleteClick();
+    void setOrder();
+    void arrowClick(int direction);
+    void timeCheck();
+    void tell(const Notice& notice);
+    void showDuration(const std::string& duration);
+    void setEditorEnabled(bool enabled);
+    int selectedSubtask() const;
+
+    Services& m_services;
+    Navigator& m_navigator;
+    AppState& m_state;
+
+    // Working state of the screen.
+    int m_currentTaskNo = 0;
+    int m_currentParentNo = 0;
+    int m_editMode = 0; // 0 nothing chosen, 1 add under the outline's task, 2 edit the chosen subtask
+    std::string m_treeTaskName;
+    int m_treeTaskNo = 0; // the outline's task, found again by its number after each change
+    std::set<int> m_expanded;
+    bool m_refreshing = false;
+    QIcon m_rootIcon, m_subIcon;
+
+    QLineEdit* txtproject = nullptr;
+    QLineEdit* txtstart = nullptr;
+    QLineEdit* txtend = nullptr;
+    QLineEdit* txttimeneed = nullptr;
+    QLineEdit* txttimeused = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* lblFootnote = nullptr;
+    QLineEdit* txttask = nullptr;
+    QLineEdit* txtsubtask = nullptr;
+    QPlainTextEdit* txtnotes = nullptr;
+    QLineEdit* txtduration = nullptr;
+    QLineEdit* txtduration1 = nullptr;
+    QLabel* lblHours = nullptr;
+    QLabel* lblMinutes = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLineEdit* txtdone = nullptr;
+    QPushButton* CmdOK = nullptr;
+    QListWidget* List1 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QPushButton* cmdset = nullptr;
+    QPushButton* CmdUp = nullptr;
+    QPushButton* CmdDown = nullptr;
+    QPushButton* cmddelete2 = nullptr;
+    QPushButton* cmdframes = nullptr;
+    QPushButton* cmdschedule = nullptr;
+    QPushButton* cmdhome = nullptr;
 };
 
 } // namespace ostrel

@@ -1,15 +1,141 @@
 #pragma once
 
 #include "shell/navigator.hpp"
-#include "shell/qtplaceholder.hpp"
 #include "shell/services.hpp"
+#include "timeframes/framegrids.hpp"
+#include "timeframes/weeks.hpp"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
 
 namespace ostrel {
 
-class frmTimeframe : public PlaceholderScreen {
+// Weekly and single-date time frames of the project or activity chosen on the
+// user home: the two grids of taken hours, picking hours in them, adding
+// frames after their checks and deleting the owner's frames one by one.
+class frmTimeframe : public QWidget {
+    Q_OBJECT
+
 public:
-    frmTimeframe(Services&, Navigator&, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("frmTimeframe"), QStringLiteral("TIMEFRAME"), parent) {}
+    frmTimeframe(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
+    bool weeklyMode() const;
+    FrameOwner owner() const { return {m_kind, m_currentNo}; }
+    QTableWidget* shownGrid() const;
+    int firstSlotRow(const QTableWidget* grid) const;
+    int slotOf(const QTableWidget* grid, int row) const; // -1 outside the hour rows
+    QString dateHeading(int column) const;               // single grid; empty when none
+
+    void weeklyClick();
+    void singleClick();
+    void cmdweekfindClick();
+    void showWeek(const std::array<std::string, 8>& dates);
+    void weekgrid();
+    void gridrefresh(QTableWidget* grid);
+    void paintSlots(QTableWidget* grid, const std::array<SlotColumn, 7>& columns);
+
+    void plainPick(QTableWidget* grid, int row, int column);
+    void extendPick(QTableWidget* grid, int row, int column);
+    bool inAnchorColumn(const QTableWidget* grid, int column) const;
+    void forgetPicked(bool repaint);
+    void highlightRange(QTableWidget* grid, int column);
+    void setCellColour(QTableWidget* grid, int row, int column, int colour);
+    int paintedColour(const QTableWidget* grid, int row, int column) const;
+
+    void validate();
+    void deleteFrame();
+    void timeneedAvTime();
+    void emptycheck();
+    void CheckDayBox(const std::string& day);
+    void tell(const Notice& notice);
+    void setDateBox(const std::string& date);
+
+    Services& m_services;
+    Navigator& m_navigator;
+    WeekdayNames m_dayNames;
+
+    char m_kind = 'P';
+    int m_currentNo = 0;
+    int m_selectedFrameNo = 0;
+    int m_singleGridMode = 1; // 1 the week of today, 2 the week of the date box, 3 a numbered week
+    int m_anchorColumn = 0;
+    QString m_anchorDate;
+    std::vector<std::pair<int, int>> m_picked; // highlighted cells (row, column) of the shown grid
+    bool m_dragging = false;
+    bool m_settingDate = false;
+    WeekGridPaint m_weekPaint;
+    SingleGridPaint m_singlePaint;
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtproject = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* txtstart = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtend = nullptr;
+    QLabel* Label18 = nullptr;
+    QLineEdit* txttimeneed = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* txtTimeAvble = nullptr;
+    QLabel* Label12 = nullptr;
+    QRadioButton* optsingle = nullptr;
+    QRadioButton* optweekly = nullptr;
+    QDateEdit* MaskEdBox4 = nullptr;
+    QLineEdit* txtweekno = nullptr;
+    QLineEdit* MaskEdBox2 = nullptr;
+    QPushButton* cmdweekfind = nullptr;
+    std::array<QCheckBox*, 7> dayBoxes{};
+    QCheckBox* chkSunday = nullptr;
+    QCheckBox* chkMonday = nullptr;
+    QCheckBox* chkTuesday = nullptr;
+    QCheckBox* chkWednesday = nullptr;
+    QCheckBox* chkThursday = nullptr;
+    QCheckBox* chkFriday = nullptr;
+    QCheckBox* chkSaturday = nullptr;
+    QLineEdit* MaskEdBoxstart = nullptr;
+    QComboBox* cmbWeeklyStartAMPM = nullptr;
+    QLineEdit* MaskEdBoxend = nullptr;
+    QComboBox* cmbWeeklyEndAMPM = nullptr;
+    QPushButton* cmdadd1 = nullptr;
+    QPushButton* cmddelete1 = nullptr;
+    QPushButton* cmdadd2 = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QTableWidget* MSFlexGrid2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label14 = nullptr;
+    QPushButton* cmdtask = nullptr;
+    QPushButton* cmdreminder = nullptr;
+    QPushButton* cmdschedule = nullptr;
+    QPushButton* cmdhome = nullptr;
 };
 
 } // namespace ostrel

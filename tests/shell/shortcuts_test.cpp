@@ -31,6 +31,8 @@ TEST(Shortcuts, ExecQuotesThePath) {
         std::string text = DesktopEntryText(c.program);
         EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
         EXPECT_NE(text.find("Type=Application\n"), std::string::npos);
+        // The icon the installation puts into the icon theme.
+        EXPECT_NE(text.find("\nIcon=ostrel\n"), std::string::npos) << text;
         EXPECT_NE(text.find(c.exec), std::string::npos) << text;
     }
 }

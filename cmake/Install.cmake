@@ -1,0 +1,75 @@
+# The remover, the install rules (cmake --install) and the Debian package (cpack -G DEB).
+#
+# Layout below the prefix: the program folder lib/ostrel holds ostrel, Uninstall, the remover
+# ST6UNST.EXE (lib/ostrel also stands for the system folder) and the install log ST6UNST.LOG;
+# bin/ostrel links to the program; share/ holds the menu entries, the icons and the help pages.
+#
+# Two components: "Program" is the planner itself, "Uninstaller" is Uninstall, the remover, the
+# "Uninstall Ostrel" menu entry and the log. `cmake --install` installs both. The Debian package holds
+# only "Program": there the package manager owns the files and `apt-get remove` takes them away.
+#
+# ST6UNST.LOG names the paths as they are on the target system, also when DESTDIR stages the install
+# elsewhere. The remover trusts a log only where it lists itself, so a staged tree's log removes
+# nothing until the tree sits at its prefix.
+
+if(NOT TARGET Uninstall)
+    return()
+endif()
+
+add_executable(ostrel_remover ${OSTREL_SRC}/uninstall/remover/main.cpp ${OSTREL_SRC}/uninstall/remover/removal.cpp)
+set_target_properties(ostrel_remover PROPERTIES OUTPUT_NAME ST6UNST SUFFIX .EXE AUTOMOC OFF)
+set_target_properties(Uninstall PROPERTIES AUTOMOC OFF)
+target_compile_options(ostrel_remover PRIVATE ${OSTREL_WARNINGS})
+
+if(NOT PROJECT_IS_TOP_LEVEL OR NOT TARGET ostrel)
+    return()
+endif()
+
+set(OSTREL_ICON_SIZES 16 22 24 32 48 64)
+set(OSTREL_INSTALL_FOLDERS bin lib/ostrel share/applications share/ostrel/help)
+foreach(size IN LISTS OSTREL_ICON_SIZES)
+    list(APPEND OSTREL_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+set(OSTREL_INSTALL_STEPS "include(\"${CMAKE_CURRENT_LIST_DIR}/InstallSteps.cmake\")")
+
+# Before anything is copied, note which folders are new: the log lists only those.
+install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_note_new_folders(${OSTREL_INSTALL_FOLDERS})"
+        COMPONENT Uninstaller)
+
+install(TARGETS ostrel DESTINATION lib/ostrel COMPONENT Program)
+install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_program_link()" COMPONENT Program)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION share/ostrel/help COMPONENT Program)
+foreach(size IN LISTS OSTREL_ICON_SIZES)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${size}/ostrel.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps COMPONENT Program)
+endforeach()
+install(CODE "${OSTREL_INSTALL_STEPS}
+ostrel_menu_entry(\"${PROJECT_SOURCE_DIR}/resources/ostrel.desktop.in\" ostrel.desktop lib/ostrel/ostrel)"
+        COMPONENT Program)
+
+install(TARGETS Uninstall ostrel_remover DESTINATION lib/ostrel COMPONENT Uninstaller)
+install(CODE "${OSTREL_INSTALL_STEPS}
+ostrel_menu_entry(\"${PROJECT_SOURCE_DIR}/resources/ostrel-uninstall.desktop.in\" ostrel-uninstall.desktop lib/ostrel/Uninstall)
+ostrel_install_log()"
+        COMPONENT Uninstaller)
+
+set(CPACK_PACKAGE_NAME ostrel)
+set(CPACK_PACKAGE_VENDOR Ostrel)
+set(CPACK_PACKAGE_CONTACT "Ostrel developers <ostrel@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop planner for projects, time frames and reminders")
+set(CPACK_PACKAGE_DESCRIPTION "Ostrel keeps projects broken down into task trees, activities,
+weekly and single-date time frames and reminders for several people in one
+local database, lays each project's tasks into its time frames and shows
+daily and weekly schedules, late tasks and reminder alerts.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Program;/")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds its window-system plugins at run time, so no library dependency names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

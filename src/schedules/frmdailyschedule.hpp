@@ -1,0 +1,76 @@
+#pragma once
+
+#include "schedules/daily.hpp"
+#include "shell/services.hpp"
+
+#include <QDialog>
+
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace ostrel {
+
+// One day (ScheduleDay): its reminders, then the tasks laid into its time
+// frames at their start times. The Done column ticks a task off at once;
+// PRINT writes the day's page and opens it in the browser.
+class frmdailyschedule : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmdailyschedule(Services& services, QWidget* parent = nullptr);
+
+    // Grid columns; 0 holds the task number ("R" and the number for a
+    // reminder), 7 and 8 a reminder's user number and kind.
+    enum Column {
+        KeyColumn = 0,
+        TimeColumn,
+        ColourColumn,
+        DoneColumn,
+        TaskColumn,
+        ReminderColumn,
+        NotesColumn
+    };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
+    void gridrefresh();
+    void setCell(int row, int column, const std::string& text);
+    void ensureRow(int row);
+    bool isDoneCell(int row, int column) const;
+    void enterCell(int row, int column);
+    void leaveCell(int row, int column);
+    void doneClick(bool ticked);
+    void print();
+    void centreOverParent();
+    void tell(const Notice& notice);
+
+    Services& m_services;
+    std::string m_day;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtdate = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtday = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QCheckBox* chkdone = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+};
+
+} // namespace ostrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/services.hpp"
+
+#include <QDialog>
+
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace ostrel {
+
+// The final tasks that should have been finished by today and are not; a
+// task is ticked off here with the date of the click.
+class frmlatetask : public QDialog {
+    Q_OBJECT
+
+public:
+    frmlatetask(Services& services, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
+    void gridrefresh();
+    void latetasks();
+    void enterCell(int row, int column);
+    void leaveCell(int row, int column);
+    void hideDoneBox();
+    void doneClick(bool ticked);
+    void print();
+
+    Services& m_services;
+    std::string m_today; // the day of the list, fixed when the window opens
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txttoday = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtday = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QCheckBox* chkdone = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label9 = nullptr;
+};
+
+} // namespace ostrel

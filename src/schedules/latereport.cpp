@@ -1,0 +1,67 @@
+#include "projects/colors.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/reports.hpp"
+
+namespace ostrel {
+
+std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+                                const std::string& printedOn, const WeekdayNames& names) {
+    const int weekday = WeekdayNumber(printedOn);
+    const std::string dayName = weekday == 0 ? std::string() : names[weekday - 1];
+
+    std::string page = ReportPageHead("<head><Title> Late Tasks Report </Title>");
+    page += "<table  align=center cellspacing=0 cellpadding=0 width=700 border=0><tr>"
+            "<td align=center height=40 colspan=2 valign=top><font face=verdana "
+            "color=DarkBlue size=4>"
+            "<b>Late Tasks</b></font></td></tr></table>";
+    page += "<table align=center border=0 cellspacing=1 cellpadding=0 "
+            "width=700><tr bgcolor=White>"
+            "<td align=left width=150><font color=Purple face=verdana "
+            "size=2><b>Date : </font>"
+            "<font color=DarkBlue face=arial size=2>&nbsp;" +
+            HtmlText(printedOn) +
+            "</font></b></td><td align=left width=550><font color=Purple "
+            "face=verdana size=2><b>Day :</font>"
+            "<font color=darkblue face=verdana size=2>&nbsp;" +
+            HtmlText(dayName) + "</font></b></td></tr></table>";
+    page += "<br><table align=center border=0 cellspacing=0 cellpadding=0 "
+            "width=700 bgcolor=#000000>";
+    page += "<tr bgcolor=White><td align=center width=50>"
+            "<font size=2 face=Arial color=DarkBlue><b>Pro. Color</b></font></td>"
+            "<td align=center width=50><font size=2 face=Arial "
+            "color=DarkBlue><b>Done</b></font></td>"
+            "<td align=center width=50><font size=2 face=Arial "
+            "color=DarkBlue><b>Duration</b></font></td>"
+            "<td align=center width=275><font size=2 face=Arial "
+            "color=DarkBlue><b>Task</b></font></td>"
+            "<td align=center width=275><font size=2 face=Arial color=DarkBlue "
+            "><b>Notes</b></font></td></tr>";
+    for (const LateTask& task : latetasks(db, userNo, today)) {
+        page += "<tr bgcolor=White><td align=center bgcolor=" + ColorToHex(task.colour.value_or("")) +
+                ">&nbsp;</td><td align=center><font size=2 face=Arial color=black >" + HtmlText(task.done) +
+                "</font> </td><td align=center><font size=2 face=Arial color=black >" +
+                HtmlText(task.duration) +
+                "</font> </td><td align=left><font size=2 face=Arial color=black "
+                ">&nbsp;" +
+                HtmlText(task.taskname) +
+                "</font> </td><td align=left><font size=2 face=Arial color=black "
+                ">&nbsp;" +
+                HtmlText(task.notes) + " </font></td> </tr>";
+    }
+    page += "</table>";
+    page += ReportPageEnd();
+    return page;
+}
+
+std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+                                const WeekdayNames& names) {
+    return LateTasksReportHtml(db, userNo, today, today, names);
+}
+
+std::optional<Notice> PrintLateTasksReport(Database& db, int userNo, const std::string& today,
+                                           const std::string& printedOn, const WeekdayNames& names,
+                                           const std::filesystem::path& folder) {
+    return WriteReportFile(folder, LateTasksReportHtml(db, userNo, today, printedOn, names));
+}
+
+} // namespace ostrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/database.hpp"
+#include "store/notice.hpp"
+#include "timeframes/weeks.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+// A final task that should be finished by today and is not.
+struct LateTask {
+    int taskno;
+    int projectno;
+    std::optional<std::string> colour; // the project's colour number; none without a colour row
+    std::string done;                  // always "No" when listed
+    std::string duration;              // padded "hh:mm"
+    std::string taskname, notes;
+    bool operator==(const LateTask&) const = default;
+};
+
+// The user's late tasks on `today`, project by project (by number), each
+// project's in rank order. For a project running today, a task is late when
+// its end in the project's stream of work lies within the frame time the
+// project had before today (all of its duration, an end equal to that time
+// included). For a project that has already ended every unfinished final
+// task is late. Projects that have not started yet are not examined. Only
+// tasks whose done mark is exactly "No" are listed.
+std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& today);
+
+// The late-tasks page: the list of `today` (the day the list was made), under
+// a heading with the day it is printed on and its weekday name.
+std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+                                const std::string& printedOn, const WeekdayNames& names);
+
+// Writes that page as the report file of the folder. Nothing when written,
+// otherwise the message to show; the page is then not to be opened.
+std::optional<Notice> PrintLateTasksReport(Database& db, int userNo, const std::string& today,
+                                           const std::string& printedOn, const WeekdayNames& names,
+                                           const std::filesystem::path& folder);
+
+} // namespace ostrel

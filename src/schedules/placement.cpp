@@ -1,0 +1,237 @@
+#include "schedules/placement.hpp"
+
+#include "store/timetext.hpp"
+#include "timeframes/weeks.hpp"
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+// Minutes of an "h:m" duration, read as the duration routines read it ("" and
+// "0" are nothing, a text without ":" is whole hours; "-1:30" is -60 + 30).
+long long DurationMinutes(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return LeadingNumber(text) * 60;
+    const std::size_t next = text.find(':', colon + 1);
+    return LeadingNumber(text.substr(0, colon)) * 60 +
+           LeadingNumber(text.substr(colon + 1, next == std::string::npos ? next : next - colon - 1));
+}
+
+// Back to "h:m", minutes always 0..59 as DurationAdd leaves them.
+std::string DurationFromMinutes(long long minutes) {
+    long long hours = minutes / 60;
+    long long rest = minutes % 60;
+    if (rest < 0) {
+        rest += 60;
+        --hours;
+    }
+    return std::to_string(hours) + ":" + std::to_string(rest);
+}
+
+struct WeeklyFrame {
+    int projectno;
+    int day; // 1 = Sunday .. 7
+    std::string start, end;
+};
+
+struct SingleFrame {
+    int projectno;
+    std::string date, start, end;
+};
+
+struct StreamTask {
+    int taskno;
+    std::string duration, done, taskname, notes;
+};
+
+// What the placement needs of one project.
+struct ProjectStream {
+    std::string startdate;
+    std::optional<std::string> colour;
+    std::vector<WeeklyFrame> weekly;
+    std::vector<SingleFrame> singles;
+    std::vector<StreamTask> tasks;
+};
+
+using Streams = std::map<int, ProjectStream>;
+
+// Frame time of the days startdate .. day - 1. The weekly frames are counted
+// by how many of each weekday the range holds rather than day by day, so a
+// long-running project costs no more than a new one.
+long long MinutesBefore(const ProjectStream& project, const std::string& day) {
+    const auto from = ParseDate(project.startdate);
+    const auto to = ParseDate(day);
+    if (!from || !to)
+        return 0;
+    const long long days = DaysFromCivil(*to) - DaysFromCivil(*from);
+    if (days <= 0)
+        return 0;
+    const long long fullWeeks = days / 7;
+    const long long extraDays = days % 7;
+    const int firstWeekday = WeekdayNumber(*from);
+    long long total = 0;
+    for (const WeeklyFrame& frame : project.weekly) {
+        if (frame.day < 1 || frame.day > 7)
+            continue;
+        const int offset = (frame.day - firstWeekday + 7) % 7;
+        const long long count = fullWeeks + (offset < extraDays ? 1 : 0);
+        total += count * DurationMinutes(ClockSpan(frame.start, frame.end));
+    }
+    for (const SingleFrame& frame : project.singles) {
+        if (IsValidDate(frame.date) && frame.date >= project.startdate && frame.date < day)
+            total += DurationMinutes(ClockSpan(frame.start, frame.end));
+    }
+    return total;
+}
+
+// The frames of the projects that `projectFilter` (fixed SQL over the alias p
+// for projects, with its parameters after the user) admits; single-date
+// frames only from the project's start up to `day`, the bound "<" or "<=".
+template <class... Args>
+void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& dayBound,
+                const std::string& day, const std::string& projectFilter, const Args&... filterArgs) {
+    const std::string ofProject = " JOIN projects p ON p.projectno = f.projectno AND p.userno = f.userno "
+                                  "WHERE f.userno = ? " +
+                                  projectFilter;
+    Statement weekly = db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.day FROM timeframeweek f" +
+                                      ofProject + " ORDER BY f.rowid",
+                                  userNo, filterArgs...);
+    while (weekly.step()) {
+        const int project = static_cast<int>(weekly.getInt(0));
+        streams[project].weekly.push_back(WeeklyFrame{project,
+                                                      static_cast<int>(LeadingNumber(weekly.getText(3))),
+                                                      weekly.getText(1), weekly.getText(2)});
+    }
+    Statement single =
+        db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.Tdate FROM timeframesingle f" + ofProject +
+                       " AND f.Tdate >= p.startdate AND f.Tdate " + dayBound + " ? ORDER BY f.rowid",
+                   userNo, filterArgs..., day);
+    while (single.step()) {
+        const int project = static_cast<int>(single.getInt(0));
+        streams[project].singles.push_back(
+            SingleFrame{project, single.getText(3), single.getText(1), single.getText(2)});
+    }
+}
+
+// A frame of the day being laid.
+struct DayFrame {
+    int projectno;
+    std::string start, end;
+    int startMinutes;
+};
+
+// Lays one frame; `laidToday` is the frame time of each project laid earlier
+// on the same day.
+void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::string& day,
+              std::map<int, std::string>& laidToday, std::vector<PlacedTask>& out) {
+    std::string clock = ClockHHMM(frame.start).value_or("00:00");
+    const std::string length = ClockSpanText(frame.start, frame.end);
+    std::string remaining = length;
+    std::string used = DurationFromMinutes(MinutesBefore(project, day));
+    auto earlier = laidToday.find(frame.projectno);
+    if (earlier == laidToday.end()) {
+        laidToday.emplace(frame.projectno, length);
+    } else {
+        used = DurationAdd(used, earlier->second);
+        earlier->second = DurationAdd(length, earlier->second);
+    }
+
+    std::string cumulative = "0:0";
+    bool first = true;
+    for (const StreamTask& task : project.tasks) {
+        cumulative = DurationAdd(cumulative, task.duration);
+        if (remaining == "0:0" || !DurationGreater(cumulative, used))
+            continue; // ended before this frame, or the frame is full
+        out.push_back(PlacedTask{task.taskno, frame.projectno, clock, To12Hour(clock), project.colour,
+                                 task.done, task.taskname, task.notes});
+        // The first task may have begun in an earlier frame: only its rest is here.
+        const std::string part = first ? DurationDiff(used, cumulative) : task.duration;
+        if (DurationGreater(part, remaining))
+            break; // carries on in the project's next frame
+        remaining = DurationDiff(part, remaining);
+        clock = DurationAddPadded(clock, part);
+        first = false;
+    }
+}
+
+} // namespace
+
+std::string usedtm(Database& db, int userNo, int projectNo, const std::string& day) {
+    Statement project =
+        db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
+    if (!project.step())
+        return "0:0";
+    Streams streams;
+    streams[projectNo].startdate = project.getText(0);
+    ReadFrames(db, streams, userNo, "<", day, "AND p.projectno = ?", projectNo);
+    return DurationFromMinutes(MinutesBefore(streams[projectNo], day));
+}
+
+std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::string& day) {
+    Streams streams;
+    Statement projects = db.prepare("SELECT projectno, startdate FROM projects WHERE userno = ?", userNo);
+    while (projects.step())
+        streams[static_cast<int>(projects.getInt(0))].startdate = projects.getText(1);
+    ReadFrames(db, streams, userNo, "<", day, "");
+    std::map<int, std::string> used;
+    for (const auto& [number, project] : streams)
+        used[number] = DurationFromMinutes(MinutesBefore(project, day));
+    return used;
+}
+
+std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day) {
+    const std::string active = "AND p.startdate <= ? AND p.enddate >= ?";
+    Streams streams;
+    Statement projects = db.prepare("SELECT p.projectno, p.startdate, (SELECT c.colors FROM colorinfo c "
+                                    "WHERE c.projectno = p.projectno AND c.userno = p.userno "
+                                    "ORDER BY c.rowid LIMIT 1) FROM projects p WHERE p.userno = ? " +
+                                        active,
+                                    userNo, day, day);
+    while (projects.step()) {
+        ProjectStream& project = streams[static_cast<int>(projects.getInt(0))];
+        project.startdate = projects.getText(1);
+        if (!projects.isNull(2))
+            project.colour = projects.getText(2);
+    }
+    if (streams.empty())
+        return {};
+    ReadFrames(db, streams, userNo, "<=", day, active, day, day);
+    Statement tasks =
+        db.prepare("SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes FROM task t "
+                   "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
+                   "WHERE t.userno = ? AND t.finaltask = 'Y' " +
+                       active + " ORDER BY t.projectno, t.rank, t.taskno",
+                   userNo, day, day);
+    while (tasks.step())
+        streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
+            StreamTask{static_cast<int>(tasks.getInt(1)), tasks.getText(2), tasks.getText(3),
+                       tasks.getText(4), tasks.getText(5)});
+
+    // Weekly and single-date frames together, by start time; a frame at
+    // midnight is laid like any other.
+    const int weekday = WeekdayNumber(day);
+    std::vector<DayFrame> frames;
+    for (const auto& [number, project] : streams) {
+        for (const WeeklyFrame& frame : project.weekly)
+            if (frame.day == weekday)
+                frames.push_back(
+                    DayFrame{number, frame.start, frame.end, ClockMinutes(frame.start).value_or(0)});
+        for (const SingleFrame& frame : project.singles)
+            if (frame.date == day)
+                frames.push_back(
+                    DayFrame{number, frame.start, frame.end, ClockMinutes(frame.start).value_or(0)});
+    }
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const DayFrame& a, const DayFrame& b) { return a.startMinutes < b.startMinutes; });
+
+    std::vector<PlacedTask> placed;
+    std::map<int, std::string> laidToday;
+    for (const DayFrame& frame : frames)
+        LayFrame(frame, streams.at(frame.projectno), day, laidToday, placed);
+    return placed;
+}
+
+} // namespace ostrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/database.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Laying a project's final tasks into its time frames. Each project is one
+// stream of work: all frame time it has had since its start date counts as
+// spent on its final tasks one after another in rank order, done or not. A
+// frame therefore holds the tasks whose place in the stream lies past the
+// frame time the project had before it. Nothing is stored: every call works
+// from the projects, frames and tasks as they are.
+namespace ostrel {
+
+// One task laid into a frame, in the order the day lists them.
+struct PlacedTask {
+    int taskno;
+    int projectno;
+    std::string startClock;            // "hh:mm", 24-hour, where the laid part begins
+    std::string shownTime;             // the same as "hh:mm AM" / "hh:mm PM"
+    std::optional<std::string> colour; // the project's colour number; none without a colour row
+    std::string done, taskname, notes;
+    bool operator==(const PlacedTask&) const = default;
+};
+
+// The frame time ("h:m") the project had on the days from its start date up
+// to, not including, `day`. "0:0" for a project the user does not have, or
+// when the day is not after the start date.
+std::string usedtm(Database& db, int userNo, int projectNo, const std::string& day);
+
+// usedtm of every project of the user at once (projects without frames give
+// "0:0"), read in three queries whatever the number of projects and days.
+std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::string& day);
+
+// The day's frames of the projects active on it (start date <= day <= end
+// date), weekly and single-date alike, in the order of their start times,
+// each filled from its project's stream; two frames of one project on the
+// day continue one stream. Activities' frames take no part.
+std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day);
+
+} // namespace ostrel

@@ -1,0 +1,682 @@
+#include "tasks/frmtask.hpp"
+
+#include "projects/projects.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
+#include "tasks/ranking.hpp"
+#include "tasks/taskedit.hpp"
+#include "timeframes/timefigures.hpp"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <map>
+
+namespace ostrel {
+
+namespace {
+
+constexpr int NotesLimit = 255;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+// The outline's two pictures: a small house for the project, a sheet for a task.
+QIcon rootPicture() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath roof;
+    roof.moveTo(1.5, 8);
+    roof.lineTo(8, 1.5);
+    roof.lineTo(14.5, 8);
+    roof.closeSubpath();
+    painter.setPen(QPen(QColor(0x8a, 0x2b, 0x1a), 1));
+    painter.setBrush(QColor(0xc8, 0x45, 0x2c));
+    painter.drawPath(roof);
+    painter.setPen(QPen(QColor(0x1f, 0x3f, 0x73), 1));
+    painter.setBrush(QColor(0x3f, 0x78, 0xc8));
+    painter.drawRect(QRectF(3.5, 8, 9, 6.5));
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(QRectF(7, 10.5, 2.5, 4));
+    return QIcon(pixmap);
+}
+
+QIcon taskPicture() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x55, 0x5f, 0x6b), 1));
+    painter.setBrush(QColor(0xfd, 0xfd, 0xf4));
+    painter.drawRect(QRectF(3.5, 1.5, 9, 13));
+    painter.setPen(QPen(QColor(0x3f, 0x78, 0xc8), 1));
+    for (qreal y : {5.0, 8.0, 11.0})
+        painter.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+    return QIcon(pixmap);
+}
+
+QLabel* unitLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (buddy != nullptr)
+        label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+frmtask::frmtask(Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), m_services(services), m_navigator(navigator), m_state(services.state) {
+    setObjectName(QString::fromLatin1(screen::Task));
+    setWindowTitle(QStringLiteral("TASK BREAKDOWN"));
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+}
+
+void frmtask::buildControls() {
+    m_rootIcon = rootPicture();
+    m_subIcon = taskPicture();
+
+    txtproject = makeControl<QLineEdit>(this, "txtproject", {.label = QStringLiteral("Project")});
+    txtproject->setReadOnly(true);
+    txtproject->setAlignment(Qt::AlignCenter);
+    QFont bold = txtproject->font();
+    bold.setBold(true);
+    txtproject->setFont(bold);
+    txtstart = makeControl<QLineEdit>(this, "txtstart", {.label = QStringLiteral("Start :")});
+    txtend = makeControl<QLineEdit>(this, "txtend", {.label = QStringLiteral("End :")});
+    for (QLineEdit* box : {txtstart, txtend}) {
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFixedWidth(96);
+    }
+    txttimeneed = makeControl<QLineEdit>(this, "txttimeneed", {.label = QStringLiteral("Time Needed")});
+    txttimeused = makeControl<QLineEdit>(this, "txttimeused", {.label = QStringLiteral("Available")});
+    for (QLineEdit* box : {txttimeneed, txttimeused}) {
+        box->setEnabled(false);
+        box->setFixedWidth(80);
+        box->setAlignment(Qt::AlignRight);
+    }
+
+    TreeView1 = makeControl<QTreeWidget>(
+        this, "TreeView1",
+        {.tip = QStringLiteral("Select parent tasks here."), .label = QStringLiteral("OUTLINE")});
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setColumnCount(1);
+    TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->setExpandsOnDoubleClick(true);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeView1->header()->setStretchLastSection(false);
+    lblFootnote = new QLabel(
+        QStringLiteral(
+            "<span style=\"color:#0000ff\">*</span> Double-click on the icon to expand the outline."),
+        this);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    lblFootnote->setTextFormat(Qt::RichText);
+
+    txttask = makeControl<QLineEdit>(this, "txttask", {.label = QStringLiteral("Task")});
+    txttask->setEnabled(false);
+    txtsubtask = makeControl<QLineEdit>(
+        this, "txtsubtask", {.tip = QStringLiteral("New Subtask."), .label = QStringLiteral("New Subtask")});
+    txtsubtask->setMaxLength(45);
+    txtnotes = makeControl<QPlainTextEdit>(
+        this, "txtnotes", {.tip = QStringLiteral("Notes."), .label = QStringLiteral("Notes")});
+    txtnotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtnotes->setTabChangesFocus(true);
+    txtnotes->setFixedHeight(112);
+    txtduration = makeControl<QLineEdit>(
+        this, "txtduration", {.tip = QStringLiteral("Hour."), .label = QStringLiteral("Duration")});
+    txtduration->setMaxLength(3);
+    txtduration->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
+    txtduration1 = makeControl<QLineEdit>(this, "txtduration1", {.tip = QStringLiteral("Minute.")});
+    txtduration1->setMaxLength(2);
+    txtduration1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this));
+    for (QLineEdit* box : {txtduration, txtduration1}) {
+        box->setFixedWidth(48);
+        box->setAlignment(Qt::AlignRight);
+    }
+    lblHours = unitLabel(this, "lblHours", "Hrs.", nullptr);
+    lblMinutes = unitLabel(this, "lblMinutes", "Min.", txtduration1);
+    Check1 = makeControl<QCheckBox>(
+        this, "Check1", {.caption = QStringLiteral("Final"), .tip = QStringLiteral("Final Task.")});
+    txtdone = makeControl<QLineEdit>(this, "txtdone", {.label = QStringLiteral("Done")});
+    txtdone->setReadOnly(true);
+    txtdone->setEnabled(false);
+    txtdone->setFixedWidth(56);
+    CmdOK = makeControl<QPushButton>(
+        this, "CmdOK", {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Add/Edit Subtask.")});
+
+    List1 = makeControl<QListWidget>(this, "List1",
+                                     {.tip = QStringLiteral("To edit, select item in Subtask list."),
+                                      .label = QStringLiteral("Subtask List")});
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Text4 = makeControl<QLineEdit>(
+        this, "Text4", {.tip = QStringLiteral("Task's order."), .label = QStringLiteral("Order")});
+    Text4->setMaxLength(3);
+    Text4->setFixedWidth(48);
+    cmdset = makeControl<QPushButton>(
+        this, "cmdset", {.caption = QStringLiteral("Set"), .tip = QStringLiteral("Set task order.")});
+    CmdUp = makeControl<QPushButton>(
+        this, "CmdUp", {.caption = QStringLiteral("/\\"), .accessible = QStringLiteral("Move up")});
+    CmdDown = makeControl<QPushButton>(
+        this, "CmdDown", {.caption = QStringLiteral("\\/"), .accessible = QStringLiteral("Move down")});
+    for (QPushButton* arrow : {CmdUp, CmdDown})
+        arrow->setFixedWidth(36);
+    cmddelete2 = makeControl<QPushButton>(
+        this, "cmddelete2",
+        {.caption = QStringLiteral("&DELETE"), .tip = QStringLiteral("Delete subtask     ")});
+
+    cmdframes =
+        makeControl<QPushButton>(this, "cmdframes",
+                                 {.caption = QStringLiteral("FRAMES"),
+                                  .tip = QStringLiteral("Assign time frames to project or activity.")});
+    cmdschedule = makeControl<QPushButton>(
+        this, "cmdschedule",
+        {.caption = QStringLiteral("&SCHEDULE"), .tip = QStringLiteral("View Week and Day schedules.")});
+    cmdhome = makeControl<QPushButton>(
+        this, "cmdhome", {.caption = QStringLiteral("&HOME"), .tip = QStringLiteral("User Home Page.")});
+    for (QPushButton* button : {cmdframes, cmdschedule, cmdhome, cmddelete2, CmdOK})
+        button->setMinimumWidth(104);
+}
+
+void frmtask::layoutControls() {
+    auto label = [](QWidget* control) { return labelOf(control); };
+
+    // Top: the project and its two time figures.
+    auto* head = new QGridLayout;
+    head->setHorizontalSpacing(8);
+    head->addWidget(label(txtproject), 0, 0);
+    head->addWidget(txtproject, 0, 1, 1, 3);
+    head->addWidget(label(txttimeneed), 0, 5, Qt::AlignRight);
+    head->addWidget(txttimeneed, 0, 6);
+    head->addWidget(unitLabel(this, "lblNeedHours", "Hrs.", nullptr), 0, 7);
+    head->addWidget(label(txtstart), 1, 0);
+    head->addWidget(txtstart, 1, 1);
+    head->addWidget(label(txtend), 1, 2, Qt::AlignRight);
+    head->addWidget(txtend, 1, 3);
+    head->addWidget(label(txttimeused), 1, 5, Qt::AlignRight);
+    head->addWidget(txttimeused, 1, 6);
+    head->addWidget(unitLabel(this, "lblUsedHours", "Hrs.", nullptr), 1, 7);
+    head->setColumnStretch(1, 1);
+    head->setColumnStretch(3, 1);
+    head->setColumnMinimumWidth(4, 24);
+
+    // Left: the outline.
+    labelOf(TreeView1)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    labelOf(List1)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lblFootnote->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addWidget(label(TreeView1));
+    left->addWidget(TreeView1, 1);
+    left->addWidget(lblFootnote);
+
+    // Right: the editor, then the subtask list with order and delete.
+    auto* editor = new QGridLayout;
+    editor->setHorizontalSpacing(8);
+    editor->setVerticalSpacing(8);
+    editor->addWidget(label(txttask), 0, 0);
+    editor->addWidget(txttask, 0, 1, 1, 5);
+    editor->addWidget(label(txtsubtask), 1, 0);
+    editor->addWidget(txtsubtask, 1, 1, 1, 5);
+    editor->addWidget(Check1, 2, 1);
+    editor->addWidget(label(txtdone), 2, 3, Qt::AlignRight);
+    editor->addWidget(txtdone, 2, 4);
+    editor->addWidget(label(txtduration), 3, 0);
+    auto* duration = new QHBoxLayout;
+    duration->addWidget(txtduration);
+    duration->addWidget(lblHours);
+    duration->addSpacing(12);
+    duration->addWidget(txtduration1);
+    duration->addWidget(lblMinutes);
+    duration->addStretch(1);
+    editor->addLayout(duration, 3, 1, 1, 5);
+    editor->addWidget(label(txtnotes), 4, 0, Qt::AlignTop);
+    editor->addWidget(txtnotes, 4, 1, 1, 5);
+    auto* ok = new QHBoxLayout;
+    ok->addStretch(1);
+    ok->addWidget(CmdOK);
+    editor->addLayout(ok, 5, 0, 1, 6);
+    editor->setColumnStretch(2, 1);
+
+    auto* order = new QHBoxLayout;
+    order->addWidget(label(Text4));
+    order->addWidget(Text4);
+    order->addWidget(cmdset);
+    order->addSpacing(12);
+    order->addWidget(CmdUp);
+    order->addWidget(CmdDown);
+    order->addStretch(1);
+    order->addWidget(cmddelete2);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addLayout(editor);
+    right->addSpacing(8);
+    right->addWidget(label(List1));
+    right->addWidget(List1, 1);
+    right->addLayout(order);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(24);
+    body->addLayout(left, 5);
+    body->addLayout(right, 6);
+
+    auto* navigation = new QHBoxLayout;
+    navigation->setSpacing(12);
+    navigation->addStretch(1);
+    navigation->addWidget(cmdframes);
+    navigation->addWidget(cmdschedule);
+    navigation->addWidget(cmdhome);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(14);
+    page->addLayout(head);
+    page->addLayout(body, 1);
+    page->addLayout(navigation);
+
+    setTabOrder(TreeView1, txtsubtask);
+    setTabOrder(txtsubtask, Check1);
+    setTabOrder(Check1, txtduration);
+    setTabOrder(txtduration, txtduration1);
+    setTabOrder(txtduration1, txtnotes);
+    setTabOrder(txtnotes, CmdOK);
+    setTabOrder(CmdOK, List1);
+    setTabOrder(List1, Text4);
+    setTabOrder(Text4, cmdset);
+    setTabOrder(cmdset, CmdUp);
+    setTabOrder(CmdUp, CmdDown);
+    setTabOrder(CmdDown, cmddelete2);
+    setTabOrder(cmddelete2, cmdframes);
+    setTabOrder(cmdframes, cmdschedule);
+    setTabOrder(cmdschedule, cmdhome);
+}
+
+void frmtask::connectSignals() {
+    connect(TreeView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { outlineClick(item); });
+    connect(TreeView1, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { m_expanded.insert(item->data(0, Qt::UserRole).toInt()); });
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { m_expanded.erase(item->data(0, Qt::UserRole).toInt()); });
+    TreeView1->installEventFilter(this);
+
+    // A click and a keyboard move both choose the row; a second click on the
+    // row being edited changes nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_refreshing)
+            listClick();
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (m_editMode != 2 || item->data(Qt::UserRole).toInt() != m_currentTaskNo)
+            listClick();
+    });
+
+    connect(Check1, &QCheckBox::toggled, this, &frmtask::finalBox);
+    connect(txtnotes, &QPlainTextEdit::textChanged, this, [this] {
+        QString notes = txtnotes->toPlainText();
+        if (notes.size() <= NotesLimit)
+            return;
+        txtnotes->setPlainText(notes.left(NotesLimit));
+        txtnotes->moveCursor(QTextCursor::End);
+    });
+    connect(CmdOK, &QPushButton::clicked, this, &frmtask::okClick);
+    connect(txtsubtask, &QLineEdit::returnPressed, this, [this] {
+        if (!CmdOK->isEnabled())
+            return;
+        okClick();
+        txtsubtask->setFocus();
+    });
+    connect(cmddelete2, &QPushButton::clicked, this, &frmtask::deleteClick);
+    connect(cmdset, &QPushButton::clicked, this, &frmtask::setOrder);
+    connect(Text4, &QLineEdit::returnPressed, this, &frmtask::setOrder);
+    connect(CmdUp, &QPushButton::clicked, this, [this] { arrowClick(-1); });
+    connect(CmdDown, &QPushButton::clicked, this, [this] { arrowClick(+1); });
+
+    connect(cmdframes, &QPushButton::clicked, this, [this] {
+        m_state.SelKind = "P";
+        m_navigator.ShowOnly(screen::Timeframe);
+    });
+    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
+    connect(cmdhome, &QPushButton::clicked, this, [this] {
+        m_state.HomeOptionKind = 1;
+        m_navigator.ShowOnly(screen::UserHome);
+    });
+}
+
+bool frmtask::eventFilter(QObject* watched, QEvent* event) {
+    // Enter or Space on an outline node chooses it, as a click does.
+    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            TreeView1->currentItem() != nullptr) {
+            outlineClick(TreeView1->currentItem());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmtask::load() {
+    Database& db = m_services.db();
+    const int user = m_state.CurrentUserNo;
+    const int project = m_state.SelProjectNo;
+
+    for (QWidget* hidden : {static_cast<QWidget*>(txtnotes), static_cast<QWidget*>(txtduration),
+                            static_cast<QWidget*>(txtduration1), static_cast<QWidget*>(txtdone)})
+        hidden->hide();
+    for (QWidget* hidden : {labelOf(txtnotes), labelOf(txtduration), labelOf(txtdone),
+                            static_cast<QLabel*>(lblHours), static_cast<QLabel*>(lblMinutes)})
+        hidden->hide();
+    Text4->clear();
+    txtdone->clear();
+
+    refreshOutline();
+    txttimeused->setText(QStringLiteral("0"));
+    if (std::optional<ProjectInfo> info = ReadProject(db, user, project)) {
+        txtproject->setText(qs(info->name));
+        txtstart->setText(qs(info->startdate));
+        txtend->setText(qs(info->enddate));
+    }
+    // No figure when the project has ended or has no frames: it stays 0, without a message.
+    std::string available = TimeframeTimeneed(db, user, project, m_services.clock.today());
+    if (!available.empty()) {
+        txttimeused->setText(qs(available));
+        timeCheck();
+    }
+    ranking(db, user, project);
+    CmdOK->setEnabled(false);
+    Check1->setEnabled(false);
+    txtsubtask->setEnabled(false);
+}
+
+void frmtask::setEditorEnabled(bool enabled) {
+    for (QWidget* control : {static_cast<QWidget*>(CmdOK), static_cast<QWidget*>(Check1),
+                             static_cast<QWidget*>(txtsubtask), static_cast<QWidget*>(txtnotes),
+                             static_cast<QWidget*>(txtduration), static_cast<QWidget*>(txtduration1)})
+        control->setEnabled(enabled);
+}
+
+void frmtask::refreshOutline() {
+    Database& db = m_services.db();
+    TreeView1->clear();
+    std::map<int, QTreeWidgetItem*> items;
+    for (const OutlineNode& node : ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo)) {
+        QTreeWidgetItem* item = nullptr;
+        if (node.level == 0) {
+            item = new QTreeWidgetItem(TreeView1);
+        } else {
+            auto parent = items.find(node.parent);
+            if (parent == items.end())
+                continue;
+            item = new QTreeWidgetItem(parent->second);
+        }
+        item->setText(0, qs(node.text));
+        item->setData(0, Qt::UserRole, node.taskno);
+        item->setData(0, ImageKeyRole, node.level == 0 ? QStringLiteral("IM") : QStringLiteral("SUBI"));
+        item->setIcon(0, node.level == 0 ? m_rootIcon : m_subIcon);
+        items[node.taskno] = item;
+    }
+    // What the user opened stays open; tasks that are gone are forgotten.
+    std::erase_if(m_expanded, [&items](int taskNo) { return !items.contains(taskNo); });
+    for (int taskNo : std::set<int>(m_expanded))
+        items[taskNo]->setExpanded(true);
+    txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
+}
+
+void frmtask::refreshList() {
+    m_refreshing = true;
+    List1->clear();
+    for (const SubtaskRow& row :
+         ReadSubtasks(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo)) {
+        auto* item = new QListWidgetItem(qs(row.text), List1);
+        item->setData(Qt::UserRole, row.taskno);
+    }
+    m_refreshing = false;
+    if (m_state.ListRestorePending && m_state.ListRestoreIndex >= 0 &&
+        m_state.ListRestoreIndex < List1->count()) {
+        m_refreshing = true;
+        List1->setCurrentRow(m_state.ListRestoreIndex);
+        m_refreshing = false;
+        listClick();
+    }
+}
+
+void frmtask::showDuration(const std::string& duration) {
+    DurationParts parts = SplitDuration(duration);
+    txtduration->setText(qs(parts.hours));
+    txtduration1->setText(qs(parts.minutes));
+}
+
+void frmtask::updateTreeList() {
+    txttask->setText(qs(m_treeTaskName));
+    txtsubtask->clear();
+    Text4->clear();
+    Check1->setChecked(false);
+    std::optional<TaskRecord> task =
+        ReadTask(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_treeTaskNo);
+    if (task) {
+        m_currentTaskNo = task->taskno;
+        m_state.SelProjectNo = task->projectno;
+        m_treeTaskName = task->taskname;
+        if (task->final) {
+            Check1->setChecked(true);
+            txtnotes->setPlainText(qs(task->notes));
+            showDuration(task->duration);
+            m_services.prompt.show(FinalTaskNotice());
+        }
+    }
+    m_editMode = 1;
+    refreshList();
+}
+
+void frmtask::outlineClick(QTreeWidgetItem* item) {
+    if (item == nullptr)
+        return;
+    const int taskNo = item->data(0, Qt::UserRole).toInt();
+    txtsubtask->clear();
+    Text4->clear();
+    Check1->setChecked(false);
+    m_state.ListRestoreIndex = 0;
+    m_state.ListRestorePending = false;
+
+    std::optional<OutlineChoice> choice =
+        ChooseOutlineTask(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, taskNo);
+    if (choice) {
+        m_currentTaskNo = choice->task.taskno;
+        m_treeTaskNo = choice->task.taskno;
+        m_state.SelProjectNo = choice->task.projectno;
+        m_treeTaskName = choice->task.taskname;
+        txttask->setText(qs(m_treeTaskName));
+        setEditorEnabled(true);
+        if (!choice->editable) {
+            Check1->setChecked(true);
+            txtnotes->setPlainText(qs(choice->task.notes));
+            showDuration(choice->task.duration);
+            if (choice->notice)
+                m_services.prompt.show(*choice->notice);
+            setEditorEnabled(false);
+        }
+    }
+    m_editMode = 1;
+    refreshList();
+}
+
+void frmtask::listClick() {
+    QListWidgetItem* item = List1->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return;
+    Database& db = m_services.db();
+    std::optional<TaskRecord> task =
+        ReadTask(db, m_state.CurrentUserNo, m_state.SelProjectNo, item->data(Qt::UserRole).toInt());
+    if (!task)
+        return;
+    if (std::optional<TaskRecord> parent =
+            ReadTask(db, m_state.CurrentUserNo, task->projectno, task->anterior))
+        txttask->setText(qs(parent->taskname));
+    m_editMode = 2;
+    m_currentTaskNo = task->taskno;
+    m_state.SelProjectNo = task->projectno;
+    txtsubtask->setText(qs(task->taskname));
+    Text4->setText(QString::number(task->order));
+    txtdone->setText(qs(task->done));
+    m_state.ListRestorePending = true;
+    m_state.ListRestoreIndex = List1->row(item);
+    if (task->final) {
+        Check1->setChecked(true);
+        txtnotes->setEnabled(true);
+        txtduration->setEnabled(true);
+        txtduration1->setEnabled(true);
+    } else {
+        Check1->setChecked(false);
+    }
+    txtnotes->setPlainText(qs(task->notes));
+    showDuration(task->duration);
+    m_currentParentNo = task->anterior;
+}
+
+void frmtask::finalBox(bool checked) {
+    QWidget* parts[] = {txtnotes,          txtduration,          txtduration1,
+                        labelOf(txtnotes), labelOf(txtduration), lblHours,
+                        lblMinutes,        labelOf(txtdone),     txtdone};
+    if (!checked)
+        txtdone->clear();
+    txtnotes->clear();
+    txtduration->clear();
+    txtduration1->clear();
+    for (QWidget* part : parts)
+        part->setVisible(checked);
+}
+
+void frmtask::tell(const Notice& notice) {
+    showNotice<TaskField>(m_services.prompt, notice,
+                          {{TaskField::txtsubtask, txtsubtask},
+                           {TaskField::txtduration1, txtduration1},
+                           {TaskField::Text4, Text4}});
+}
+
+void frmtask::timeCheck() {
+    if (std::optional<Notice> notice = TimeShortNotice(text(txttimeused), text(txttimeneed)))
+        m_services.prompt.show(*notice);
+}
+
+void frmtask::okClick() {
+    if (txttask->text().isEmpty() || m_editMode == 0)
+        return;
+    Database& db = m_services.db();
+    SubtaskEntry entry{text(txtsubtask), Check1->isChecked(), text(txtduration), text(txtduration1),
+                       txtnotes->toPlainText().toStdString()};
+    std::optional<Notice> refused;
+    if (m_editMode == 1) {
+        refused = AddSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo, entry);
+    } else {
+        refused = SaveSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo, entry,
+                              [this](const Notice& question) {
+                                  return m_services.prompt.question(question.text, question.title);
+                              });
+    }
+    if (refused) {
+        if (!refused->text.empty())
+            tell(*refused);
+        return;
+    }
+    txtsubtask->clear();
+    txtnotes->clear();
+    txtduration->clear();
+    txtduration1->clear();
+    refreshOutline();
+    updateTreeList();
+    timeCheck();
+    txtsubtask->setFocus();
+}
+
+int frmtask::selectedSubtask() const {
+    QListWidgetItem* item = List1->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return 0;
+    return item->data(Qt::UserRole).toInt();
+}
+
+void frmtask::deleteClick() {
+    const int taskNo = selectedSubtask();
+    if (taskNo == 0) {
+        m_services.prompt.show(NoSubtaskChosen());
+        return;
+    }
+    const Notice question = DeleteQuestion();
+    if (!m_services.prompt.question(question.text, question.title))
+        return;
+    if (std::optional<Notice> refused =
+            DeleteSubtask(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, taskNo)) {
+        tell(*refused);
+        return;
+    }
+    refreshOutline();
+    updateTreeList();
+    timeCheck();
+}
+
+void frmtask::setOrder() {
+    const int taskNo = selectedSubtask();
+    if (taskNo == 0)
+        return;
+    OrderOutcome outcome =
+        SetOrder(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, taskNo, text(Text4));
+    switch (outcome.kind) {
+    case OrderOutcome::Kind::Ignored:
+        return;
+    case OrderOutcome::Kind::Refused:
+        if (outcome.clearOrder)
+            Text4->clear();
+        if (outcome.notice)
+            tell(*outcome.notice);
+        return;
+    case OrderOutcome::Kind::Moved:
+        m_state.ListRestoreIndex = outcome.restoreIndex;
+        refreshOutline();
+        updateTreeList();
+        return;
+    }
+}
+
+void frmtask::arrowClick(int direction) {
+    std::optional<std::string> order = ArrowOrder(text(Text4), direction, List1->count());
+    if (!order)
+        return;
+    Text4->setText(qs(*order));
+    m_state.ListRestoreIndex = std::stoi(*order) - 1;
+    setOrder();
+}
+
+} // namespace ostrel

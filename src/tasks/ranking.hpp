@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/database.hpp"
+
+// The work order of a project: its final tasks numbered 1, 2, 3 ... in the
+// order of the outline (depth first, siblings in their order), and every task
+// below the root given its depth (1 for the root's children, at most 10).
+
+namespace ostrel {
+
+// Writes `rank` of the final tasks and `nextcounter` of every task reached,
+// all in one transaction: the whole project or nothing. Tasks that are not
+// final keep their rank; the root keeps depth 0. A project without a root
+// task is left as it is.
+void ranking(Database& db, int userNo, int projectNo);
+
+} // namespace ostrel

@@ -1,0 +1,175 @@
+#include "tasks/tasktree.hpp"
+
+#include <unordered_set>
+
+namespace ostrel {
+
+namespace {
+
+const char* const TaskColumns =
+    "taskno, taskname, projectno, anterior, Torder, finaltask, duration, notes, done, "
+    "rank, nextcounter";
+
+TaskRecord readRecord(const Statement& row) {
+    TaskRecord task;
+    task.taskno = static_cast<int>(row.getInt(0));
+    task.taskname = row.getText(1);
+    task.projectno = static_cast<int>(row.getInt(2));
+    task.anterior = static_cast<int>(row.getInt(3));
+    task.order = static_cast<int>(row.getInt(4));
+    task.final = row.getText(5) == "Y";
+    task.duration = row.getText(6);
+    task.notes = row.getText(7);
+    task.done = row.getText(8);
+    task.rank = static_cast<int>(row.getInt(9));
+    task.nextcounter = static_cast<int>(row.getInt(10));
+    return task;
+}
+
+} // namespace
+
+TaskTree TaskTree::read(Database& db, int userNo, int projectNo) {
+    TaskTree tree;
+    Statement rows = db.prepare(std::string("SELECT ") + TaskColumns +
+                                    " FROM task WHERE projectno = ? AND userno = ? ORDER BY Torder, rowid",
+                                projectNo, userNo);
+    while (rows.step()) {
+        TaskRecord task = readRecord(rows);
+        std::size_t at = tree.m_tasks.size();
+        // Task numbers are unique; should a number appear twice, the first row counts.
+        if (!tree.m_index.emplace(task.taskno, at).second)
+            continue;
+        tree.m_tasks.push_back(std::move(task));
+    }
+    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i) {
+        const TaskRecord& task = tree.m_tasks[i];
+        if (task.anterior != 0)
+            tree.m_children[task.anterior].push_back(i);
+    }
+    return tree;
+}
+
+const TaskRecord* TaskTree::root() const {
+    for (const TaskRecord& task : m_tasks)
+        if (task.anterior == 0)
+            return &task;
+    return nullptr;
+}
+
+const TaskRecord* TaskTree::find(int taskNo) const {
+    auto found = m_index.find(taskNo);
+    return found == m_index.end() ? nullptr : &m_tasks[found->second];
+}
+
+std::vector<const TaskRecord*> TaskTree::children(int taskNo) const {
+    std::vector<const TaskRecord*> result;
+    auto found = m_children.find(taskNo);
+    if (found != m_children.end())
+        for (std::size_t i : found->second)
+            result.push_back(&m_tasks[i]);
+    return result;
+}
+
+std::vector<int> TaskTree::below(int taskNo) const {
+    // Breadth first, so the deepest tasks come last. The set guards against a
+    // damaged table whose parent chain runs in a circle.
+    std::vector<int> result;
+    std::unordered_set<int> seen{taskNo};
+    std::vector<int> level{taskNo};
+    while (!level.empty()) {
+        std::vector<int> next;
+        for (int parent : level)
+            for (const TaskRecord* child : children(parent))
+                if (seen.insert(child->taskno).second)
+                    next.push_back(child->taskno);
+        result.insert(result.end(), next.begin(), next.end());
+        level = std::move(next);
+    }
+    return result;
+}
+
+std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int taskNo) {
+    Statement row =
+        db.prepare(std::string("SELECT ") + TaskColumns +
+                       " FROM task WHERE taskno = ? AND projectno = ? AND userno = ? ORDER BY rowid",
+                   taskNo, projectNo, userNo);
+    if (!row.step())
+        return std::nullopt;
+    return readRecord(row);
+}
+
+std::vector<OutlineNode> ReadOutline(Database& db, int userNo, int projectNo) {
+    std::vector<OutlineNode> nodes;
+    Statement project =
+        db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ? ORDER BY rowid",
+                   projectNo, userNo);
+    if (!project.step())
+        return nodes;
+    std::string projectName = project.getText(0);
+
+    TaskTree tree = TaskTree::read(db, userNo, projectNo);
+    const TaskRecord* root = tree.root();
+    if (!root)
+        return nodes;
+    auto marker = [](const TaskRecord& task) { return task.final ? OutlineFinalMarker : ""; };
+    nodes.push_back({root->taskno, 0, 0, projectName + marker(*root)});
+
+    // Depth first: a node, then its whole subtree, then its next sibling.
+    auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
+        for (const TaskRecord* child : tree.children(parent.taskno)) {
+            nodes.push_back({child->taskno, parent.taskno, level, child->taskname + marker(*child)});
+            if (level < MaxTaskDepth)
+                self(self, *child, level + 1);
+        }
+    };
+    visit(visit, *root, 1);
+    return nodes;
+}
+
+std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, int parentNo) {
+    std::vector<SubtaskRow> result;
+    if (parentNo == 0)
+        return result;
+    Statement rows = db.prepare("SELECT taskno, taskname, finaltask FROM task WHERE anterior = ? AND "
+                                "projectno = ? AND userno = ? ORDER BY Torder, rowid",
+                                parentNo, projectNo, userNo);
+    while (rows.step()) {
+        std::string text = rows.getText(1);
+        if (rows.getText(2) == "Y")
+            text += ListFinalMarker;
+        result.push_back({static_cast<int>(rows.getInt(0)), text});
+    }
+    return result;
+}
+
+std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int projectNo, int taskNo) {
+    std::optional<TaskRecord> task = ReadTask(db, userNo, projectNo, taskNo);
+    if (!task)
+        return std::nullopt;
+    OutlineChoice choice{*task, true, std::nullopt};
+    if (task->final) {
+        choice.editable = false;
+        choice.notice = FinalTaskNotice();
+    } else if (task->nextcounter >= MaxTaskDepth) {
+        choice.editable = false;
+        choice.notice = TooDeepNotice();
+    }
+    return choice;
+}
+
+Notice FinalTaskNotice() {
+    return Notice{"Final task.", PromptIcon::Information};
+}
+
+Notice TooDeepNotice() {
+    return Notice{"Can not break-down further.", PromptIcon::Critical};
+}
+
+DurationParts SplitDuration(const std::string& duration) {
+    std::size_t colon = duration.find(':');
+    if (colon == std::string::npos)
+        return {duration, ""};
+    return {duration.substr(0, colon), duration.substr(colon + 1)};
+}
+
+} // namespace ostrel

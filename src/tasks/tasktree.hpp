@@ -1,0 +1,108 @@
+#pragma once
+
+#include "store/database.hpp"
+#include "store/notice.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Reading a project's task tree: the outline, the subtask list and the task
+// chosen in the outline. Every read takes the project's tasks in one query and
+// walks them in memory.
+
+namespace ostrel {
+
+// The fields of the task screen that a notice can send the focus to.
+enum class TaskField { None = 0, txtsubtask, txtduration1, Text4 };
+
+// The outline shows the root and this many levels below it; deeper tasks
+// cannot be made.
+inline constexpr int MaxTaskDepth = 10;
+
+// Markers written after the name of a final task.
+inline constexpr const char* OutlineFinalMarker = "...[F]..";
+inline constexpr const char* ListFinalMarker = "..[F]..";
+
+struct TaskRecord {
+    int taskno = 0;
+    std::string taskname;
+    int projectno = 0;
+    int anterior = 0; // the parent; 0 for the project's root
+    int order = 0;    // Torder among the siblings
+    bool final = false;
+    std::string duration; // "h:m"
+    std::string notes;
+    std::string done; // "Yes" or "No"
+    int rank = 0;
+    int nextcounter = 0; // depth below the root
+};
+
+// All tasks of one project of one user, with the children of each task in
+// their order (ties in the order the rows were stored).
+class TaskTree {
+public:
+    static TaskTree read(Database& db, int userNo, int projectNo);
+
+    // The project's root task (the first with no parent), or none.
+    const TaskRecord* root() const;
+    const TaskRecord* find(int taskNo) const;
+    std::vector<const TaskRecord*> children(int taskNo) const;
+    // Every task below the given one, at any depth, deepest last.
+    std::vector<int> below(int taskNo) const;
+
+private:
+    std::vector<TaskRecord> m_tasks;
+    std::unordered_map<int, std::size_t> m_index;
+    std::unordered_map<int, std::vector<std::size_t>> m_children;
+};
+
+std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int taskNo);
+
+struct OutlineNode {
+    int taskno = 0;
+    int parent = 0; // 0 for the root node
+    int level = 0;  // 0 for the root
+    std::string text;
+    bool operator==(const OutlineNode&) const = default;
+};
+
+// The project's outline, depth first, siblings in order: the root (named
+// after the project) and at most ten levels below it. Empty when the project
+// or its root task is missing.
+std::vector<OutlineNode> ReadOutline(Database& db, int userNo, int projectNo);
+
+struct SubtaskRow {
+    int taskno = 0;
+    std::string text;
+    bool operator==(const SubtaskRow&) const = default;
+};
+
+// The direct subtasks of a task, in their order.
+std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, int parentNo);
+
+// A task chosen in the outline: whether subtasks may be added under it, and
+// the message that says why not.
+struct OutlineChoice {
+    TaskRecord task;
+    bool editable = true;
+    std::optional<Notice> notice;
+};
+std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int projectNo, int taskNo);
+
+// Shown when the task chosen in the outline (or found again there after a
+// change) is final.
+Notice FinalTaskNotice();
+// Shown when the task chosen in the outline is ten levels deep.
+Notice TooDeepNotice();
+
+// The hours and minutes of a stored duration, for the two duration boxes.
+struct DurationParts {
+    std::string hours, minutes;
+    bool operator==(const DurationParts&) const = default;
+};
+DurationParts SplitDuration(const std::string& duration);
+
+} // namespace ostrel

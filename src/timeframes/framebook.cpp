@@ -1,0 +1,59 @@
+#include "timeframes/framebook.hpp"
+
+#include "store/timetext.hpp"
+
+namespace ostrel {
+
+namespace {
+
+std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, int userNo) {
+    std::vector<StoredFrame> frames;
+    Statement rows = db.prepare(sql, userNo);
+    while (rows.step()) {
+        StoredFrame frame;
+        frame.number = static_cast<int>(rows.getInt(0));
+        frame.projectno = static_cast<int>(rows.getInt(1));
+        frame.activityno = static_cast<int>(rows.getInt(2));
+        frame.starttime = rows.getText(3);
+        frame.endtime = rows.getText(4);
+        frame.first = FrameSlot(frame.starttime);
+        frame.last = FrameSlot(frame.endtime);
+        frame.when = rows.getText(5);
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+} // namespace
+
+std::optional<DateSpan> FrameBook::spanOf(int projectNo) const {
+    const auto found = spans.find(projectNo);
+    if (found == spans.end())
+        return std::nullopt;
+    return found->second;
+}
+
+int FrameSlot(const std::string& time) {
+    const auto clock = ParseClock(time);
+    return clock ? clock->hour : 0;
+}
+
+FrameBook ReadFrameBook(Database& db, int userNo) {
+    FrameBook book;
+    book.weekly = ReadFrames(db,
+                             "SELECT timeframeno, projectno, activityno, starttime, endtime, day "
+                             "FROM timeframeweek WHERE userno = ? ORDER BY rowid",
+                             userNo);
+    book.single = ReadFrames(db,
+                             "SELECT timeframeno, projectno, activityno, starttime, endtime, Tdate "
+                             "FROM timeframesingle WHERE userno = ? ORDER BY rowid",
+                             userNo);
+    Statement projects = db.prepare(
+        "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY rowid", userNo);
+    while (projects.step())
+        book.spans.emplace(static_cast<int>(projects.getInt(0)),
+                           DateSpan{projects.getText(1), projects.getText(2)});
+    return book;
+}
+
+} // namespace ostrel

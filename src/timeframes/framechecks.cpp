@@ -1,0 +1,299 @@
+#include "timeframes/framechecks.hpp"
+
+#include "store/timetext.hpp"
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* TimeExists = "Following time already exists.";
+constexpr const char* FrameExists = "Following Time Frame already exists.";
+
+// A conflict found, with whether the focus goes back to the start hour box
+// afterwards (every report but the one about another project's weekly frame).
+struct Conflict {
+    std::string text;
+    bool focusStart = true;
+};
+
+std::string WeekdayName(const WeekdayNames& names, long long day) {
+    return day >= 1 && day <= 7 ? names[static_cast<std::size_t>(day - 1)] : std::string();
+}
+
+std::string OwnerName(Database& db, int userNo, const StoredFrame& frame) {
+    Statement row = frame.ofActivity()
+                        ? db.prepare("SELECT activityname FROM activity WHERE activityno = ? AND userno = ? "
+                                     "ORDER BY rowid",
+                                     frame.activityno, userNo)
+                        : db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ? "
+                                     "ORDER BY rowid",
+                                     frame.projectno, userNo);
+    return row.step() && !row.isNull(0) ? row.getText(0) : std::string();
+}
+
+std::string OwnerPart(Database& db, int userNo, const StoredFrame& frame) {
+    return (frame.ofActivity() ? " Activity=" : " Project=") + OwnerName(db, userNo, frame);
+}
+
+std::string TimePart(const StoredFrame& frame) {
+    return " Time=" + frame.starttime + " - " + frame.endtime;
+}
+
+bool OnWeekday(const StoredFrame& single, int day) {
+    return WeekdayNumber(single.when) == day;
+}
+
+bool OnDay(const StoredFrame& weekly, int day) {
+    return LeadingNumber(weekly.when) == day;
+}
+
+std::optional<Conflict> WeeklyConflict(Database& db, int userNo, const FrameBook& book, FrameOwner owner,
+                                       int day, int first, int last, const WeekdayNames& names) {
+    const std::string dayName = WeekdayName(names, day);
+    if (!IsProject(owner)) {
+        // An activity has no dates: every frame on that weekday is in the way.
+        for (const StoredFrame& f : book.weekly)
+            if (OnDay(f, day) && f.overlaps(first, last))
+                return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Day=" + dayName + TimePart(f)};
+        for (const StoredFrame& f : book.single)
+            if (f.overlaps(first, last) && OnWeekday(f, day))
+                return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + TimePart(f)};
+        return std::nullopt;
+    }
+
+    const std::optional<DateSpan> span = book.spanOf(owner.number);
+    for (const StoredFrame& f : book.weekly) {
+        if (!OnDay(f, day) || !f.overlaps(first, last))
+            continue;
+        if (f.ofActivity())
+            return Conflict{FrameExists + OwnerPart(db, userNo, f) + " Day=" + dayName + TimePart(f)};
+        const std::optional<DateSpan> other = book.spanOf(f.projectno);
+        if (span && other && other->overlaps(*span))
+            return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Day=" + dayName + TimePart(f), false};
+    }
+    for (const StoredFrame& f : book.single) {
+        if (!f.overlaps(first, last) || !OnWeekday(f, day) || !span || !span->holds(f.when))
+            continue;
+        if (f.ofActivity())
+            return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + TimePart(f)};
+        return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + " Day=" + dayName +
+                        TimePart(f)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Conflict> SingleConflict(Database& db, int userNo, const FrameBook& book, FrameOwner owner,
+                                       const std::string& date, int first, int last,
+                                       const WeekdayNames& names) {
+    const int day = WeekdayNumber(date);
+    const std::optional<DateSpan> span = IsProject(owner) ? book.spanOf(owner.number) : std::nullopt;
+    for (const StoredFrame& f : book.weekly) {
+        if (!OnDay(f, day) || !f.overlaps(first, last))
+            continue;
+        bool inTheWay = !IsProject(owner) || f.ofActivity();
+        if (!inTheWay) {
+            const std::optional<DateSpan> other = book.spanOf(f.projectno);
+            inTheWay = span && other && other->overlaps(*span);
+        }
+        if (inTheWay)
+            return Conflict{TimeExists + OwnerPart(db, userNo, f) +
+                            " Day=" + WeekdayName(names, LeadingNumber(f.when)) + TimePart(f)};
+    }
+    for (const StoredFrame& f : book.single)
+        if (f.when == date && f.overlaps(first, last))
+            return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + TimePart(f)};
+    return std::nullopt;
+}
+
+Notice ConflictNotice(const Conflict& conflict) {
+    return conflict.focusStart ? NoticeFor(TimeframeField::MaskEdBoxstart, conflict.text, PromptIcon::Error)
+                               : Notice{conflict.text, PromptIcon::Error};
+}
+
+Notice NotStoredNotice(const DbError& error) {
+    return Notice{"The time frame was not stored; nothing was changed.\r\n" + std::string(error.what()),
+                  PromptIcon::Error};
+}
+
+int InsertFrame(Database& db, const char* table, const char* whenColumn, int userNo, FrameOwner owner,
+                const std::string& start, const std::string& end, const std::string& when) {
+    const int number = db.nextKey(table, "timeframeno");
+    const int projectNo = IsProject(owner) ? owner.number : 0;
+    const int activityNo = IsProject(owner) ? 0 : owner.number;
+    db.run(std::string("INSERT INTO ") + table +
+               " (timeframeno, projectno, activityno, starttime, endtime, " + whenColumn +
+               ", userno) VALUES (?, ?, ?, ?, ?, ?, ?)",
+           number, projectNo, activityNo, start, end, when, userNo);
+    return number;
+}
+
+// The masked hour box: blank positions count as 0 and a box shown short of
+// its two positions is filled up the same way.
+std::string HourBoxText(std::string text) {
+    std::replace(text.begin(), text.end(), '_', '0');
+    std::replace(text.begin(), text.end(), ' ', '0');
+    while (text.size() < 2)
+        text += '0';
+    return text;
+}
+
+bool ValidHour(const std::string& hour) {
+    return hour.size() == 2 &&
+           std::all_of(hour.begin(), hour.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           ValidHourEntry(hour);
+}
+
+} // namespace
+
+std::optional<std::string> AddWeeklyDayConflict(Database& db, int userNo, FrameOwner owner, int day,
+                                                const std::string& start, const std::string& end,
+                                                const WeekdayNames& names) {
+    const FrameBook book = ReadFrameBook(db, userNo);
+    const auto conflict =
+        WeeklyConflict(db, userNo, book, owner, day, FrameSlot(start), FrameSlot(end), names);
+    return conflict ? std::optional(conflict->text) : std::nullopt;
+}
+
+std::optional<std::string> SingleFrameConflict(Database& db, int userNo, FrameOwner owner,
+                                               const std::string& date, const std::string& start,
+                                               const std::string& end, const WeekdayNames& names) {
+    const FrameBook book = ReadFrameBook(db, userNo);
+    const auto conflict =
+        SingleConflict(db, userNo, book, owner, date, FrameSlot(start), FrameSlot(end), names);
+    return conflict ? std::optional(conflict->text) : std::nullopt;
+}
+
+HourCheck CheckFrameHours(const FrameHours& hours) {
+    HourCheck check{HourBoxText(hours.startHour), HourBoxText(hours.endHour), "", "", std::nullopt};
+    const auto halfChosen = [](const std::string& half) { return half == "AM" || half == "PM"; };
+    if (!halfChosen(hours.startHalf))
+        check.notice =
+            NoticeFor(TimeframeField::cmbWeeklyStartAMPM, "Please select AM/PM.", PromptIcon::Information);
+    else if (!halfChosen(hours.endHalf))
+        check.notice =
+            NoticeFor(TimeframeField::cmbWeeklyEndAMPM, "Please select AM/PM.", PromptIcon::Information);
+    else if (!ValidHour(check.startHour))
+        check.notice =
+            NoticeFor(TimeframeField::MaskEdBoxstart, "Invalid form.  Please enter hh.", PromptIcon::Error);
+    else if (!ValidHour(check.endHour))
+        check.notice =
+            NoticeFor(TimeframeField::MaskEdBoxend, "Invalid form.  Please enter hh.", PromptIcon::Error);
+    if (check.notice)
+        return check;
+
+    const std::string start = check.startHour + " " + hours.startHalf;
+    const std::string end = check.endHour + " " + hours.endHalf;
+    // The half of day decides first; within one half the clock times do (an
+    // hour of 00 PM reads as noon, like 12 PM).
+    if (!AmPmNotEarlier(start, end)) {
+        check.notice = NoticeFor(TimeframeField::MaskEdBoxstart,
+                                 "Invalid Duration.: End Time should be later or equal to Start Time.",
+                                 PromptIcon::Error);
+        return check;
+    }
+    check.start = start;
+    check.end = end;
+    return check;
+}
+
+FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
+                      const std::string& end, const WeekdayNames& names) {
+    try {
+        Transaction tx = db.transaction();
+        const FrameBook book = ReadFrameBook(db, userNo);
+        if (const auto conflict =
+                WeeklyConflict(db, userNo, book, owner, day, FrameSlot(start), FrameSlot(end), names))
+            return FrameAdd{0, ConflictNotice(*conflict)};
+        const int number =
+            InsertFrame(db, "timeframeweek", "day", userNo, owner, start, end, std::to_string(day));
+        tx.commit();
+        return FrameAdd{number, std::nullopt};
+    } catch (const DbError& error) {
+        return FrameAdd{0, NotStoredNotice(error)};
+    }
+}
+
+FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::string& date,
+                        const std::string& start, const std::string& end, const WeekdayNames& names) {
+    try {
+        Transaction tx = db.transaction();
+        const FrameBook book = ReadFrameBook(db, userNo);
+        if (IsProject(owner)) {
+            const std::optional<DateSpan> span = book.spanOf(owner.number);
+            if (!IsValidDate(date) || !span || !span->holds(date))
+                return FrameAdd{0, NoticeFor(TimeframeField::MaskEdBox4,
+                                             "Please enter date within project scope.", PromptIcon::Error)};
+        } else if (!IsValidDate(date)) {
+            return FrameAdd{
+                0, NoticeFor(TimeframeField::MaskEdBox4, "Please select date.", PromptIcon::Information)};
+        }
+        if (const auto conflict =
+                SingleConflict(db, userNo, book, owner, date, FrameSlot(start), FrameSlot(end), names))
+            return FrameAdd{0, ConflictNotice(*conflict)};
+        const int number = InsertFrame(db, "timeframesingle", "Tdate", userNo, owner, start, end, date);
+        tx.commit();
+        return FrameAdd{number, std::nullopt};
+    } catch (const DbError& error) {
+        return FrameAdd{0, NotStoredNotice(error)};
+    }
+}
+
+FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const FrameEntry& entry,
+                              const WeekdayNames& names) {
+    const HourCheck check = CheckFrameHours(entry.hours);
+    FrameValidation result{check.startHour, check.endHour, {}, {}, false};
+    if (check.notice) {
+        result.notices.push_back(*check.notice);
+        return result;
+    }
+
+    if (entry.weekly) {
+        // The grid is shown anew whatever was stored, also with no day ticked.
+        result.refresh = true;
+        for (int day = 1; day <= 7; ++day) {
+            if (!entry.days[static_cast<std::size_t>(day - 1)])
+                continue;
+            const FrameAdd add = AddWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
+            if (add.stored)
+                result.stored.push_back(add.stored);
+            if (add.notice)
+                result.notices.push_back(*add.notice);
+        }
+        return result;
+    }
+
+    const FrameAdd add = AddSingleFrame(db, userNo, owner, entry.date, check.start, check.end, names);
+    if (add.notice)
+        result.notices.push_back(*add.notice);
+    if (add.stored) {
+        result.stored.push_back(add.stored);
+        result.refresh = true;
+    }
+    return result;
+}
+
+Notice NothingToDeleteNotice() {
+    return Notice{"White or gray time frames cannot be deleted.\r\n"
+                  "Please read help file (CTRL-F1) for more details.",
+                  PromptIcon::Error};
+}
+
+Notice DeleteFrameQuestion() {
+    return Notice{"               Are you sure ?", PromptIcon::None, "Kelvane"};
+}
+
+std::optional<Notice> DeleteFrame(Database& db, int userNo, bool weekly, int frameNo) {
+    try {
+        db.run(weekly ? "DELETE FROM timeframeweek WHERE timeframeno = ? AND userno = ?"
+                      : "DELETE FROM timeframesingle WHERE timeframeno = ? AND userno = ?",
+               frameNo, userNo);
+        return std::nullopt;
+    } catch (const DbError& error) {
+        return Notice{"The time frame was not deleted; nothing was changed.\r\n" + std::string(error.what()),
+                      PromptIcon::Error};
+    }
+}
+
+} // namespace ostrel

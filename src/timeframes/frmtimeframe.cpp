@@ -1,0 +1,806 @@
+#include "timeframes/frmtimeframe.hpp"
+
+#include "projects/frmcolorpicker.hpp"
+#include "projects/projects.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
+#include "timeframes/framechecks.hpp"
+#include "timeframes/timefigures.hpp"
+#include "timeframes/weekinput.hpp"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+constexpr int GridRows = 26;
+constexpr int GridColumns = 8;
+constexpr int NoEntry = -1;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy = nullptr) {
+    auto* label = makeControl<QLabel>(parent, name, {.caption = QString::fromUtf8(caption)});
+    if (buddy != nullptr)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
+    auto* box = makeControl<QLineEdit>(parent, name);
+    box->setReadOnly(true);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QComboBox* makeHalfList(QWidget* parent, const char* name) {
+    auto* list = makeControl<QComboBox>(parent, name, {.tip = QStringLiteral("Select AM/PM")});
+    list->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
+    list->setCurrentIndex(NoEntry);
+    return list;
+}
+
+QLineEdit* makeHourBox(QWidget* parent, const char* name, const char* label) {
+    auto* box = makeControl<QLineEdit>(parent, name,
+                                       {.tip = QStringLiteral("hh:mm"), .label = QString::fromUtf8(label)});
+    box->setInputMask(QStringLiteral("99;_"));
+    box->setFixedWidth(44);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+// The locale's full weekday names, Sunday first.
+WeekdayNames LocaleWeekdayNames() {
+    const QLocale locale = QLocale::system();
+    WeekdayNames names;
+    for (int day = 1; day <= 7; ++day) // Qt counts Monday 1 .. Sunday 7
+        names[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::LongFormat).toStdString();
+    return names;
+}
+
+QTableWidget* makeGrid(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* grid = makeControl<QTableWidget>(
+        parent, name,
+        {.tip = QStringLiteral("Use ALT key for multiple selections (adding time frames only).\n"
+                               "Shift+click, or dragging down a column, selects several hours too."),
+         .accessible = accessibleName});
+    grid->setRowCount(GridRows);
+    grid->setColumnCount(GridColumns);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(true);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setFocusPolicy(Qt::StrongFocus);
+    // 800 twips for the labels and 1000 for the days, widened for long names.
+    grid->setColumnWidth(0, 80);
+    for (int column = 1; column < GridColumns; ++column)
+        grid->setColumnWidth(column, 104);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->verticalHeader()->setMinimumSectionSize(18);
+    return grid;
+}
+
+} // namespace
+
+frmTimeframe::frmTimeframe(Services& services, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), m_services(services), m_navigator(navigator), m_dayNames(LocaleWeekdayNames()) {
+    setObjectName(QStringLiteral("frmTimeframe"));
+    setWindowTitle(QStringLiteral("TIME FRAMES"));
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+}
+
+void frmTimeframe::buildControls() {
+    txtproject = makeReadOnly(this, "txtproject", 260);
+    Label1 = makeLabel(this, "Label1", "Project", txtproject);
+    txtstart = makeReadOnly(this, "txtstart", 96);
+    Label6 = makeLabel(this, "Label6", "Start :", txtstart);
+    txtend = makeReadOnly(this, "txtend", 96);
+    Label5 = makeLabel(this, "Label5", "End :", txtend);
+    txttimeneed = makeReadOnly(this, "txttimeneed", 72);
+    txttimeneed->setEnabled(false);
+    Label18 = makeLabel(this, "Label18", "Time Needed", txttimeneed);
+    Label16 = makeLabel(this, "Label16", "Hrs.");
+    txtTimeAvble = makeReadOnly(this, "txtTimeAvble", 72);
+    txtTimeAvble->setEnabled(false);
+    Label17 = makeLabel(this, "Label17", "Available", txtTimeAvble);
+    Label12 = makeLabel(this, "Label12", "Hrs.");
+
+    optsingle = makeControl<QRadioButton>(
+        this, "optsingle",
+        {.caption = QStringLiteral("Single"), .tip = QStringLiteral("Single time frames")});
+    optweekly = makeControl<QRadioButton>(
+        this, "optweekly",
+        {.caption = QStringLiteral("Weekly"), .tip = QStringLiteral("Recurrent time frames")});
+    auto* options = new QButtonGroup(this);
+    options->addButton(optsingle);
+    options->addButton(optweekly);
+
+    MaskEdBox4 = makeControl<QDateEdit>(
+        this, "MaskEdBox4", {.tip = QStringLiteral("Select date."), .label = QStringLiteral("Date")});
+    MaskEdBox4->setDisplayFormat(DateFormat);
+    MaskEdBox4->setCalendarPopup(true);
+    MaskEdBox4->setMinimumDate(QDate(1753, 1, 1));
+    MaskEdBox4->setMaximumDate(QDate(9999, 12, 31));
+
+    txtweekno = makeControl<QLineEdit>(
+        this, "txtweekno", {.tip = QStringLiteral("Week no."), .label = QStringLiteral("Week no.")});
+    txtweekno->setMaxLength(2);
+    txtweekno->setFixedWidth(40);
+    MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2",
+                                        {.tip = QStringLiteral("Year."), .label = QStringLiteral("Year.")});
+    MaskEdBox2->setInputMask(QStringLiteral("9999;_"));
+    MaskEdBox2->setFixedWidth(56);
+    cmdweekfind = makeControl<QPushButton>(
+        this, "cmdweekfind",
+        {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Select week by week number.")});
+
+    const char* dayBoxNames[7] = {"chkSunday",   "chkMonday", "chkTuesday", "chkWednesday",
+                                  "chkThursday", "chkFriday", "chkSaturday"};
+    for (std::size_t day = 0; day < 7; ++day) {
+        dayBoxes[day] = makeControl<QCheckBox>(this, dayBoxNames[day], {.caption = qs(m_dayNames[day])});
+    }
+    chkSunday = dayBoxes[0];
+    chkMonday = dayBoxes[1];
+    chkTuesday = dayBoxes[2];
+    chkWednesday = dayBoxes[3];
+    chkThursday = dayBoxes[4];
+    chkFriday = dayBoxes[5];
+    chkSaturday = dayBoxes[6];
+
+    MaskEdBoxstart = makeHourBox(this, "MaskEdBoxstart", "Start hour");
+    cmbWeeklyStartAMPM = makeHalfList(this, "cmbWeeklyStartAMPM");
+    MaskEdBoxend = makeHourBox(this, "MaskEdBoxend", "End hour");
+    cmbWeeklyEndAMPM = makeHalfList(this, "cmbWeeklyEndAMPM");
+    cmbWeeklyStartAMPM->setAccessibleName(QStringLiteral("Start hour AM/PM"));
+    cmbWeeklyEndAMPM->setAccessibleName(QStringLiteral("End hour AM/PM"));
+
+    cmdadd1 = makeControl<QPushButton>(
+        this, "cmdadd1",
+        {.caption = QStringLiteral("&VALIDATE"), .tip = QStringLiteral("Add single/recurrent time frame.")});
+    cmddelete1 = makeControl<QPushButton>(
+        this, "cmddelete1",
+        {.caption = QStringLiteral("&DELETE"), .tip = QStringLiteral("Delete Single/Recurrent Time-Frame.")});
+    cmdadd2 = makeControl<QPushButton>(
+        this, "cmdadd2",
+        {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("To add Single Time-Frame.")});
+    cmdadd2->hide();
+
+    MSFlexGrid1 = makeGrid(this, "MSFlexGrid1", QStringLiteral("Weekly time frames"));
+    MSFlexGrid2 = makeGrid(this, "MSFlexGrid2", QStringLiteral("Single time frames"));
+
+    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = QStringLiteral("Indicator")});
+    const auto swatch = [this](const char* name, const QColor& colour) {
+        auto* label = makeControl<QLabel>(Frame2, name);
+        label->setFixedSize(28, 18);
+        label->setFrameShape(QFrame::Box);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colour);
+        label->setPalette(palette);
+        return label;
+    };
+    Label9 = swatch("Label9", colourFromNumber(16777215));
+    Label13 = swatch("Label13", colourFromNumber(ColourOther));
+    Label15 = swatch("Label15", colourFromNumber(ColourCurrent));
+    Label2 = makeLabel(Frame2, "Label2", "Available");
+    Label8 = makeLabel(Frame2, "Label8", "Not Available");
+    Label14 = makeLabel(Frame2, "Label14", "Current Project/Activity");
+    Label9->setAccessibleName(QStringLiteral("Available: white"));
+    Label13->setAccessibleName(QStringLiteral("Not Available: light grey"));
+    Label15->setAccessibleName(QStringLiteral("Current Project/Activity: dark grey"));
+
+    cmdtask = makeControl<QPushButton>(
+        this, "cmdtask", {.caption = QStringLiteral("&TASK"), .tip = QStringLiteral("Task breakdown.")});
+    cmdreminder = makeControl<QPushButton>(
+        this, "cmdreminder",
+        {.caption = QStringLiteral("&REMINDER"), .tip = QStringLiteral("Add Reminders to your schedule.")});
+    cmdschedule = makeControl<QPushButton>(
+        this, "cmdschedule",
+        {.caption = QStringLiteral("&SCHEDULE"), .tip = QStringLiteral("View Week and Day schedules.")});
+    cmdhome = makeControl<QPushButton>(
+        this, "cmdhome", {.caption = QStringLiteral("&HOME"), .tip = QStringLiteral("User Home Page")});
+}
+
+void frmTimeframe::layoutControls() {
+    auto* head = new QGridLayout;
+    head->setHorizontalSpacing(8);
+    head->addWidget(Label1, 0, 0);
+    head->addWidget(txtproject, 0, 1, 1, 3);
+    head->addWidget(Label6, 1, 0);
+    head->addWidget(txtstart, 1, 1);
+    head->addWidget(Label5, 1, 2, Qt::AlignRight);
+    head->addWidget(txtend, 1, 3);
+    head->addWidget(Label18, 0, 5, Qt::AlignRight);
+    head->addWidget(txttimeneed, 0, 6);
+    head->addWidget(Label16, 0, 7);
+    head->addWidget(Label17, 1, 5, Qt::AlignRight);
+    head->addWidget(txtTimeAvble, 1, 6);
+    head->addWidget(Label12, 1, 7);
+    head->setColumnStretch(4, 1);
+    head->setColumnStretch(8, 2);
+
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(optsingle);
+    modes->addSpacing(20);
+    modes->addWidget(optweekly);
+    modes->addStretch(1);
+
+    auto* week = new QGridLayout;
+    week->setHorizontalSpacing(8);
+    week->addWidget(labelOf(MaskEdBox4), 0, 0);
+    week->addWidget(MaskEdBox4, 0, 1, 1, 3);
+    week->addWidget(labelOf(txtweekno), 1, 0);
+    week->addWidget(txtweekno, 1, 1);
+    week->addWidget(labelOf(MaskEdBox2), 1, 2, Qt::AlignRight);
+    week->addWidget(MaskEdBox2, 1, 3);
+    week->addWidget(cmdweekfind, 1, 4);
+    week->setColumnStretch(5, 1);
+
+    auto* days = new QGridLayout;
+    days->setHorizontalSpacing(12);
+    for (std::size_t day = 0; day < 7; ++day)
+        days->addWidget(dayBoxes[day], static_cast<int>(day) % 4, static_cast<int>(day) / 4);
+
+    auto* hours = new QGridLayout;
+    hours->setHorizontalSpacing(8);
+    hours->addWidget(labelOf(MaskEdBoxstart), 0, 0);
+    hours->addWidget(MaskEdBoxstart, 0, 1);
+    hours->addWidget(cmbWeeklyStartAMPM, 0, 2);
+    hours->addWidget(labelOf(MaskEdBoxend), 1, 0);
+    hours->addWidget(MaskEdBoxend, 1, 1);
+    hours->addWidget(cmbWeeklyEndAMPM, 1, 2);
+    hours->setColumnStretch(3, 1);
+
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(cmdadd1);
+    actions->addWidget(cmddelete1);
+    actions->addWidget(cmdadd2);
+    actions->addStretch(1);
+
+    auto* legend = new QGridLayout(Frame2);
+    legend->addWidget(Label9, 0, 0);
+    legend->addWidget(Label2, 0, 1);
+    legend->addWidget(Label13, 1, 0);
+    legend->addWidget(Label8, 1, 1);
+    legend->addWidget(Label15, 2, 0);
+    legend->addWidget(Label14, 2, 1);
+    legend->setColumnStretch(1, 1);
+
+    auto* navigation = new QGridLayout;
+    navigation->setSpacing(10);
+    const QList<QPushButton*> ways = {cmdtask, cmdreminder, cmdschedule, cmdhome};
+    for (int i = 0; i < ways.size(); ++i) {
+        ways[i]->setMinimumHeight(32);
+        navigation->addWidget(ways[i], i / 2, i % 2);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(14);
+    left->addLayout(modes);
+    left->addLayout(week);
+    left->addLayout(days);
+    left->addLayout(hours);
+    left->addLayout(actions);
+    left->addWidget(Frame2);
+    left->addStretch(1);
+    left->addLayout(navigation);
+
+    auto* grids = new QVBoxLayout;
+    grids->addWidget(MSFlexGrid1);
+    grids->addWidget(MSFlexGrid2);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(20);
+    body->addLayout(left);
+    body->addLayout(grids, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    layout->addLayout(head);
+    layout->addLayout(body, 1);
+
+    const QList<QWidget*> tabs = {
+        optsingle,    optweekly,        MaskEdBox4,  txtweekno,      MaskEdBox2,
+        cmdweekfind,  chkSunday,        chkMonday,   chkTuesday,     chkWednesday,
+        chkThursday,  chkFriday,        chkSaturday, MaskEdBoxstart, cmbWeeklyStartAMPM,
+        MaskEdBoxend, cmbWeeklyEndAMPM, cmdadd1,     cmddelete1,     MSFlexGrid1,
+        MSFlexGrid2,  cmdtask,          cmdreminder, cmdschedule,    cmdhome};
+    for (int i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
+
+    // Hour rows need no scrolling: 26 rows of 22 pixels and the frame.
+    const int gridWidth = 80 + 7 * 104 + 4;
+    const int gridHeight = GridRows * 22 + 4;
+    for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2})
+        grid->setFixedSize(gridWidth, gridHeight);
+    setFixedSize(1200, 720);
+}
+
+void frmTimeframe::connectSignals() {
+    connect(optweekly, &QRadioButton::clicked, this, &frmTimeframe::weeklyClick);
+    connect(optsingle, &QRadioButton::clicked, this, &frmTimeframe::singleClick);
+    connect(cmdweekfind, &QPushButton::clicked, this, &frmTimeframe::cmdweekfindClick);
+    connect(txtweekno, &QLineEdit::returnPressed, this, &frmTimeframe::cmdweekfindClick);
+    connect(MaskEdBox2, &QLineEdit::returnPressed, this, &frmTimeframe::cmdweekfindClick);
+    connect(MaskEdBoxend, &QLineEdit::returnPressed, this, &frmTimeframe::validate);
+    connect(cmdadd1, &QPushButton::clicked, this, &frmTimeframe::validate);
+    connect(cmddelete1, &QPushButton::clicked, this, &frmTimeframe::deleteFrame);
+    // A date chosen by the user decides the week again, not a number typed before.
+    connect(MaskEdBox4, &QDateEdit::dateChanged, this, [this] {
+        if (!m_settingDate)
+            txtweekno->clear();
+    });
+    connect(cmdtask, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Task); });
+    connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Reminder); });
+    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
+    connect(cmdhome, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::UserHome); });
+    cmbWeeklyEndAMPM->installEventFilter(this);
+    for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
+        grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
+    }
+}
+
+void frmTimeframe::load() {
+    AppState& state = m_services.state;
+    Database& db = m_services.db();
+    const bool project = state.SelKind == "P";
+    m_kind = project ? 'P' : 'A';
+    state.HomeOptionKind = project ? 1 : 2;
+    cmdtask->setEnabled(project);
+    for (QWidget* figure : std::initializer_list<QWidget*>{
+             txttimeneed, txtTimeAvble, txtstart, txtend, Label18, Label16, Label17, Label12, Label6, Label5})
+        figure->setVisible(project);
+    Label1->setText(project ? QStringLiteral("Project") : QStringLiteral("Activity"));
+    Label14->setText(project ? QStringLiteral("Current Project") : QStringLiteral("Current Activity"));
+    if (project) {
+        txttimeneed->setText(QStringLiteral("0"));
+        txttimeneed->setText(qs(ProjectTimeNeeded(db, state.CurrentUserNo, state.SelProjectNo)));
+        if (const auto row = ReadProject(db, state.CurrentUserNo, state.SelProjectNo)) {
+            m_currentNo = row->number;
+            txtproject->setText(qs(row->name));
+            txtstart->setText(qs(row->startdate));
+            txtend->setText(qs(row->enddate));
+        }
+    } else if (const auto row = ReadActivity(db, state.CurrentUserNo, state.SelActivityNo)) {
+        m_currentNo = row->number;
+        txtproject->setText(qs(row->name));
+    }
+
+    m_singleGridMode = 1;
+    optsingle->setChecked(true);
+    singleClick();
+    timeneedAvTime();
+}
+
+bool frmTimeframe::weeklyMode() const {
+    return optweekly->isChecked();
+}
+
+QTableWidget* frmTimeframe::shownGrid() const {
+    return weeklyMode() ? MSFlexGrid1 : MSFlexGrid2;
+}
+
+int frmTimeframe::firstSlotRow(const QTableWidget* grid) const {
+    return grid == MSFlexGrid1 ? 1 : 2;
+}
+
+int frmTimeframe::slotOf(const QTableWidget* grid, int row) const {
+    const int slot = row - firstSlotRow(grid);
+    return slot >= 0 && slot < 24 ? slot : -1;
+}
+
+QString frmTimeframe::dateHeading(int column) const {
+    if (column < 1 || column > 7)
+        return {};
+    return qs(m_singlePaint.dates[static_cast<std::size_t>(column - 1)]);
+}
+
+void frmTimeframe::weeklyClick() {
+    for (QCheckBox* box : dayBoxes)
+        box->setEnabled(true);
+    MSFlexGrid1->show();
+    MSFlexGrid2->hide();
+    for (QWidget* week : std::initializer_list<QWidget*>{MaskEdBox4, txtweekno, MaskEdBox2, cmdweekfind})
+        week->setEnabled(false);
+    m_singleGridMode = 1;
+    // A frame chosen in the other grid is no frame of this one.
+    m_selectedFrameNo = 0;
+    weekgrid();
+}
+
+void frmTimeframe::singleClick() {
+    for (QCheckBox* box : dayBoxes)
+        box->setEnabled(false);
+    MSFlexGrid1->hide();
+    MSFlexGrid2->show();
+    for (QWidget* week : std::initializer_list<QWidget*>{MaskEdBox4, txtweekno, MaskEdBox2, cmdweekfind})
+        week->setEnabled(true);
+    m_selectedFrameNo = 0;
+    if (m_singleGridMode == 2 || m_singleGridMode == 3) {
+        cmdweekfindClick();
+        return;
+    }
+    const std::string today = m_services.clock.today();
+    setDateBox(today);
+    showWeek(WeekOfDate(today));
+}
+
+void frmTimeframe::cmdweekfindClick() {
+    const std::string typed = txtweekno->text().trimmed().toStdString();
+    if (typed.empty()) {
+        m_singleGridMode = 2;
+        showWeek(WeekOfDate(MaskEdBox4->date().toString(DateFormat).toStdString()));
+        return;
+    }
+    const std::string currentYear = m_services.clock.today().substr(0, 4);
+    const WeekNumberInput input = CheckWeekNumber(typed, MaskEdBox2->displayText().toStdString(), currentYear,
+                                                  TimeframeField::MaskEdBox2);
+    txtweekno->setText(qs(input.weekText));
+    if (input.notice) {
+        tell(*input.notice);
+        return;
+    }
+    m_singleGridMode = 3;
+    showWeek(*input.dates);
+}
+
+void frmTimeframe::showWeek(const std::array<std::string, 8>& dates) {
+    gridrefresh(MSFlexGrid2);
+    m_singlePaint = PaintSingleGrid(m_services.db(), m_services.state.CurrentUserNo, owner(), dates);
+    for (int column = 1; column < GridColumns; ++column) {
+        const QString date = dateHeading(column);
+        if (date.isEmpty())
+            continue;
+        MSFlexGrid2->item(0, column)->setText(qs(m_dayNames[static_cast<std::size_t>(column - 1)]));
+        MSFlexGrid2->item(1, column)->setText(date);
+    }
+    paintSlots(MSFlexGrid2, m_singlePaint.columns);
+    forgetPicked(false);
+}
+
+void frmTimeframe::weekgrid() {
+    gridrefresh(MSFlexGrid1);
+    for (int column = 1; column < GridColumns; ++column)
+        MSFlexGrid1->item(0, column)->setText(qs(m_dayNames[static_cast<std::size_t>(column - 1)]));
+    m_weekPaint = PaintWeekGrid(m_services.db(), m_services.state.CurrentUserNo, owner());
+    paintSlots(MSFlexGrid1, m_weekPaint.columns);
+    forgetPicked(false);
+}
+
+void frmTimeframe::gridrefresh(QTableWidget* grid) {
+    grid->clear();
+    grid->setRowCount(GridRows);
+    grid->setColumnCount(GridColumns);
+    const QBrush heading = palette().brush(QPalette::Button);
+    const int first = firstSlotRow(grid);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled);
+            if (slotOf(grid, row) < 0 || column == 0) {
+                item->setBackground(heading);
+                QFont font = item->font();
+                font.setBold(row < first);
+                item->setFont(font);
+            }
+            grid->setItem(row, column, item);
+        }
+        const int slot = slotOf(grid, row);
+        if (slot >= 0)
+            grid->item(row, 0)->setText(qs(SlotLabel(slot)));
+    }
+}
+
+void frmTimeframe::paintSlots(QTableWidget* grid, const std::array<SlotColumn, 7>& columns) {
+    const int first = firstSlotRow(grid);
+    for (int column = 1; column < GridColumns; ++column) {
+        // A weekday the shown week does not reach has no slots to offer.
+        if (grid == MSFlexGrid2 && dateHeading(column).isEmpty()) {
+            for (int slot = 0; slot < 24; ++slot)
+                grid->item(first + slot, column)->setBackground(palette().brush(QPalette::Button));
+            continue;
+        }
+        for (int slot = 0; slot < 24; ++slot)
+            setCellColour(
+                grid, first + slot, column,
+                columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)].colour);
+    }
+}
+
+int frmTimeframe::paintedColour(const QTableWidget* grid, int row, int column) const {
+    const int slot = slotOf(grid, row);
+    if (slot < 0 || column < 1 || column > 7)
+        return ColourFree;
+    const auto& columns = grid == MSFlexGrid1 ? m_weekPaint.columns : m_singlePaint.columns;
+    return columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)].colour;
+}
+
+void frmTimeframe::setCellColour(QTableWidget* grid, int row, int column, int colour) {
+    QTableWidgetItem* item = grid->item(row, column);
+    if (item == nullptr)
+        return;
+    item->setBackground(colour == ColourFree ? palette().brush(QPalette::Base)
+                                             : QBrush(colourFromNumber(colour)));
+    item->setData(Qt::UserRole, colour);
+    // What a screen reader says of the slot: its day or date, its hour and what the colour means.
+    const QString where = grid == MSFlexGrid1 ? qs(m_dayNames[static_cast<std::size_t>(column - 1)])
+                                              : grid->item(1, column)->text();
+    QString meaning = QStringLiteral("Available");
+    if (colour == ColourOther)
+        meaning = QStringLiteral("Not Available");
+    else if (colour == ColourCurrent)
+        meaning = Label14->text();
+    else if (colour == ColourPicked)
+        meaning = QStringLiteral("Selected");
+    item->setData(Qt::AccessibleTextRole,
+                  where + QLatin1Char(' ') + grid->item(row, 0)->text() + QStringLiteral(": ") + meaning);
+}
+
+void frmTimeframe::forgetPicked(bool repaint) {
+    if (repaint) {
+        QTableWidget* grid = shownGrid();
+        for (const auto& [row, column] : m_picked)
+            setCellColour(grid, row, column, paintedColour(grid, row, column));
+    }
+    m_picked.clear();
+}
+
+void frmTimeframe::emptycheck() {
+    for (QCheckBox* box : dayBoxes)
+        box->setChecked(false);
+}
+
+void frmTimeframe::CheckDayBox(const std::string& day) {
+    const std::string trimmed = day.substr(std::min(day.find_first_not_of(' '), day.size()));
+    if (trimmed.size() == 1 && trimmed[0] >= '1' && trimmed[0] <= '7')
+        dayBoxes[static_cast<std::size_t>(trimmed[0] - '1')]->setChecked(true);
+}
+
+void frmTimeframe::setDateBox(const std::string& date) {
+    m_settingDate = true;
+    MaskEdBox4->setDate(QDate::fromString(qs(date), DateFormat));
+    m_settingDate = false;
+}
+
+bool frmTimeframe::inAnchorColumn(const QTableWidget* grid, int column) const {
+    if (m_picked.empty())
+        return false;
+    if (grid == MSFlexGrid1)
+        return column == m_anchorColumn;
+    return !m_anchorDate.isEmpty() && dateHeading(column) == m_anchorDate;
+}
+
+void frmTimeframe::plainPick(QTableWidget* grid, int row, int column) {
+    m_selectedFrameNo = 0;
+    emptycheck();
+    const int slot = slotOf(grid, row);
+    // Headings, hour labels and the columns of a week without that weekday hold no slot.
+    if (slot < 0 || column < 1 || column > 7 || (grid == MSFlexGrid2 && dateHeading(column).isEmpty()))
+        return;
+    if (grid == MSFlexGrid1) {
+        m_anchorColumn = column;
+        CheckDayBox(std::to_string(column));
+    } else {
+        setDateBox(dateHeading(column).toStdString());
+    }
+    const SlotHour entry = SlotEntry(slot);
+    MaskEdBoxstart->setText(qs(entry.hour));
+    MaskEdBoxend->setText(qs(entry.hour));
+    cmbWeeklyStartAMPM->setCurrentText(qs(entry.half));
+    cmbWeeklyEndAMPM->setCurrentText(qs(entry.half));
+
+    forgetPicked(true);
+    const auto& columns = grid == MSFlexGrid1 ? m_weekPaint.columns : m_singlePaint.columns;
+    const SlotCell& cell = columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)];
+    if (cell.colour == ColourCurrent)
+        m_selectedFrameNo = cell.frameNo;
+    m_picked.push_back({row, column});
+    setCellColour(grid, row, column, ColourPicked);
+    if (grid == MSFlexGrid2)
+        m_anchorDate = dateHeading(column);
+}
+
+void frmTimeframe::extendPick(QTableWidget* grid, int row, int column) {
+    const int slot = slotOf(grid, row);
+    if (slot < 0 || !inAnchorColumn(grid, column)) {
+        plainPick(grid, row, column);
+        return;
+    }
+    m_selectedFrameNo = 0;
+    emptycheck();
+    // The single grid's columns are dates; a weekday ticked there would be
+    // stored by a later weekly VALIDATE.
+    if (grid == MSFlexGrid1)
+        CheckDayBox(std::to_string(column));
+    const FrameHours entered{
+        MaskEdBoxstart->displayText().toStdString(), cmbWeeklyStartAMPM->currentText().toStdString(),
+        MaskEdBoxend->displayText().toStdString(), cmbWeeklyEndAMPM->currentText().toStdString()};
+    const FrameHours extended = ExtendPick(entered, slot);
+    MaskEdBoxstart->setText(qs(extended.startHour));
+    cmbWeeklyStartAMPM->setCurrentText(qs(extended.startHalf));
+    MaskEdBoxend->setText(qs(extended.endHour));
+    cmbWeeklyEndAMPM->setCurrentText(qs(extended.endHalf));
+    highlightRange(grid, column);
+}
+
+// Highlights every slot of the entered range in the column, so the pick shows
+// what VALIDATE will store.
+void frmTimeframe::highlightRange(QTableWidget* grid, int column) {
+    const HourCheck hours = CheckFrameHours(
+        {MaskEdBoxstart->displayText().toStdString(), cmbWeeklyStartAMPM->currentText().toStdString(),
+         MaskEdBoxend->displayText().toStdString(), cmbWeeklyEndAMPM->currentText().toStdString()});
+    if (hours.notice)
+        return;
+    forgetPicked(true);
+    const int first = firstSlotRow(grid);
+    for (int slot = FrameSlot(hours.start); slot <= FrameSlot(hours.end); ++slot) {
+        m_picked.push_back({first + slot, column});
+        setCellColour(grid, first + slot, column, ColourPicked);
+    }
+}
+
+void frmTimeframe::tell(const Notice& notice) {
+    showNotice<TimeframeField>(m_services.prompt, notice,
+                               {{TimeframeField::MaskEdBoxstart, MaskEdBoxstart},
+                                {TimeframeField::MaskEdBoxend, MaskEdBoxend},
+                                {TimeframeField::cmbWeeklyStartAMPM, cmbWeeklyStartAMPM},
+                                {TimeframeField::cmbWeeklyEndAMPM, cmbWeeklyEndAMPM},
+                                {TimeframeField::MaskEdBox4, MaskEdBox4},
+                                {TimeframeField::txtweekno, txtweekno},
+                                {TimeframeField::MaskEdBox2, MaskEdBox2}});
+}
+
+void frmTimeframe::validate() {
+    FrameEntry entry;
+    entry.weekly = weeklyMode();
+    entry.hours = {MaskEdBoxstart->displayText().toStdString(),
+                   cmbWeeklyStartAMPM->currentText().toStdString(), MaskEdBoxend->displayText().toStdString(),
+                   cmbWeeklyEndAMPM->currentText().toStdString()};
+    for (std::size_t day = 0; day < 7; ++day)
+        entry.days[day] = dayBoxes[day]->isChecked();
+    entry.date = MaskEdBox4->date().toString(DateFormat).toStdString();
+
+    const FrameValidation result =
+        ValidateFrame(m_services.db(), m_services.state.CurrentUserNo, owner(), entry, m_dayNames);
+    MaskEdBoxstart->setText(qs(result.startHour));
+    MaskEdBoxend->setText(qs(result.endHour));
+    for (const Notice& notice : result.notices)
+        tell(notice);
+    if (!result.refresh)
+        return;
+    if (entry.weekly) {
+        emptycheck();
+        weekgrid();
+    } else {
+        singleClick();
+    }
+    timeneedAvTime();
+}
+
+void frmTimeframe::deleteFrame() {
+    if (m_selectedFrameNo == 0) {
+        tell(NothingToDeleteNotice());
+        return;
+    }
+    const Notice question = DeleteFrameQuestion();
+    if (!m_services.prompt.question(question.text, question.title))
+        return;
+    const bool weekly = weeklyMode();
+    const auto failed =
+        DeleteFrame(m_services.db(), m_services.state.CurrentUserNo, weekly, m_selectedFrameNo);
+    if (failed)
+        tell(*failed);
+    if (weekly) {
+        weekgrid();
+        emptycheck();
+    } else {
+        singleClick();
+    }
+    m_selectedFrameNo = 0;
+    timeneedAvTime();
+}
+
+void frmTimeframe::timeneedAvTime() {
+    if (m_kind != 'P')
+        return;
+    const std::string available = TimeframeTimeneed(m_services.db(), m_services.state.CurrentUserNo,
+                                                    m_currentNo, m_services.clock.today());
+    txtTimeAvble->setText(qs(available));
+    if (const auto notice = TimeShortNotice(available, txttimeneed->text().toStdString()))
+        tell(*notice);
+}
+
+bool frmTimeframe::eventFilter(QObject* watched, QEvent* event) {
+    const auto isEnter = [](QEvent* e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    };
+    if (watched == cmbWeeklyEndAMPM && isEnter(event)) {
+        validate();
+        return true;
+    }
+
+    for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
+        if (watched == grid->viewport()) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() != Qt::LeftButton)
+                    return false;
+                const QModelIndex index = grid->indexAt(mouse->position().toPoint());
+                if (!index.isValid())
+                    return true;
+                grid->setCurrentCell(index.row(), index.column());
+                const Qt::KeyboardModifiers modifiers = mouse->modifiers();
+                // Alt alone, as the grid always took it; Shift alone as most desktops' range pick.
+                if (modifiers == Qt::AltModifier || modifiers == Qt::ShiftModifier)
+                    extendPick(grid, index.row(), index.column());
+                else
+                    plainPick(grid, index.row(), index.column());
+                m_dragging = !m_picked.empty();
+                return true;
+            }
+            if (event->type() == QEvent::MouseMove && m_dragging) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const QModelIndex index = grid->indexAt(mouse->position().toPoint());
+                if (index.isValid() && inAnchorColumn(grid, index.column()) &&
+                    slotOf(grid, index.row()) >= 0 &&
+                    std::none_of(m_picked.begin(), m_picked.end(),
+                                 [&](const auto& cell) { return cell.first == index.row(); }))
+                    extendPick(grid, index.row(), index.column());
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonRelease) {
+                m_dragging = false;
+                return true;
+            }
+        } else if (watched == grid && event->type() == QEvent::KeyPress) {
+            // Space picks the current cell, Shift+Space extends the pick to it.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && grid->currentRow() >= 0) {
+                if (key->modifiers() == Qt::ShiftModifier)
+                    extendPick(grid, grid->currentRow(), grid->currentColumn());
+                else
+                    plainPick(grid, grid->currentRow(), grid->currentColumn());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ostrel

@@ -1,0 +1,150 @@
+#include "timeframes/timefigures.hpp"
+
+#include "store/timetext.hpp"
+#include "timeframes/weeks.hpp"
+
+#include <array>
+#include <map>
+#include <vector>
+
+namespace ostrel {
+
+namespace {
+
+// The root task and ten levels below it, as far as the task screen lets a
+// tree grow.
+constexpr int DeepestLevel = 11;
+
+struct TaskNode {
+    int taskno;
+    bool countable; // final and not done
+    std::string duration;
+};
+
+void AddSubtree(const std::map<int, std::vector<TaskNode>>& children, const TaskNode& task, int level,
+                std::string& total) {
+    if (task.countable)
+        total = DurationAdd(total, task.duration);
+    if (level >= DeepestLevel)
+        return;
+    const auto below = children.find(task.taskno);
+    if (below == children.end())
+        return;
+    for (const TaskNode& child : below->second)
+        AddSubtree(children, child, level + 1, total);
+}
+
+// Minutes of an "h:m" duration text such as ClockSpan gives.
+long long DurationMinutes(const std::string& duration) {
+    const std::size_t colon = duration.find(':');
+    const long long hours = LeadingNumber(duration.substr(0, colon));
+    const long long minutes = colon == std::string::npos ? 0 : LeadingNumber(duration.substr(colon + 1));
+    return hours * 60 + (hours < 0 ? -minutes : minutes);
+}
+
+std::string MinutesText(long long minutes) {
+    return DurationAdd("0:0", std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60));
+}
+
+// How many dates of weekday (1 = Sunday) lie from first to last, both included.
+long long WeekdayCount(long long first, long long last, int weekday) {
+    if (last < first)
+        return 0;
+    const int firstWeekday = WeekdayNumber(CivilFromDays(first));
+    const long long offset = ((weekday - firstWeekday) % 7 + 7) % 7;
+    if (first + offset > last)
+        return 0;
+    return (last - first - offset) / 7 + 1;
+}
+
+} // namespace
+
+std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
+    // One read of the project's tasks; the tree is walked in memory. Children
+    // are found by their parent's number whoever entered them, as the task
+    // screen links them.
+    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno FROM task "
+                                "WHERE projectno = ? AND EXISTS (SELECT 1 FROM projects WHERE projectno = ?) "
+                                "ORDER BY Torder, rowid",
+                                projectNo, projectNo);
+    std::vector<TaskNode> roots;
+    std::map<int, std::vector<TaskNode>> children;
+    while (rows.step()) {
+        const TaskNode node{static_cast<int>(rows.getInt(0)),
+                            rows.getText(2) == "Y" && rows.getText(4) == "No", rows.getText(3)};
+        const int parent = static_cast<int>(rows.getInt(1));
+        if (parent == 0) {
+            if (rows.getInt(5) == userNo)
+                roots.push_back(node);
+        } else {
+            children[parent].push_back(node);
+        }
+    }
+    std::string total = "0:0";
+    for (const TaskNode& root : roots)
+        AddSubtree(children, root, 1, total);
+    return total;
+}
+
+std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today) {
+    Statement project = db.prepare(
+        "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ? ORDER BY rowid",
+        projectNo, userNo);
+    if (!project.step())
+        return "";
+    const auto start = ParseDate(project.getText(0));
+    const auto end = ParseDate(project.getText(1));
+    const auto now = ParseDate(today);
+    if (!start || !end || !now)
+        return "";
+    const long long endDay = DaysFromCivil(*end);
+    if (DaysFromCivil(*now) > endDay)
+        return "";
+
+    // Counting from today, or from the start when today is before it, gives
+    // what the whole span holds minus what lay before today.
+    const long long firstDay = std::max(DaysFromCivil(*start), DaysFromCivil(*now));
+    const std::string first = FormatDate(CivilFromDays(firstDay));
+    const std::string last = FormatDate(*end);
+
+    bool anyFrame = false;
+    long long minutes = 0;
+    Statement weekly = db.prepare(
+        "SELECT starttime, endtime, day FROM timeframeweek WHERE projectno = ? AND userno = ? ORDER BY rowid",
+        projectNo, userNo);
+    while (weekly.step()) {
+        anyFrame = true;
+        const long long day = LeadingNumber(weekly.getText(2));
+        if (day < 1 || day > 7)
+            continue;
+        minutes += DurationMinutes(ClockSpan(weekly.getText(0), weekly.getText(1))) *
+                   WeekdayCount(firstDay, endDay, static_cast<int>(day));
+    }
+    Statement single = db.prepare("SELECT starttime, endtime, Tdate FROM timeframesingle "
+                                  "WHERE projectno = ? AND userno = ? ORDER BY rowid",
+                                  projectNo, userNo);
+    while (single.step()) {
+        anyFrame = true;
+        const std::string date = single.getText(2);
+        if (IsValidDate(date) && date >= first && date <= last)
+            minutes += DurationMinutes(ClockSpan(single.getText(0), single.getText(1)));
+    }
+    if (!anyFrame)
+        return "";
+    return MinutesText(minutes);
+}
+
+std::optional<Notice> TimeShortNotice(const std::string& available, const std::string& needed) {
+    if (DurationNotLess(available, needed))
+        return std::nullopt;
+    return Notice{"Please add Time Frames or postpone End Date.", PromptIcon::Information};
+}
+
+TimeFigures ProjectTimeFigures(Database& db, int userNo, int projectNo, const std::string& today) {
+    TimeFigures figures{ProjectTimeNeeded(db, userNo, projectNo),
+                        TimeframeTimeneed(db, userNo, projectNo, today), std::nullopt};
+    figures.notice = TimeShortNotice(figures.available, figures.needed);
+    return figures;
+}
+
+} // namespace ostrel

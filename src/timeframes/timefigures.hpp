@@ -1,0 +1,37 @@
+#pragma once
+
+#include "store/database.hpp"
+#include "store/notice.hpp"
+
+#include <optional>
+#include <string>
+
+// The two figures shown beside a project's frames: the work still to do and
+// the frame hours left until the project ends. Both are "h:m" durations.
+
+namespace ostrel {
+
+// The durations of the project's final tasks whose done mark is exactly
+// "No", over its root task and ten levels below it. "0:0" when there is none.
+std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo);
+
+// The hours of the project's weekly and single-date frames from today (today
+// included) to the project's end date; the whole span's hours when today is
+// before the start. No value ("") when today is past the end date, when the
+// project has no frame at all, or when it does not exist.
+std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today);
+
+// The message shown when the available hours fall short of the needed ones
+// (an empty text counts as none); nothing when they suffice.
+std::optional<Notice> TimeShortNotice(const std::string& available, const std::string& needed);
+
+struct TimeFigures {
+    std::string needed;
+    std::string available;
+    std::optional<Notice> notice; // TimeShortNotice of the two
+};
+
+// Both figures of a project and the comparison, as a screen shows them.
+TimeFigures ProjectTimeFigures(Database& db, int userNo, int projectNo, const std::string& today);
+
+} // namespace ostrel

@@ -1,0 +1,233 @@
+#include "schedules/frmdailyschedule.hpp"
+#include "schedules/reports.hpp"
+#include "shell/screennames.hpp"
+#include "support/screenenv.hpp"
+#include "support/seed.hpp"
+#include "support/tables.hpp"
+#include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <fstream>
+
+using namespace ostrel;
+
+namespace {
+
+// Wednesday 2024/03/06: two reminders, two projects with a frame each.
+struct Env : test::ScreenEnv {
+    test::Seed seed{db()};
+    int ann = seed.user("Ann");
+    int p = 0, q = 0;
+    std::vector<int> tasks;
+
+    Env() {
+        state.CurrentUserNo = ann;
+        state.ScheduleDay = "2024/03/06";
+        seed.singleReminder(ann, "Dentist", "2024/03/06", "04:00 PM", "bring card");
+        seed.weeklyReminder(ann, "Stand-up", "4", "  08:30 AM", "");
+        p = seed.project(ann, "Shed", "2024/03/01", "2024/03/31", "255");
+        q = seed.project(ann, "Thesis", "2024/03/01", "2024/03/31", "0");
+        tasks.push_back(seed.finalTask(ann, p, seed.root(p), "Lay floor", "1:30", 1));
+        tasks.push_back(seed.finalTask(ann, p, seed.root(p), "Walls", "1:0", 2, "Yes"));
+        tasks.push_back(seed.finalTask(ann, q, seed.root(q), "Read", "1:0", 1));
+        db().run("UPDATE task SET notes = '  two sheets' WHERE taskno = ?", tasks[0]);
+        seed.singleFrame(ann, p, 0, {"2024/03/06", "09 AM", "10 AM"});
+        seed.weeklyFrame(ann, q, 0, {"4", "02 PM", "02 PM"});
+    }
+};
+
+QStringList rowTexts(QTableWidget* grid, int row) {
+    QStringList texts;
+    for (int column = 0; column <= 8; ++column)
+        texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString("?"));
+    return texts;
+}
+
+void enterCell(QTableWidget* grid, int row, int column) {
+    grid->setCurrentCell(row, column);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class DailyScheduleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsRemindersThenTasksWithEmptyLines() {
+        Env env;
+        frmdailyschedule screen(env.services);
+        QCOMPARE(screen.windowTitle(), QString("DAILY SCHEDULE"));
+        QCOMPARE(test::child<QLineEdit>(screen, "txtdate")->text(), QString("2024/03/06"));
+        QCOMPARE(test::child<QLineEdit>(screen, "txtday")->text(), QLocale::system().dayName(3));
+        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+        const QString t1 = QString::number(env.tasks[0]), t2 = QString::number(env.tasks[1]),
+                      t3 = QString::number(env.tasks[2]);
+        const QList<QStringList> expected = {
+            {"", "Time", "", "Done", "Task", "Reminder", "Notes", "", ""},
+            {"R2", "08:30 AM", "", "", "", "Stand-up", "", "1", "W"},
+            {"R1", "04:00 PM", "", "", "", "Dentist", "bring card", "1", "S"},
+            {t1, "09:00 AM", "", "No", "Lay floor", "", "two sheets", "", ""},
+            {"", "", "", "", "", "", "", "", ""},
+            {t2, "10:30 AM", "", "Yes", "Walls", "", "", "", ""},
+            {"", "", "", "", "", "", "", "", ""},
+            {t3, "02:00 PM", "", "No", "Read", "", "", "", ""},
+            {"", "", "", "", "", "", "", "", ""},
+        };
+        for (int row = 0; row < expected.size(); ++row)
+            QCOMPARE(rowTexts(grid, row), expected[row]);
+        QCOMPARE(grid->rowCount(), 21);
+        QVERIFY(grid->item(0, 1)->font().bold());
+        QCOMPARE(grid->rowHeight(0), 27);
+        for (int row : {1, 2, 3, 5, 7})
+            QCOMPARE(grid->rowHeight(row), 43);
+        QVERIFY(grid->rowHeight(4) < 43);
+        QCOMPARE(grid->item(3, 2)->background().color(), QColor(255, 0, 0));
+        QCOMPARE(grid->item(7, 2)->background().color(), QColor(1, 0, 0)); // a stored 0
+        QCOMPARE(grid->item(1, 2)->background().style(), Qt::NoBrush);
+        QVERIFY(grid->isColumnHidden(0));
+        QCOMPARE(grid->columnWidth(4), 133);
+    }
+
+    void growsPastItsStartingRowsAndShowsAnEmptyDay() {
+        Env env;
+        env.state.ScheduleDay = "2024/03/07"; // Thursday: nothing
+        {
+            frmdailyschedule screen(env.services);
+            auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+            QCOMPARE(grid->rowCount(), 21);
+            for (int row = 1; row < 21; ++row)
+                QCOMPARE(rowTexts(grid, row).join(""), QString());
+        }
+        const int big = env.seed.project(env.ann, "Big", "2024/03/01", "2024/03/31");
+        for (int rank = 1; rank <= 30; ++rank)
+            env.seed.finalTask(env.ann, big, env.seed.root(big), "Step " + std::to_string(rank), "0:10",
+                               rank);
+        env.seed.singleFrame(env.ann, big, 0, {"2024/03/07", "08 AM", "01 PM"});
+        frmdailyschedule screen(env.services);
+        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+        QCOMPARE(grid->rowCount(), 61);
+        QCOMPARE(grid->item(59, 4)->text(), QString("Step 30"));
+        QCOMPARE(grid->item(59, 1)->text(), QString("12:50 PM"));
+        QCOMPARE(grid->item(60, 4)->text(), QString());
+    }
+
+    void tickingATaskWritesAtOnce() {
+        Env env;
+        frmdailyschedule screen(env.services);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+        auto* box = test::child<QCheckBox>(screen, "chkdone");
+        const std::string task = std::to_string(env.tasks[0]);
+        auto stored = [&] {
+            return test::rows(env.db(), "SELECT done, donedate FROM task WHERE taskno = " + task);
+        };
+
+        // No box on the heading, a reminder or an empty line.
+        for (int row : {0, 1, 4}) {
+            enterCell(grid, row, 3);
+            QVERIFY(!box->isVisible());
+        }
+        enterCell(grid, 3, 3);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isChecked());
+        QCOMPARE(box->text(), QString("No"));
+        QCOMPARE(stored(), (std::vector<test::Row>{{"No", ""}})); // showing the box writes nothing
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->text(), QString("Yes"));
+        QCOMPARE(stored(), (std::vector<test::Row>{{"Yes", "2024/03/06"}}));
+        enterCell(grid, 3, 4);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(grid->item(3, 3)->text(), QString("Yes"));
+
+        enterCell(grid, 3, 3);
+        QVERIFY(box->isChecked());
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(stored(), (std::vector<test::Row>{{"No", " "}}));
+        QTest::keyClick(box, Qt::Key_Down); // the arrows still move through the grid
+        QCOMPARE(grid->currentRow(), 4);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(grid->item(3, 3)->text(), QString("No"));
+        // The other tasks are untouched.
+        QCOMPARE(test::rows(env.db(), "SELECT done FROM task WHERE finaltask = 'Y' ORDER BY taskno"),
+                 (std::vector<test::Row>{{"No"}, {"Yes"}, {"No"}}));
+    }
+
+    void printWritesThePageAndOpensIt() {
+        Env env;
+        frmdailyschedule screen(env.services);
+        test::child<QPushButton>(screen, "Command1")->click();
+        const auto page = env.dir / ReportFileName;
+        QCOMPARE(env.launcher.files, std::vector<std::filesystem::path>{page});
+        QVERIFY(env.prompt.shown.empty());
+        std::ifstream in(page, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QVERIFY(written.find("Dentist") != std::string::npos);
+        QVERIFY(written.find("Lay floor") != std::string::npos);
+    }
+
+    void printIntoAnUnwritableFolderSaysSoAndOpensNothing() {
+        Env env;
+        // A temporary file that cannot be replaced stops even root.
+        std::filesystem::create_directory(env.dir / "RptHtm.htm.tmp");
+        std::ofstream(env.dir / "RptHtm.htm.tmp" / "busy") << "x";
+        frmdailyschedule screen(env.services);
+        test::child<QPushButton>(screen, "Command1")->click();
+        QVERIFY(env.launcher.files.empty());
+        QCOMPARE(env.prompt.shown.size(), size_t(1));
+        QCOMPARE(env.prompt.shown[0].icon, PromptIcon::Error);
+        QVERIFY(env.prompt.shown[0].text.find("could not be written") != std::string::npos);
+        QVERIFY(!std::filesystem::exists(env.dir / ReportFileName));
+    }
+
+    void opensByNameForTheDayChosen() {
+        Env env;
+        QWidget owner;
+        auto answer = test::answerModal<QDialog>(screen::DailySchedule, [](QDialog& window) {
+            QCOMPARE(window.windowTitle(), QString("DAILY SCHEDULE"));
+            QCOMPARE(test::child<QLineEdit>(window, "txtdate")->text(), QString("2024/03/06"));
+            QCOMPARE(test::child<QTableWidget>(window, "MSFlexGrid1")->item(3, 4)->text(),
+                     QString("Lay floor"));
+            QVERIFY(window.isModal());
+            window.accept();
+        });
+        env.services.windows.open(screen::DailySchedule, &owner);
+        QVERIFY(answer->answered());
+    }
+
+    void hintsAndTips() {
+        Env env;
+        frmdailyschedule screen(env.services);
+        QCOMPARE(test::child<QLabel>(screen, "Label1")->text(), QString("DAILY SCHEDULE"));
+        QCOMPARE(test::child<QLabel>(screen, "Label4")->text(),
+                 QString("To edit task's done click in corresponding check-box  of done  column."));
+        QVERIFY(test::child<QLabel>(screen, "Label9")
+                    ->text()
+                    .startsWith("You need to enable printing of background colors in your browser for the "
+                                "colors to show in "
+                                "print-outs. "));
+        QVERIFY(test::child<QLabel>(screen, "Label9")->text().contains("\"Background graphics\""));
+        QCOMPARE(test::child<QLabel>(screen, "Label5")->text(), QString("*"));
+        QCOMPARE(test::child<QLabel>(screen, "Label10")->text(), QString("*"));
+        QCOMPARE(test::child<QPushButton>(screen, "Command1")->text(), QString("&PRINT"));
+        QCOMPARE(test::child<QPushButton>(screen, "Command1")->toolTip(),
+                 QString("To Print the daily schedule report."));
+        QCOMPARE(test::child<QTableWidget>(screen, "MSFlexGrid1")->toolTip(),
+                 QString("Double click on \"no\" to check off finished tasks."));
+        QCOMPARE(test::child<QLabel>(screen, "Label2")->buddy(), test::child<QLineEdit>(screen, "txtdate"));
+    }
+};
+
+OSTREL_UI_TEST(DailyScheduleTest)
+
+#include "frmdailyschedule_uitest.moc"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree with cpack into a scratch folder and checks its name,
+# its file list, its dependencies and its menu entry.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-package-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.out" 2>&1 || {
+    cat "$tmp/cpack.out" >&2
+    fail "cpack"
+}
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb="$tmp/out/ostrel_${version}_$(dpkg --print-architecture).deb"
+[ -n "$version" ] && [ -f "$deb" ] || fail "no package $deb: $(ls "$tmp/out")"
+
+dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | sort >"$tmp/files"
+for path in /usr/bin/ostrel /usr/lib/ostrel/ostrel /usr/share/applications/ostrel.desktop \
+    /usr/share/icons/hicolor/16x16/apps/ostrel.png /usr/share/icons/hicolor/32x32/apps/ostrel.png \
+    /usr/share/icons/hicolor/48x48/apps/ostrel.png /usr/share/ostrel/help/index.html; do
+    grep -qxF "$path" "$tmp/files" || fail "the package lacks $path"
+done
+# The package manager removes a package: no install log, no remover, no "Uninstall Ostrel" entry.
+for name in ST6UNST.LOG ST6UNST.EXE Uninstall ostrel-uninstall.desktop; do
+    grep -q "/$name\$" "$tmp/files" && fail "the package holds $name"
+done
+grep -v '^/usr' "$tmp/files" && fail "the package installs outside /usr"
+
+[ "$(dpkg-deb -f "$deb" Package)" = ostrel ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libsqlite3-0 libsodium23 qt6-qpa-plugins; do
+    echo "$depends" | tr ',' '\n' | grep -q "^ *$library\b" || fail "Depends lacks $library: $depends"
+done
+dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I"
+
+# The unpacked menu entry is valid and starts the packaged program; the program's libraries resolve.
+dpkg-deb -x "$deb" "$tmp/root"
+desktop-file-validate "$tmp/root/usr/share/applications/ostrel.desktop" || fail "desktop-file-validate"
+grep -qxF 'Exec="/usr/lib/ostrel/ostrel"' "$tmp/root/usr/share/applications/ostrel.desktop" ||
+    fail "the menu entry starts something else"
+grep -qxF 'Icon=ostrel' "$tmp/root/usr/share/applications/ostrel.desktop" || fail "the menu entry names no icon"
+[ "$(readlink "$tmp/root/usr/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "/usr/bin/ostrel"
+ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -q 'not found' && fail "unresolved libraries"
+echo "package $(basename "$deb"): ok"

@@ -1,0 +1,202 @@
+#include "support/tempdir.hpp"
+#include "uninstall/remover/removal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool present(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
+}
+
+// A small installation in "<temp>/pre fix" with its log, a folder outside it with a file that must
+// survive, and a symbolic link from inside the installation to that folder.
+class Removal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prefix = dir / "pre fix";
+        outside = dir / "outside";
+        fs::create_directories(prefix / "lib/ostrel");
+        fs::create_directories(prefix / "bin");
+        fs::create_directories(prefix / "share/applications");
+        fs::create_directories(outside);
+        std::ofstream(prefix / "lib/ostrel/ostrel") << "program";
+        std::ofstream(prefix / "share/applications/ostrel.desktop") << "entry";
+        fs::create_symlink("../lib/ostrel/ostrel", prefix / "bin/ostrel");
+        std::ofstream(outside / "victim") << "keep";
+        fs::create_symlink(outside, prefix / "share/link");
+    }
+
+    std::string at(const std::string& relative) const { return (prefix / relative).string(); }
+
+    void writeLog(const std::vector<std::string>& lines) const {
+        std::ofstream out(prefix / "lib/ostrel/ST6UNST.LOG");
+        for (const std::string& line : lines)
+            out << line << "\n";
+    }
+
+    // The log as the installation writes it: files, the log, then the folders it made.
+    std::vector<std::string> installLog() const {
+        return {at("bin/ostrel"),
+                at("lib/ostrel/ostrel"),
+                at("share/applications/ostrel.desktop"),
+                at("lib/ostrel/ST6UNST.LOG"),
+                at("share/applications"),
+                at("lib/ostrel"),
+                at("lib"),
+                at("bin"),
+                at("share")};
+    }
+
+    int remove(const std::vector<std::string>& userFolders = {}) {
+        return remover::RemoveInstallation(at("lib/ostrel/ST6UNST.LOG"), userFolders, problems);
+    }
+
+    test::TempDir dir;
+    fs::path prefix;
+    fs::path outside;
+    std::ostringstream problems;
+};
+
+TEST_F(Removal, RemovesWhatTheLogListsAndTheFoldersItMade) {
+    fs::remove(prefix / "share/link");
+    writeLog(installLog());
+    EXPECT_EQ(remove(), 0);
+    EXPECT_EQ(problems.str(), "");
+    EXPECT_TRUE(fs::is_empty(prefix)) << fs::begin(fs::directory_iterator(prefix))->path();
+    EXPECT_TRUE(present(outside / "victim"));
+}
+
+TEST_F(Removal, KeepsFoldersThatHoldOtherFilesAndSkipsWhatIsGone) {
+    std::ofstream(prefix / "share/applications/other.desktop") << "not ours";
+    fs::remove(prefix / "lib/ostrel/ostrel");
+    writeLog(installLog());
+    EXPECT_EQ(remove(), 0);
+    EXPECT_EQ(problems.str(), "");
+    EXPECT_TRUE(present(prefix / "share/applications/other.desktop"));
+    EXPECT_FALSE(present(prefix / "share/applications/ostrel.desktop"));
+    EXPECT_FALSE(present(prefix / "lib"));
+    EXPECT_FALSE(present(prefix / "bin"));
+}
+
+TEST_F(Removal, NeverReachesOutsideTheInstallation) {
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"../../outside/victim", "outside the installation folder"},
+             {(outside / "victim").string(), "outside the installation folder"},
+             {at("share/link/victim"), "leads through a symbolic link"},
+             {at("lib/../../outside/victim"), "not a plain path"},
+             {at("lib/./ostrel/ostrel"), "not a plain path"},
+             {at("lib//ostrel/ostrel"), "not a plain path"},
+             {prefix.string(), "outside the installation folder"},
+         }) {
+        SCOPED_TRACE(c.line);
+        problems.str("");
+        writeLog({c.line, at("lib/ostrel/ST6UNST.LOG")});
+        EXPECT_EQ(remove(), 1);
+        EXPECT_NE(problems.str().find("skipped \"" + c.line + "\": " + c.reason), std::string::npos)
+            << problems.str();
+        EXPECT_TRUE(present(outside / "victim"));
+        EXPECT_TRUE(present(prefix / "lib/ostrel/ostrel"));
+        EXPECT_FALSE(present(prefix / "lib/ostrel/ST6UNST.LOG"));
+    }
+}
+
+TEST_F(Removal, RemovesALinkItselfNotWhatItPointsTo) {
+    writeLog({at("share/link"), at("lib/ostrel/ST6UNST.LOG")});
+    EXPECT_EQ(remove(), 0);
+    EXPECT_FALSE(present(prefix / "share/link"));
+    EXPECT_TRUE(present(outside / "victim"));
+}
+
+TEST_F(Removal, ALogThatDoesNotNameItselfRemovesNothing) {
+    struct Case {
+        std::vector<std::string> lines;
+    };
+    // Not listed at all; listed only under another installation folder.
+    fs::create_directories(dir / "other/lib/ostrel");
+    for (const Case& c : std::vector<Case>{
+             {{at("lib/ostrel/ostrel")}},
+             {{at("lib/ostrel/ostrel"), (dir / "other/lib/ostrel/ST6UNST.LOG").string()}},
+         }) {
+        problems.str("");
+        writeLog(c.lines);
+        EXPECT_EQ(remove(), 1);
+        EXPECT_NE(problems.str().find("nothing was removed"), std::string::npos) << problems.str();
+        EXPECT_TRUE(present(prefix / "lib/ostrel/ostrel"));
+        EXPECT_TRUE(present(prefix / "lib/ostrel/ST6UNST.LOG"));
+    }
+    problems.str("");
+    EXPECT_EQ(remover::RemoveInstallation((dir / "missing.log").string(), {}, problems), 1);
+    EXPECT_NE(problems.str().find("cannot read the log"), std::string::npos);
+}
+
+TEST_F(Removal, LeavesTheUsersFilesAlone) {
+    // An installation into the user's own ~/.local, with a log that lists the user's database and
+    // settings as if they were installed files.
+    fs::path home = dir / "home";
+    fs::path local = home / ".local";
+    fs::create_directories(local / "lib/ostrel");
+    fs::create_directories(local / "share/Ostrel");
+    fs::create_directories(home / ".config/Ostrel");
+    std::ofstream(local / "share/Ostrel/kelvane.mdb") << "plans";
+    std::ofstream(home / ".config/Ostrel/Ostrel.conf") << "[Data]\n";
+    std::ofstream(local / "lib/ostrel/ostrel") << "program";
+    std::map<std::string, std::string> environment{{"HOME", home.string()}};
+    auto folders = remover::UserFolders([&](const char* name) {
+        auto it = environment.find(name);
+        return it == environment.end() ? nullptr : it->second.c_str();
+    });
+    std::ofstream(local / "lib/ostrel/ST6UNST.LOG") << (local / "share/Ostrel/kelvane.mdb").string() << "\n"
+                                                    << (local / "share/Ostrel").string() << "\n"
+                                                    << (local / "lib/ostrel/ostrel").string() << "\n"
+                                                    << (local / "lib/ostrel/ST6UNST.LOG").string() << "\n";
+    EXPECT_EQ(remover::RemoveInstallation((local / "lib/ostrel/ST6UNST.LOG").string(), folders, problems), 2);
+    EXPECT_NE(problems.str().find("kelvane.mdb\": inside the user's own files"), std::string::npos)
+        << problems.str();
+    EXPECT_NE(problems.str().find("share/Ostrel\": one of the user's own folders"), std::string::npos);
+    EXPECT_TRUE(present(local / "share/Ostrel/kelvane.mdb"));
+    EXPECT_FALSE(present(local / "lib/ostrel/ostrel"));
+}
+
+TEST(RemoverUserFolders, FollowTheEnvironmentAndTheSettings) {
+    test::TempDir config;
+    fs::create_directories(config / "Ostrel");
+    std::ofstream(config / "Ostrel/Ostrel.conf")
+        << "[General]\nFolder=/not/this\n[Data]\nFolder=/plans/here\n";
+    std::ofstream(config / "user-dirs.dirs") << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n";
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> folders;
+    };
+    std::string c = config.path().string();
+    for (const Case& k : std::vector<Case>{
+             {{{"HOME", "/h"}},
+              {"/h/.local/share/Ostrel", "/h/.config/Ostrel", "/h/.config/autostart", "/h/Desktop"}},
+             {{{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", c}},
+              {"/d/Ostrel", c + "/Ostrel", c + "/autostart", "/plans/here", "/h/Schreibtisch"}},
+             // A relative XDG folder is not valid and falls back to the default.
+             {{{"HOME", "/h"}, {"XDG_DATA_HOME", "rel"}},
+              {"/h/.local/share/Ostrel", "/h/.config/Ostrel", "/h/.config/autostart", "/h/Desktop"}},
+             {{}, {}},
+         }) {
+        auto folders = remover::UserFolders([&](const char* name) {
+            auto it = k.environment.find(name);
+            return it == k.environment.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(folders, k.folders);
+    }
+}
+
+} // namespace
+} // namespace ostrel
