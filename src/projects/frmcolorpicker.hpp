@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projects/qtcolourbox.hpp" // the colour boxes it shows, for the screens that include this
 #include "shell/services.hpp"
 #include "store/entrykind.hpp"
 

@@ -62,7 +62,7 @@ private slots:
         const int dig = seed.finalTask(ann, garden, seed.root(garden), "Dig beds", "1:0", 1);
         const int sow = seed.finalTask(ann, garden, seed.root(garden), "Sow peas", "1:0", 2);
 
-        p.choose(&frmSelection::Option1);
+        p.choose(test::Program::Open);
         MDIForm1* main = p.main();
         QVERIFY(main != nullptr && main->isVisible());
         auto* users = test::child<QComboBox>(main, "cmbuser");
