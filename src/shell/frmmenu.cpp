@@ -16,20 +16,20 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QStringLiteral("TrayIcon"));
 
-    m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")), this);
-    m_tray->setObjectName(QStringLiteral("Picture1"));
-    m_tray->setToolTip(QStringLiteral("Ostrel"));
-    connect(m_tray, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
+    Picture1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")), this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Ostrel"));
+    connect(Picture1, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
 
-    m_timer3 = new QTimer(this);
-    m_timer3->setObjectName(QStringLiteral("Timer3"));
-    m_timer3->setInterval(45000);
-    connect(m_timer3, &QTimer::timeout, this, &frmMenu::reminderTick);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(45000);
+    connect(Timer3, &QTimer::timeout, this, &frmMenu::reminderTick);
 
-    m_trayWatch = new QTimer(this);
-    m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
-    m_trayWatch->setInterval(3000);
-    connect(m_trayWatch, &QTimer::timeout, this, &frmMenu::checkTray);
+    TrayWatch = new QTimer(this);
+    TrayWatch->setObjectName(QStringLiteral("TrayWatch"));
+    TrayWatch->setInterval(3000);
+    connect(TrayWatch, &QTimer::timeout, this, &frmMenu::checkTray);
 }
 
 void frmMenu::setTrayProbe(std::function<bool()> probe) {
@@ -40,8 +40,8 @@ void frmMenu::checkTray() {
     if (m_hasTray || !m_trayProbe())
         return;
     m_hasTray = true;
-    m_trayWatch->stop();
-    m_tray->show();
+    TrayWatch->stop();
+    Picture1->show();
 }
 
 frmMenu::~frmMenu() {
@@ -51,23 +51,23 @@ frmMenu::~frmMenu() {
 
 void frmMenu::start() {
     AddTrayIcon();
-    m_timer3->start();
+    Timer3->start();
     ShowTraySelection();
 }
 
 void frmMenu::AddTrayIcon() {
     if (m_hasTray) {
-        m_tray->show();
+        Picture1->show();
         return;
     }
     checkTray();
     if (!m_hasTray)
-        m_trayWatch->start();
+        TrayWatch->start();
 }
 
 void frmMenu::RemoveTrayIcon() {
-    m_trayWatch->stop();
-    m_tray->hide();
+    TrayWatch->stop();
+    Picture1->hide();
 }
 
 void frmMenu::ShowTraySelection() {

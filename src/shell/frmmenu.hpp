@@ -34,7 +34,7 @@ public:
     // Null until "Open" first shows it.
     MDIForm1* mainWindow() const { return m_main; }
     frmSelection* selection() const { return m_selection; }
-    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    QSystemTrayIcon* trayIcon() const { return Picture1; }
     // True once a tray was found and the icon put in it.
     bool hasTray() const { return m_hasTray; }
     // How the presence of a tray is found out; the desktop's own answer by
@@ -61,9 +61,9 @@ private:
 
     Services& m_services;
     std::vector<MainScreen> m_screens; // handed to the main window
-    QSystemTrayIcon* m_tray;
-    QTimer* m_timer3;
-    QTimer* m_trayWatch; // runs while no tray has been found
+    QSystemTrayIcon* Picture1;
+    QTimer* Timer3;
+    QTimer* TrayWatch; // runs while no tray has been found
     std::function<bool()> m_trayProbe;
     QPointer<frmSelection> m_selection;
     MDIForm1* m_main = nullptr;
