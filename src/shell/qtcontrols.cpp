@@ -54,9 +54,8 @@ QLabel* labelOf(const QWidget* control) {
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
-    setPalette(palette);
+    // A style sheet, not the palette: the colour must hold in a toolbar too.
+    setStyleSheet(QStringLiteral("color: palette(link);"));
     setUnderlined(false);
 }
 

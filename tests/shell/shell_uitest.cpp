@@ -214,6 +214,16 @@ private slots:
         p.choose(Program::Open);
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.prompt.shown.size(), std::size_t(1));
+
+        // Asked for on the shortcut screen, the failure is told again, and the screen closes.
+        p.main()->showShortcuts(false);
+        auto* screen = child<frmShortcut>(p.main(), "frmShortcut");
+        child<QCheckBox>(screen, "ChkDesktop")->setChecked(true);
+        child<QPushButton>(screen, "CmdOK")->click();
+        QCOMPARE(p.prompt.shown.size(), std::size_t(2));
+        QVERIFY(p.prompt.lastText().starts_with("Ostrel cannot make the shortcut "));
+        QCOMPARE(p.prompt.shown.back().icon, PromptIcon::Warning);
+        QTRY_VERIFY(p.main()->findChild<frmShortcut*>("frmShortcut") == nullptr);
     }
 
     void dialogOptions() {
@@ -368,14 +378,14 @@ private slots:
         QVERIFY(!child<QCheckBox>(p.main(), "ChkStartup1")->isEnabled());
 
         child<QCheckBox>(p.main(), "ChkDesktop1")->setChecked(true);
-        screen->findChild<QPushButton*>("CmdOK")->click();
+        child<QPushButton>(screen, "CmdOK")->click();
         QVERIFY(!FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QTRY_VERIFY(p.main()->findChild<frmShortcut*>("frmShortcut") == nullptr);
 
         // Set Default with neither present makes both.
         p.main()->showShortcuts(false);
         QVERIFY(child<QGroupBox>(p.main(), "Frame1")->isVisible());
-        child<frmShortcut>(p.main(), "frmShortcut")->findChild<QPushButton*>("CmdDefault")->click();
+        child<QPushButton>(child<frmShortcut>(p.main(), "frmShortcut"), "CmdDefault")->click();
         QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QVERIFY(FileExist(ShortcutPath(paths, StartupShortcutFolder)));
     }
