@@ -1,0 +1,47 @@
+#pragma once
+
+#include "store/timetext.hpp"
+
+#include <optional>
+#include <string>
+
+namespace ostrel {
+
+// The minutes of one day that one check of the reminders looks at, both
+// included, as minutes since midnight.
+struct MinuteSpan {
+    std::string day; // "yyyy/mm/dd"
+    int first = 0;
+    int last = 0;
+    bool operator==(const MinuteSpan&) const = default;
+};
+
+// Remembers the last minute the reminder check covered, so that every minute
+// is looked at once: a reminder is raised once for its minute, and one whose
+// minute went by while the computer slept or the program was busy is raised
+// by the next check of the same day.
+class AlertSchedule {
+public:
+    // What the check at `now` looks at. The first check for a user looks at its
+    // own minute only; a later one at every minute after the last covered, up
+    // to now, on the same day, or from midnight on when the day has changed.
+    // Nothing without a user, or when now's minute was already covered (a
+    // second check in the same minute, or the clock set back).
+    std::optional<MinuteSpan> pending(int userNo, const std::string& today, const ClockTime& now) const;
+
+    // The span was checked and its reminders raised.
+    void covered(int userNo, const MinuteSpan& span);
+
+    // The next check starts afresh at its own minute (no user, or another one).
+    void forget();
+
+private:
+    int m_user = 0;
+    std::string m_day;
+    int m_last = -1;
+};
+
+// How long to wait from now until the next minute begins, in milliseconds.
+int MillisecondsToNextMinute(const ClockTime& now);
+
+} // namespace ostrel
