@@ -1,6 +1,7 @@
 // Renders Ostrel's screens with a little sample data into PNG files, one per
 // screen, for people to look at. Run under a display (scripts/screenshot uses Xvfb).
 
+#include "app/screentable.hpp"
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
@@ -9,6 +10,7 @@
 #include "shell/frmshortcut.hpp"
 #include "shell/mdiform1.hpp"
 #include "shell/qtapplication.hpp"
+#include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
 #include "users/users.hpp"
 
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     DesktopPaths paths{temp.filePath(QStringLiteral("Desktop")).toStdString(),
                        temp.filePath(QStringLiteral("autostart")).toStdString(), "/usr/bin/ostrel"};
-    OstrelApp ostrel(settingsFile, paths, prompt, launcher, clock);
+    OstrelApp ostrel(settingsFile, paths, prompt, launcher, clock, AppScreens());
     if (!ostrel.start())
         return 1;
     frmMenu& menu = ostrel.trayHost();
@@ -111,8 +113,8 @@ int main(int argc, char** argv) {
     main->setGeometry(main->screen()->availableGeometry());
     sampleData(ostrel.services().db());
     // The selection screen read the (then empty) user list when it opened.
-    main->ShowOnly("none");
-    main->ShowOnly("frmuserselect");
+    main->openScreen(QStringLiteral("frmuserselect"))->parentWidget()->close();
+    main->ShowOnly(screen::UserSelect);
     save(main, QStringLiteral("frmuserselect"));
 
     RemoveShortcut(paths, StartupShortcutFolder);
@@ -124,12 +126,12 @@ int main(int argc, char** argv) {
     AppState& state = ostrel.services().state;
     state.CurrentUserNo = *FindUserNo(ostrel.services().db(), "Ann Baker");
     main->setUserChosen(true);
-    main->ShowOnly("frmuserhome");
+    main->ShowOnly(screen::UserHome);
     settle();
-    if (auto* home = main->findChild<frmuserhome*>(QStringLiteral("frmuserhome"))) {
-        home->List1->setCurrentRow(0);
-        home->List1->item(0)->setSelected(true);
-        emit home->List1->itemClicked(home->List1->item(0));
+    if (auto* list = main->findChild<QListWidget*>(QStringLiteral("List1"))) {
+        list->setCurrentRow(0);
+        list->item(0)->setSelected(true);
+        emit list->itemClicked(list->item(0));
     }
     save(main, QStringLiteral("frmuserhome"));
 

@@ -1,3 +1,4 @@
+#include "app/screentable.hpp"
 #include "shell/qtapplication.hpp"
 #include "shell/qtseams.hpp"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     app.setPrompt(&prompt);
 
     ostrel::OstrelApp ostrelApp(ostrel::DefaultSettingsFile(), ostrel::DefaultDesktopPaths(), prompt,
-                                launcher, clock);
+                                launcher, clock, ostrel::AppScreens());
     QObject::connect(&ostrelApp, &ostrel::OstrelApp::quitRequested, &app, [] { QCoreApplication::quit(); });
     if (!ostrelApp.start())
         return 1;

@@ -2,12 +2,12 @@
 
 #include "projects/frmcolorpicker.hpp"
 #include "shell/browser.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
 
 #include <QButtonGroup>
 #include <QDate>
 #include <QDateEdit>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,43 +27,18 @@ namespace {
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 const QString ColourCaption = QStringLiteral("Colour");
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    if (tip != nullptr)
-        button->setToolTip(QString::fromUtf8(tip));
-    return button;
-}
-
-QDateEdit* makeDatePicker(QWidget* parent, const char* name, const char* tip) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
+QDateEdit* makeDatePicker(QWidget* parent, const char* name, const ControlText& text) {
+    auto* picker = makeControl<QDateEdit>(parent, name, text);
     picker->setDisplayFormat(DateFormat);
     picker->setCalendarPopup(true);
-    picker->setToolTip(QString::fromUtf8(tip));
     return picker;
 }
 
-QLineEdit* makeDateBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+QLineEdit* makeDateBox(QWidget* parent, const char* name, const ControlText& text) {
+    auto* box = makeControl<QLineEdit>(parent, name, text);
     box->setReadOnly(true);
     box->setFixedWidth(100);
     return box;
-}
-
-// Stands in for the late-task screen until it is written.
-void showLateTasksPlaceholder(QWidget* parent) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("frmlatetask"));
-    dialog.setWindowTitle(QStringLiteral("LATE TASKS"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(
-        new QLabel(QStringLiteral("The list of late tasks comes with a later version of Ostrel."), &dialog));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    dialog.exec();
 }
 
 } // namespace
@@ -72,89 +47,57 @@ frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* pare
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmuserhome"));
     setWindowTitle(QStringLiteral(" HOME"));
-    openLateTasks = [this] { showLateTasksPlaceholder(this); };
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+}
 
-    optProject = new QRadioButton(QStringLiteral("Project"), this);
-    optProject->setObjectName(QStringLiteral("optProject"));
-    optActivity = new QRadioButton(QStringLiteral("Activity"), this);
-    optActivity->setObjectName(QStringLiteral("optActivity"));
+void frmuserhome::buildControls() {
+    optProject = makeControl<QRadioButton>(this, "optProject", {.caption = "Project"});
+    optActivity = makeControl<QRadioButton>(this, "optActivity", {.caption = "Activity"});
     auto* options = new QButtonGroup(this);
     options->addButton(optProject);
     options->addButton(optActivity);
-    connect(optProject, &QRadioButton::clicked, this, [this] { optionClick(EntryKind::Project); });
-    connect(optActivity, &QRadioButton::clicked, this, [this] { optionClick(EntryKind::Activity); });
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = makeControl<QListWidget>(this, "List1",
+                                     {.tip = "Click to select. Double click to enter modifications below.",
+                                      .accessible = "Projects and activities"});
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List1->setToolTip(QStringLiteral("Click to select. Double click to enter modifications below."));
-    List1->setAccessibleName(QStringLiteral("Projects and activities"));
     List1->installEventFilter(this);
-    // A click and a keyboard move both count as clicking the entry.
-    connect(List1, &QListWidget::itemClicked, this, [this] { entryClick(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_refreshing && List1->currentItem() != nullptr)
-            entryClick();
-    });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { entryDoubleClick(); });
 
-    auto* colourLabel = new QLabel(ColourCaption, this);
     CurColor = makeColourBox(QStringLiteral("CurColor"), this);
     CurColor->setFixedSize(56, 24);
-    MaskEdBox3 = makeDateBox(this, "MaskEdBox3");
-    MaskEdBox4 = makeDateBox(this, "MaskEdBox4");
-    auto* startLabel = new QLabel(QStringLiteral("Start"), this);
-    auto* endLabel = new QLabel(QStringLiteral("End"), this);
-    startLabel->setBuddy(MaskEdBox3);
-    endLabel->setBuddy(MaskEdBox4);
+    MaskEdBox3 = makeDateBox(this, "MaskEdBox3", {.label = "Start"});
+    MaskEdBox4 = makeDateBox(this, "MaskEdBox4", {.label = "End"});
 
-    auto* addBox = new QGroupBox(QStringLiteral("Add Project/Activity"), this);
-    addBox->setObjectName(QStringLiteral("grpAdd"));
-    auto* nameLabel = new QLabel(QStringLiteral("Name"), addBox);
-    txtadd = new QLineEdit(addBox);
-    txtadd->setObjectName(QStringLiteral("txtadd"));
+    grpAdd = makeControl<QGroupBox>(this, "grpAdd", {.caption = "Add Project/Activity"});
+    txtadd =
+        makeControl<QLineEdit>(grpAdd, "txtadd", {.tip = "New Activity/Projects name.", .label = "Name"});
     txtadd->setMaxLength(35);
-    txtadd->setToolTip(QStringLiteral("New Activity/Projects name."));
-    nameLabel->setBuddy(txtadd);
-    // Enter saves with whichever of OK and EDIT is active.
-    connect(txtadd, &QLineEdit::returnPressed, this, [this] {
-        if (CmdOK->isEnabled())
-            addEntry();
-        else if (Command1->isEnabled())
-            editEntry();
-    });
-    MaskEdBox1 = makeDatePicker(addBox, "MaskEdBox1", "Select start date.");
-    MaskEdBox2 = makeDatePicker(addBox, "MaskEdBox2", "Select end date.");
-    auto* fromLabel = new QLabel(QStringLiteral("Start date"), addBox);
-    auto* toLabel = new QLabel(QStringLiteral("End date"), addBox);
-    fromLabel->setBuddy(MaskEdBox1);
-    toLabel->setBuddy(MaskEdBox2);
-    CmdOK = makeButton(addBox, "CmdOK", "&OK", "To add Activity/Project.");
-    Command1 = makeButton(addBox, "Command1", "&EDIT", "Confirm changes");
-    connect(CmdOK, &QPushButton::clicked, this, &frmuserhome::addEntry);
-    connect(Command1, &QPushButton::clicked, this, &frmuserhome::editEntry);
+    MaskEdBox1 = makeDatePicker(grpAdd, "MaskEdBox1", {.tip = "Select start date.", .label = "Start date"});
+    MaskEdBox2 = makeDatePicker(grpAdd, "MaskEdBox2", {.tip = "Select end date.", .label = "End date"});
+    CmdOK = makeControl<QPushButton>(grpAdd, "CmdOK", {.caption = "&OK", .tip = "To add Activity/Project."});
+    Command1 = makeControl<QPushButton>(grpAdd, "Command1", {.caption = "&EDIT", .tip = "Confirm changes"});
 
-    cmdsetcolor =
-        makeButton(this, "cmdsetcolor", "SET COLOR", "Assign color to selected project or activity.");
-    cmdframes = makeButton(this, "cmdframes", "&FRAMES", "Assign time frames to project or activity.");
-    cmdtask = makeButton(this, "cmdtask", "&TASK", "Task breakdown.");
-    cmdreminder = makeButton(this, "cmdreminder", "&REMINDER", "Add Reminders to your schedule.");
-    cmdschedule = makeButton(this, "cmdschedule", "&SCHEDULE", "View Week and Day schedules.");
-    cmdlatetask = makeButton(this, "cmdlatetask", "&LATE TASKS", "View past due tasks.");
-    cmddelete = makeButton(this, "cmddelete", "&DELETE", "Delete project or activity.");
-    CmdURL = makeButton(this, "CmdURL", "Productivity", nullptr);
-    connect(cmdsetcolor, &QPushButton::clicked, this, &frmuserhome::setColour);
-    connect(cmdframes, &QPushButton::clicked, this, &frmuserhome::showFrames);
-    connect(cmdtask, &QPushButton::clicked, this, &frmuserhome::showTasks);
-    connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmreminder"); });
-    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmschedule"); });
-    connect(cmdlatetask, &QPushButton::clicked, this, [this] {
-        if (openLateTasks)
-            openLateTasks();
-    });
-    connect(cmddelete, &QPushButton::clicked, this, &frmuserhome::deleteEntries);
-    connect(CmdURL, &QPushButton::clicked, this, &frmuserhome::openProductivity);
+    cmdsetcolor = makeControl<QPushButton>(
+        this, "cmdsetcolor",
+        {.caption = "SET COLOR", .tip = "Assign color to selected project or activity."});
+    cmdframes = makeControl<QPushButton>(
+        this, "cmdframes", {.caption = "&FRAMES", .tip = "Assign time frames to project or activity."});
+    cmdtask = makeControl<QPushButton>(this, "cmdtask", {.caption = "&TASK", .tip = "Task breakdown."});
+    cmdreminder = makeControl<QPushButton>(
+        this, "cmdreminder", {.caption = "&REMINDER", .tip = "Add Reminders to your schedule."});
+    cmdschedule = makeControl<QPushButton>(this, "cmdschedule",
+                                           {.caption = "&SCHEDULE", .tip = "View Week and Day schedules."});
+    cmdlatetask = makeControl<QPushButton>(this, "cmdlatetask",
+                                           {.caption = "&LATE TASKS", .tip = "View past due tasks."});
+    cmddelete = makeControl<QPushButton>(this, "cmddelete",
+                                         {.caption = "&DELETE", .tip = "Delete project or activity."});
+    CmdURL = makeControl<QPushButton>(this, "CmdURL", {.caption = "Productivity"});
+}
 
+void frmuserhome::layoutControls() {
     // Left: the list and what the clicked entry shows.
     auto* optionRow = new QHBoxLayout;
     optionRow->addWidget(optProject);
@@ -162,13 +105,14 @@ frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* pare
     optionRow->addWidget(optActivity);
     optionRow->addStretch(1);
 
+    auto* colourLabel = new QLabel(ColourCaption, this);
     auto* details = new QGridLayout;
     details->setHorizontalSpacing(8);
-    details->addWidget(startLabel, 0, 0);
+    details->addWidget(labelOf(MaskEdBox3), 0, 0);
     details->addWidget(MaskEdBox3, 0, 1);
     details->addWidget(colourLabel, 0, 3, Qt::AlignRight);
     details->addWidget(CurColor, 0, 4);
-    details->addWidget(endLabel, 1, 0);
+    details->addWidget(labelOf(MaskEdBox4), 1, 0);
     details->addWidget(MaskEdBox4, 1, 1);
     details->setColumnStretch(2, 1);
 
@@ -179,14 +123,14 @@ frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* pare
     left->addLayout(details);
 
     // Right: adding and editing, then the ways on.
-    auto* addGrid = new QGridLayout(addBox);
+    auto* addGrid = new QGridLayout(grpAdd);
     addGrid->setHorizontalSpacing(10);
     addGrid->setVerticalSpacing(10);
-    addGrid->addWidget(nameLabel, 0, 0);
+    addGrid->addWidget(labelOf(txtadd), 0, 0);
     addGrid->addWidget(txtadd, 0, 1, 1, 3);
-    addGrid->addWidget(fromLabel, 1, 0);
+    addGrid->addWidget(labelOf(MaskEdBox1), 1, 0);
     addGrid->addWidget(MaskEdBox1, 1, 1);
-    addGrid->addWidget(toLabel, 1, 2, Qt::AlignRight);
+    addGrid->addWidget(labelOf(MaskEdBox2), 1, 2, Qt::AlignRight);
     addGrid->addWidget(MaskEdBox2, 1, 3);
     auto* addButtons = new QHBoxLayout;
     addButtons->addStretch(1);
@@ -207,7 +151,7 @@ frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* pare
 
     auto* right = new QVBoxLayout;
     right->setSpacing(16);
-    right->addWidget(addBox);
+    right->addWidget(grpAdd);
     right->addLayout(buttons);
     right->addStretch(1);
 
@@ -223,8 +167,36 @@ frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* pare
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
     setFixedSize(760, 520);
+}
 
-    load();
+void frmuserhome::connectSignals() {
+    connect(optProject, &QRadioButton::clicked, this, [this] { optionClick(EntryKind::Project); });
+    connect(optActivity, &QRadioButton::clicked, this, [this] { optionClick(EntryKind::Activity); });
+    // A click and a keyboard move both count as clicking the entry.
+    connect(List1, &QListWidget::itemClicked, this, [this] { entryClick(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_refreshing && List1->currentItem() != nullptr)
+            entryClick();
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { entryDoubleClick(); });
+    // Enter saves with whichever of OK and EDIT is active.
+    connect(txtadd, &QLineEdit::returnPressed, this, [this] {
+        if (CmdOK->isEnabled())
+            addEntry();
+        else if (Command1->isEnabled())
+            editEntry();
+    });
+    connect(CmdOK, &QPushButton::clicked, this, &frmuserhome::addEntry);
+    connect(Command1, &QPushButton::clicked, this, &frmuserhome::editEntry);
+    connect(cmdsetcolor, &QPushButton::clicked, this, &frmuserhome::setColour);
+    connect(cmdframes, &QPushButton::clicked, this, &frmuserhome::showFrames);
+    connect(cmdtask, &QPushButton::clicked, this, &frmuserhome::showTasks);
+    connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Reminder); });
+    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
+    connect(cmdlatetask, &QPushButton::clicked, this,
+            [this] { m_services.windows.open(screen::LateTasks, this); });
+    connect(cmddelete, &QPushButton::clicked, this, &frmuserhome::deleteEntries);
+    connect(CmdURL, &QPushButton::clicked, this, &frmuserhome::openProductivity);
 }
 
 void frmuserhome::load() {
@@ -350,10 +322,7 @@ void frmuserhome::addEntry() {
     const auto notice =
         kind == EntryKind::Project ? AddProject(db, userNo, name, start, end) : AddActivity(db, userNo, name);
     if (notice) {
-        m_services.prompt.show(*notice);
-        // The name messages send the focus back to the name; the date message leaves it.
-        if (!notice->text.starts_with("Invalid Date"))
-            txtadd->setFocus();
+        tell(*notice);
         return;
     }
     Command1->setEnabled(false);
@@ -372,9 +341,7 @@ void frmuserhome::editEntry() {
                                           MaskEdBox2->date().toString(DateFormat).toStdString())
                             : EditActivity(db, userNo, m_editActivityNo, name);
     if (notice) {
-        m_services.prompt.show(*notice);
-        if (!notice->text.starts_with("Invalid Date"))
-            txtadd->setFocus();
+        tell(*notice);
         return;
     }
     txtadd->clear();
@@ -383,6 +350,10 @@ void frmuserhome::editEntry() {
     cmddelete->setEnabled(false);
     Command1->setEnabled(false);
     load();
+}
+
+void frmuserhome::tell(const Notice& notice) {
+    showNotice<HomeField>(m_services.prompt, notice, {{HomeField::txtadd, txtadd}});
 }
 
 std::vector<int> frmuserhome::selectedNumbers() const {
@@ -422,7 +393,7 @@ void frmuserhome::showFrames() {
         m_services.prompt.message("Please select Project or Activity.", PromptIcon::Information);
         return;
     }
-    m_navigator.ShowOnly("frmtimeframe");
+    m_navigator.ShowOnly(screen::Timeframe);
 }
 
 void frmuserhome::setColour() {
@@ -430,9 +401,8 @@ void frmuserhome::setColour() {
         m_services.prompt.message("Please select the Project or Activity.", PromptIcon::Information);
         return;
     }
-    frmcolorpicker picker(m_services, this);
     // Repaint our colour box from what the picker stored.
-    if (picker.exec() == QDialog::Accepted)
+    if (m_services.windows.open(screen::ColorPicker, this))
         entryClick();
 }
 
@@ -444,7 +414,7 @@ void frmuserhome::showTasks() {
         return;
     }
     m_services.state.SelProjectNo = numbers.back();
-    m_navigator.ShowOnly("frmtask");
+    m_navigator.ShowOnly(screen::Task);
 }
 
 void frmuserhome::openProductivity() {

@@ -6,11 +6,11 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QDateEdit;
 class QFrame;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -26,34 +26,15 @@ class frmuserhome : public QWidget {
 public:
     frmuserhome(Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
-    // Shows the late-task screen modally; a placeholder until that screen exists.
-    std::function<void()> openLateTasks;
-
-    QRadioButton* optProject = nullptr;
-    QRadioButton* optActivity = nullptr;
-    QListWidget* List1 = nullptr;
-    QFrame* CurColor = nullptr;
-    QLineEdit* MaskEdBox3 = nullptr;
-    QLineEdit* MaskEdBox4 = nullptr;
-    QLineEdit* txtadd = nullptr;
-    QDateEdit* MaskEdBox1 = nullptr;
-    QDateEdit* MaskEdBox2 = nullptr;
-    QPushButton* CmdOK = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdsetcolor = nullptr;
-    QPushButton* cmdframes = nullptr;
-    QPushButton* cmdtask = nullptr;
-    QPushButton* cmdreminder = nullptr;
-    QPushButton* cmdschedule = nullptr;
-    QPushButton* cmdlatetask = nullptr;
-    QPushButton* cmddelete = nullptr;
-    QPushButton* CmdURL = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
     void load();
+
     EntryKind shownKind() const;
     void optionClick(EntryKind kind);
     void refreshList(EntryKind kind);
@@ -67,6 +48,7 @@ private:
     void showTasks();
     void openProductivity();
     void paintCurColor(const std::string& colour);
+    void tell(const Notice& notice); // shows it and moves the focus to its field
     std::vector<int> selectedNumbers() const;
     // SelKind and the number of the first selected entry; false when none is selected.
     bool selectFirst();
@@ -76,6 +58,27 @@ private:
     int m_editProjectNo = 0; // the entries last double-clicked, which EDIT renames
     int m_editActivityNo = 0;
     bool m_refreshing = false;
+
+    QRadioButton* optProject;
+    QRadioButton* optActivity;
+    QListWidget* List1;
+    QFrame* CurColor;
+    QLineEdit* MaskEdBox3;
+    QLineEdit* MaskEdBox4;
+    QGroupBox* grpAdd;
+    QLineEdit* txtadd;
+    QDateEdit* MaskEdBox1;
+    QDateEdit* MaskEdBox2;
+    QPushButton* CmdOK;
+    QPushButton* Command1;
+    QPushButton* cmdsetcolor;
+    QPushButton* cmdframes;
+    QPushButton* cmdtask;
+    QPushButton* cmdreminder;
+    QPushButton* cmdschedule;
+    QPushButton* cmdlatetask;
+    QPushButton* cmddelete;
+    QPushButton* CmdURL;
 };
 
 } // namespace ostrel

@@ -70,7 +70,7 @@ std::optional<Notice> AddProject(Database& db, int userNo, const std::string& ty
     std::string name = CleanText(typedName);
     // Quotes only would leave an entry without a name.
     if (name.empty())
-        return Notice{"Please enter Project or Activity.", PromptIcon::Information};
+        return NoticeFor(HomeField::txtadd, "Please enter Project or Activity.", PromptIcon::Information);
     if (endDate < startDate)
         return invalidDate();
 
@@ -78,7 +78,7 @@ std::optional<Notice> AddProject(Database& db, int userNo, const std::string& ty
     // nobody can take the name or a number in between.
     Transaction tx = db.transaction();
     if (nameTaken(db, userNo, EntryKind::Project, name))
-        return Notice{"Following Name already exists.", PromptIcon::Error};
+        return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
     int projectNo = db.nextKey("projects", "projectno");
     db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, ?, ?)",
            projectNo, name, startDate, endDate, userNo);
@@ -97,11 +97,11 @@ std::optional<Notice> AddProject(Database& db, int userNo, const std::string& ty
 std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& typedName) {
     std::string name = CleanText(typedName);
     if (name.empty())
-        return Notice{"Please enter Project or Activity.", PromptIcon::Information};
+        return NoticeFor(HomeField::txtadd, "Please enter Project or Activity.", PromptIcon::Information);
 
     Transaction tx = db.transaction();
     if (nameTaken(db, userNo, EntryKind::Activity, name))
-        return Notice{"Following Name already exists.", PromptIcon::Error};
+        return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
     int activityNo = db.nextKey("activity", "activityno");
     db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (?, ?, ?)", activityNo, name,
            userNo);
@@ -115,7 +115,7 @@ std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const
                                   const std::string& endDate) {
     std::string name = CleanText(typedName);
     if (name.empty())
-        return Notice{"Please enter the Project or Activity.", PromptIcon::Information};
+        return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
 
     Transaction tx = db.transaction();
     // The start date cannot be edited, so the new end date is held against the stored one.
@@ -135,7 +135,7 @@ std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const
 std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, const std::string& typedName) {
     std::string name = CleanText(typedName);
     if (name.empty())
-        return Notice{"Please enter the Project or Activity.", PromptIcon::Information};
+        return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
     db.run("UPDATE activity SET activityname = ? WHERE activityno = ? AND userno = ?", name, activityNo,
            userNo);
     return std::nullopt;

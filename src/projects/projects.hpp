@@ -11,6 +11,9 @@ namespace ostrel {
 
 enum class EntryKind { Project, Activity };
 
+// The user home's fields that a notice may send the focus to.
+enum class HomeField { None = 0, txtadd };
+
 // A project or activity as the user home lists it.
 struct ListEntry {
     int number;

@@ -10,8 +10,9 @@
 
 namespace ostrel {
 
-frmMenu::frmMenu(Services& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_hasTray(QSystemTrayIcon::isSystemTrayAvailable()) {
+frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* parent)
+    : QWidget(parent), m_services(services), m_screens(std::move(screens)),
+      m_hasTray(QSystemTrayIcon::isSystemTrayAvailable()) {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QStringLiteral("TrayIcon"));
 
@@ -77,7 +78,7 @@ void frmMenu::trayActivated(QSystemTrayIcon::ActivationReason reason) {
 
 MDIForm1& frmMenu::ensureMainWindow() {
     if (m_main == nullptr) {
-        m_main = new MDIForm1(m_services);
+        m_main = new MDIForm1(m_services, m_screens);
         connect(m_main, &MDIForm1::exitRequested, this, &frmMenu::quitRequested);
         // Without a tray nothing else would be left on screen to come back through.
         connect(m_main, &MDIForm1::closedByUser, this, [this] {

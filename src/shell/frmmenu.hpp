@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/frmselection.hpp"
+#include "shell/qtscreens.hpp"
 #include "shell/services.hpp"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class MDIForm1;
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMenu(Services& services, QWidget* parent = nullptr);
+    frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* parent = nullptr);
     ~frmMenu() override;
 
     // Adds the tray icon and shows the start-up dialog.
@@ -49,6 +50,7 @@ private:
     MDIForm1& ensureMainWindow();
 
     Services& m_services;
+    std::vector<MainScreen> m_screens; // handed to the main window
     QSystemTrayIcon* m_tray;
     QTimer* m_timer3;
     QPointer<frmSelection> m_selection;

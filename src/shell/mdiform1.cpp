@@ -1,13 +1,8 @@
 #include "shell/mdiform1.hpp"
 
-#include "projects/frmuserhome.hpp"
-#include "reminders/frmreminder.hpp"
-#include "schedules/frmschedule.hpp"
 #include "shell/browser.hpp"
 #include "shell/frmshortcut.hpp"
-#include "tasks/frmtask.hpp"
-#include "timeframes/frmtimeframe.hpp"
-#include "users/frmuserselect.hpp"
+#include "shell/screennames.hpp"
 #include "users/users.hpp"
 
 #include <QAction>
@@ -22,22 +17,19 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <array>
+#include <algorithm>
+#include <stdexcept>
 
 namespace ostrel {
 
 namespace {
 
-// The six main screens in the order ShowOnly walks them: class name, and the
-// lower-case name callers pass.
-const std::array<const char*, 6> MainScreens = {"frmReminder",  "frmschedule", "frmtask",
-                                                "frmTimeframe", "frmuserhome", "frmuserselect"};
-
 constexpr int TwipsPerPixel = 15;
 
 } // namespace
 
-MDIForm1::MDIForm1(Services& services, QWidget* parent) : QMainWindow(parent), m_services(services) {
+MDIForm1::MDIForm1(Services& services, std::vector<MainScreen> screens, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_screens(std::move(screens)) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Agenda"));
     setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
@@ -56,19 +48,20 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent) : QMainWindow(parent), m
         return act;
     };
     auto show = [this](const char* name) { return [this, name] { ShowOnly(name); }; };
+    using namespace screen;
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     m_mnuUserHome = action(QStringLiteral("mnuUserHome"), QStringLiteral("User Home"),
-                           QKeySequence(Qt::CTRL | Qt::Key_H), show("frmuserhome"));
+                           QKeySequence(Qt::CTRL | Qt::Key_H), show(UserHome));
     m_mnuUserSelect = action(QStringLiteral("mnuUserSelect"), QStringLiteral("&User Select"),
-                             QKeySequence(Qt::CTRL | Qt::Key_U), show("frmuserselect"));
+                             QKeySequence(Qt::CTRL | Qt::Key_U), show(UserSelect));
     m_mnuReminder = action(QStringLiteral("mnuReminder"), QStringLiteral("Reminder"),
-                           QKeySequence(Qt::CTRL | Qt::Key_R), show("frmreminder"));
-    m_mnuTask = action(QStringLiteral("mnuTask"), QStringLiteral("Task"), QKeySequence(), show("frmtask"));
+                           QKeySequence(Qt::CTRL | Qt::Key_R), show(Reminder));
+    m_mnuTask = action(QStringLiteral("mnuTask"), QStringLiteral("Task"), QKeySequence(), show(Task));
     // Reached only through the user home's TASK button: kept off the menu.
     m_mnuSchedule = action(QStringLiteral("mnuSchedule"), QStringLiteral("Schedule"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S), show("frmschedule"));
+                           QKeySequence(Qt::CTRL | Qt::Key_S), show(Schedule));
     m_mnuExit = action(QStringLiteral("mnuExit"), QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E),
                        [this] { emit exitRequested(); });
     file->addActions({m_mnuUserHome, m_mnuUserSelect, m_mnuReminder, m_mnuSchedule});
@@ -97,15 +90,18 @@ MDIForm1::MDIForm1(Services& services, QWidget* parent) : QMainWindow(parent), m
     struct Button {
         const char* name;
         const char* caption;
-        const char* key;
+        const char* screen; // null: Exit
     };
-    for (const Button& b : {Button{"tbUser", "User", "A"}, Button{"tbUserHome", "User Home", "B"},
-                            Button{"tbReminder", "Reminder", "D"}, Button{"tbSchedule", "Schedule", "E"},
-                            Button{"tbExit", "Exit", "F"}}) {
+    for (const Button& b :
+         {Button{"tbUser", "User", screen::UserSelect}, Button{"tbUserHome", "User Home", screen::UserHome},
+          Button{"tbReminder", "Reminder", screen::Reminder},
+          Button{"tbSchedule", "Schedule", screen::Schedule}, Button{"tbExit", "Exit", nullptr}}) {
         auto* act = new QAction(QString::fromLatin1(b.caption), this);
         act->setObjectName(QString::fromLatin1(b.name));
-        act->setData(QString::fromLatin1(b.key));
-        connect(act, &QAction::triggered, this, [this, act] { toolbarClick(act->data().toString()); });
+        if (b.screen != nullptr)
+            connect(act, &QAction::triggered, this, [this, name = b.screen] { ShowOnly(name); });
+        else
+            connect(act, &QAction::triggered, this, &MDIForm1::exitAsked);
         m_toolbar->addAction(act);
         m_toolbarButtons << act;
     }
@@ -159,13 +155,13 @@ void MDIForm1::load() {
         if (found) {
             setUserChosen(true);
             state.HomeOptionKind = 0;
-            ShowOnly("frmuserhome");
+            ShowOnly(screen::UserHome);
             return;
         }
         m_services.prompt.message("Invalid User.", PromptIcon::Error);
     }
     setUserChosen(false);
-    ShowOnly("frmuserselect");
+    ShowOnly(screen::UserSelect);
 }
 
 void MDIForm1::setUserChosen(bool chosen) {
@@ -179,17 +175,8 @@ void MDIForm1::setUserChosen(bool chosen) {
         m_timer1->stop();
 }
 
-void MDIForm1::toolbarClick(const QString& key) {
-    if (key == QLatin1String("A"))
-        ShowOnly("frmuserselect");
-    else if (key == QLatin1String("B"))
-        ShowOnly("frmuserhome");
-    else if (key == QLatin1String("D"))
-        ShowOnly("frmreminder");
-    else if (key == QLatin1String("E"))
-        ShowOnly("frmschedule");
-    else if (key == QLatin1String("F") &&
-             m_services.prompt.question("Are you sure you want to quit?", "Ostrel"))
+void MDIForm1::exitAsked() {
+    if (m_services.prompt.question("Are you sure you want to quit?", "Ostrel"))
         emit exitRequested();
 }
 
@@ -200,20 +187,6 @@ QWidget* MDIForm1::openScreen(const QString& objectName) const {
             return sub->widget();
     }
     return nullptr;
-}
-
-QWidget* MDIForm1::createScreen(const QString& name) {
-    if (name == QLatin1String("frmReminder"))
-        return new frmReminder(m_services, *this);
-    if (name == QLatin1String("frmschedule"))
-        return new frmschedule(m_services, *this);
-    if (name == QLatin1String("frmtask"))
-        return new frmtask(m_services, *this);
-    if (name == QLatin1String("frmTimeframe"))
-        return new frmTimeframe(m_services, *this);
-    if (name == QLatin1String("frmuserhome"))
-        return new frmuserhome(m_services, *this);
-    return new frmuserselect(m_services, *this);
 }
 
 QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
@@ -232,25 +205,25 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
 }
 
 void MDIForm1::ShowOnly(const std::string& formName) {
-    QWidget* shown = nullptr;
-    for (const char* name : MainScreens) {
-        QString className = QString::fromLatin1(name);
-        QWidget* open = openScreen(className);
-        if (className.toLower().toStdString() == formName) {
-            if (open == nullptr) {
-                open = createScreen(className);
-                addChild(open, true)->show();
-            }
-            shown = open;
-        } else if (open != nullptr) {
-            open->parentWidget()->close();
+    auto wanted = std::find_if(m_screens.begin(), m_screens.end(),
+                               [&formName](const MainScreen& entry) { return entry.name == formName; });
+    if (wanted == m_screens.end())
+        throw std::logic_error("no main screen named " + formName);
+    for (const MainScreen& entry : m_screens) {
+        QPointer<QMdiSubWindow>& sub = m_open[entry.name];
+        // A closed window waits for deletion; it is gone already.
+        if (!sub.isNull() && sub->isHidden())
+            sub = nullptr;
+        if (&entry == &*wanted) {
+            if (sub.isNull())
+                sub = addChild(entry.make(m_services, *this, nullptr), true);
+            sub->show();
+            sub->raise();
+            m_area->setActiveSubWindow(sub);
+        } else if (!sub.isNull()) {
+            sub->close();
+            sub = nullptr;
         }
-    }
-    if (shown != nullptr) {
-        QWidget* sub = shown->parentWidget();
-        sub->show();
-        sub->raise();
-        m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sub));
     }
 }
 

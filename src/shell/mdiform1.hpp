@@ -1,10 +1,14 @@
 #pragma once
 
 #include "shell/navigator.hpp"
+#include "shell/qtscreens.hpp"
 #include "shell/services.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <map>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -17,16 +21,18 @@ namespace ostrel {
 
 class frmShortcut;
 
-// The main window: menus, toolbar and the area in which the main screens
-// replace each other.
+// The main window: menus, toolbar and the area in which the main screens of
+// its table replace each other.
 class MDIForm1 : public QMainWindow, public Navigator {
     Q_OBJECT
 public:
-    explicit MDIForm1(Services& services, QWidget* parent = nullptr);
+    MDIForm1(Services& services, std::vector<MainScreen> screens, QWidget* parent = nullptr);
 
     // Shows the window, running its load steps when it is not loaded.
     void showWindow();
 
+    // Shows the named main screen and closes the others; std::logic_error
+    // for a name that is not in the table.
     void ShowOnly(const std::string& formName) override;
     void setUserChosen(bool chosen) override;
 
@@ -51,11 +57,12 @@ protected:
 
 private:
     void load();
-    void toolbarClick(const QString& key);
-    QWidget* createScreen(const QString& name);
+    void exitAsked();
     QMdiSubWindow* addChild(QWidget* screen, bool centre);
 
     Services& m_services;
+    std::vector<MainScreen> m_screens;
+    std::map<std::string, QPointer<QMdiSubWindow>> m_open; // main screens by table name
     QMdiArea* m_area;
     QToolBar* m_toolbar;
     QTimer* m_timer1;

@@ -38,11 +38,13 @@ std::filesystem::path databaseFile(const Settings& settings) {
 } // namespace
 
 OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
-                     Clock& clock)
+                     Clock& clock, ScreenTable screens)
     : m_settings(LoadSettings(settingsFile)),
-      m_session(databaseFile(m_settings), m_settings.databasePassword),
-      m_paths(std::move(paths)), m_services{m_state, m_session, prompt, launcher, clock, m_settings, m_paths},
-      m_menu(std::make_unique<frmMenu>(m_services)) {
+      m_session(databaseFile(m_settings), m_settings.databasePassword), m_paths(std::move(paths)),
+      m_windows(std::move(screens.windows)), m_services{m_state, m_session,  prompt,  launcher,
+                                                        clock,   m_settings, m_paths, m_windows},
+      m_menu(std::make_unique<frmMenu>(m_services, std::move(screens.screens))) {
+    m_windows.attach(m_services);
     connect(m_menu.get(), &frmMenu::quitRequested, this, &OstrelApp::quitRequested);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/appstate.hpp"
+#include "shell/qtscreens.hpp"
 #include "shell/qtseams.hpp"
 #include "shell/services.hpp"
 #include "shell/settings.hpp"
@@ -38,7 +39,7 @@ class OstrelApp : public QObject {
     Q_OBJECT
 public:
     OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
-              Clock& clock);
+              Clock& clock, ScreenTable screens);
     ~OstrelApp() override;
 
     // Takes the one-instance lock and shows the tray icon with the start-up
@@ -57,6 +58,7 @@ private:
     AppState m_state;
     DatabaseSession m_session;
     DesktopPaths m_paths;
+    WindowTable m_windows;
     Services m_services;
     std::unique_ptr<frmMenu> m_menu;
     std::unique_ptr<QLockFile> m_lock;

@@ -6,6 +6,7 @@
 #include "shell/prompt.hpp"
 #include "shell/settings.hpp"
 #include "shell/shortcuts.hpp"
+#include "shell/windows.hpp"
 #include "store/session.hpp"
 
 namespace ostrel {
@@ -19,6 +20,7 @@ struct Services {
     Clock& clock;
     const Settings& settings;
     const DesktopPaths& paths;
+    Windows& windows; // opens the windows over the screens, by name
 
     Database& db() { return session.db(); }
 };

@@ -1,9 +1,11 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "shell/screennames.hpp"
 #include "shell/services.hpp"
 #include "support/screenenv.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 #include "users/users.hpp"
 
 #include <QApplication>
@@ -33,13 +35,9 @@ struct Env : test::ScreenEnv {
 
 // The screen, shown so that its list has item positions to click.
 struct Home {
-    frmuserhome screen;
-    explicit Home(Env& env) : screen(env.services, env.navigator) {
-        screen.show();
-        if (!QTest::qWaitForWindowExposed(&screen))
-            qWarning("home screen not exposed");
-    }
-    template <class T> T* get(const char* name) { return screen.findChild<T*>(QString::fromLatin1(name)); }
+    std::unique_ptr<frmuserhome> screen;
+    explicit Home(Env& env) : screen(env.show<frmuserhome>()) {}
+    template <class T> T* get(const char* name) { return test::child<T>(*screen, name); }
     QPushButton* button(const char* name) { return get<QPushButton>(name); }
     QListWidget* list() { return get<QListWidget>("List1"); }
 
@@ -214,24 +212,56 @@ private slots:
         Env env;
         Home home(env);
         home.click(1);
-        bool pickerSeen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* picker = qobject_cast<frmcolorpicker*>(QApplication::activeModalWidget());
-            if (picker == nullptr)
-                return;
-            pickerSeen = true;
-            picker->findChild<QPushButton*>("MiniPicker_32")->click();
-            picker->findChild<QPushButton*>("CmdOK")->click();
-        });
-        // Should the picker not be found, close whatever is modal rather than hang.
-        QTimer::singleShot(5000, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+        auto picker = test::answerModal<frmcolorpicker>(screen::ColorPicker, [](frmcolorpicker& window) {
+            test::child<QPushButton>(window, "MiniPicker_32")->click();
+            test::child<QPushButton>(window, "CmdOK")->click();
         });
         home.button("cmdsetcolor")->click();
-        QVERIFY(pickerSeen);
+        QVERIFY(picker->answered());
         QCOMPARE(home.get<QFrame>("CurColor")->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(EntryColour(env.services.db(), 1, EntryKind::Project, 2), std::string("16711680"));
+    }
+
+    void lateTasksOpenThroughTheWindowRoute() {
+        Env env;
+        Home home(env);
+        auto late = test::answerModal<QDialog>(screen::LateTasks, [](QDialog& window) { window.accept(); });
+        home.button("cmdlatetask")->click();
+        QVERIFY(late->answered());
+        QVERIFY(env.prompt.shown.empty());
+    }
+
+    void nameNoticesMoveTheFocusToTheName() {
+        Env env;
+        Home home(env);
+        auto* name = home.get<QLineEdit>("txtadd");
+        auto* end = home.get<QDateEdit>("MaskEdBox2");
+        struct Case {
+            const char* name;
+            QDate end;
+            const char* shown;
+            bool focusOnName;
+        };
+        for (const Case& c :
+             {Case{"", QDate(2026, 12, 15), "Please enter Project or Activity.", true},
+              Case{"Alpha", QDate(2026, 12, 15), "Following Name already exists.", true},
+              Case{"Gamma", QDate(2026, 12, 14),
+                   "Invalid Date.  End Date should be later or equal to Start Date.", false}}) {
+            name->setText(c.name);
+            end->setDate(c.end);
+            home.button("CmdOK")->setFocus();
+            home.button("CmdOK")->click();
+            QCOMPARE(env.prompt.lastText(), std::string(c.shown));
+            QCOMPARE(name->hasFocus(), c.focusOnName);
+        }
+    }
+
+    void listToolTipIsItsAccessibleDescription() {
+        Env env;
+        Home home(env);
+        QCOMPARE(home.list()->accessibleDescription(),
+                 QString("Click to select. Double click to enter modifications below."));
+        QCOMPARE(home.list()->accessibleDescription(), home.list()->toolTip());
     }
 
     void productivityFailureSaysNoDice() {

@@ -18,10 +18,13 @@ using test::Row;
 using test::rows;
 using test::snapshot;
 
-const Notice emptyName{"Please enter Project or Activity.", PromptIcon::Information};
-const Notice emptyEdit{"Please enter the Project or Activity.", PromptIcon::Information};
+// The name messages send the focus back to the name; the date message leaves it.
+const Notice emptyName =
+    NoticeFor(HomeField::txtadd, "Please enter Project or Activity.", PromptIcon::Information);
+const Notice emptyEdit =
+    NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
 const Notice badDate{"Invalid Date.  End Date should be later or equal to Start Date.", PromptIcon::Error};
-const Notice nameTaken{"Following Name already exists.", PromptIcon::Error};
+const Notice nameTaken = NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
 
 int count(Database& db, const std::string& table, const std::string& column, int number) {
     return static_cast<int>(

@@ -5,8 +5,10 @@
 #include "shell/qtapplication.hpp"
 #include "shell/shortcuts.hpp"
 #include "support/fakes.hpp"
+#include "support/program.hpp"
 #include "support/tempdir.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,62 +29,16 @@ using namespace ostrel;
 
 namespace {
 
-// A whole program on a temporary data folder, settings file and desktop.
-struct Program {
-    test::TempDir dir;
-    test::FakePrompt prompt;
-    test::FakeLauncher launcher;
-    test::FakeClock clock;
-    std::unique_ptr<OstrelApp> app;
-
-    Program() {
-        QString settings = QString::fromStdString((dir / "Ostrel.conf").string());
-        {
-            QSettings ini(settings, QSettings::IniFormat);
-            ini.setValue("Data/Folder", QString::fromStdString((dir / "data").string()));
-            ini.setValue("Web/HomePage", "https://home.example/");
-            ini.setValue("Web/SavingTime", "https://saving.example/");
-        }
-        DesktopPaths paths{dir / "Desktop", dir / "autostart", "/usr/bin/ostrel"};
-        app = std::make_unique<OstrelApp>(settings, paths, prompt, launcher, clock);
-    }
-
-    frmMenu& menu() { return app->trayHost(); }
-    MDIForm1* main() { return menu().mainWindow(); }
-    Database& db() { return app->services().db(); }
-
-    void choose(QRadioButton* frmSelection::*option) {
-        menu().ShowTraySelection();
-        frmSelection* dialog = menu().selection();
-        QVERIFY(dialog != nullptr);
-        (dialog->*option)->setChecked(true);
-        dialog->Command1->click();
-    }
-
-    template <class T> T* find(const char* name) {
-        T* found = main()->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qWarning("no %s named %s", T::staticMetaObject.className(), name);
-        return found;
-    }
-
-    QStringList openScreens() {
-        QStringList names;
-        for (QMdiSubWindow* sub : main()->area()->subWindowList())
-            if (!sub->isHidden())
-                names << sub->widget()->objectName();
-        names.sort();
-        return names;
-    }
-};
+using test::child;
+using test::Program;
 
 // The eleven elements that say whether a user is chosen.
 QList<bool> userElements(Program& p) {
     QList<bool> states;
     for (const char* name : {"mnuUserHome", "mnuExit", "mnuSchedule", "mnuReminder", "mnuTask", "tbUser",
                              "tbUserHome", "tbReminder", "tbSchedule", "tbExit"})
-        states << p.find<QAction>(name)->isEnabled();
-    states << p.find<QTimer>("Timer1")->isActive();
+        states << child<QAction>(p.main(), name)->isEnabled();
+    states << child<QTimer>(p.main(), "Timer1")->isActive();
     return states;
 }
 
@@ -108,12 +64,12 @@ private slots:
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.main()->windowTitle(), QString("Agenda"));
         QCOMPARE(userElements(p), all(false));
-        QVERIFY(p.find<QAction>("mnuUserSelect")->isEnabled());
-        QVERIFY(p.find<QAction>("mnuContents")->isEnabled());
+        QVERIFY(child<QAction>(p.main(), "mnuUserSelect")->isEnabled());
+        QVERIFY(child<QAction>(p.main(), "mnuContents")->isEnabled());
         QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
 
-        auto* name = p.find<QLineEdit>("txtuser");
-        auto* add = p.find<QPushButton>("CmdOK");
+        auto* name = child<QLineEdit>(p.main(), "txtuser");
+        auto* add = child<QPushButton>(p.main(), "CmdOK");
         add->click();
         QCOMPARE(p.prompt.lastText(), std::string("Please enter User."));
         QCOMPARE(p.prompt.shown.back().icon, PromptIcon::Information);
@@ -125,16 +81,16 @@ private slots:
         QCOMPARE(p.prompt.shown.back().icon, PromptIcon::None);
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM userinfo"), std::optional<std::int64_t>(1));
 
-        auto* users = p.find<QComboBox>("cmbuser");
+        auto* users = child<QComboBox>(p.main(), "cmbuser");
         users->setCurrentIndex(users->findText("Anns"));
-        p.find<QPushButton>("cmdgo")->click();
+        child<QPushButton>(p.main(), "cmdgo")->click();
         QCOMPARE(p.app->services().state.CurrentUserNo, 1);
         QCOMPARE(userElements(p), all(true));
         QTRY_COMPARE(p.openScreens(), QStringList{"frmuserhome"});
 
         // "Exit" on the toolbar asks; No leaves everything as it was.
         std::size_t asked = p.prompt.shown.size();
-        p.find<QAction>("tbExit")->trigger();
+        child<QAction>(p.main(), "tbExit")->trigger();
         QCOMPARE(p.prompt.shown.size(), asked + 1);
         QCOMPARE(p.prompt.shown.back().text, std::string("Are you sure you want to quit?"));
         QVERIFY(p.prompt.shown.back().question);
@@ -143,19 +99,18 @@ private slots:
         QCOMPARE(p.openScreens(), QStringList{"frmuserhome"});
         QCOMPARE(userElements(p), all(true));
         p.prompt.answers.push_back(true);
-        p.find<QAction>("tbExit")->trigger();
+        child<QAction>(p.main(), "tbExit")->trigger();
         QCOMPARE(quit.count(), 1);
         // The menu's "&Exit" asks nothing.
         asked = p.prompt.shown.size();
-        p.find<QAction>("mnuExit")->trigger();
+        child<QAction>(p.main(), "mnuExit")->trigger();
         QCOMPARE(quit.count(), 2);
         QCOMPARE(p.prompt.shown.size(), asked);
     }
 
     void firstOpenMakesShortcutsOnce() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
         DesktopPaths& paths = const_cast<DesktopPaths&>(p.app->services().paths);
         QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM SC"), std::optional<std::int64_t>(1));
@@ -213,8 +168,7 @@ private slots:
 
     void withoutTrayTheProgramStaysReachable() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.menu().selection()->Command2->click();
         QVERIFY(p.menu().selection()->isVisible());
         QVERIFY(p.menu().selection()->isMinimized());
@@ -229,8 +183,7 @@ private slots:
 
     void reopenAfterCloseGoesToUserHome() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
         p.db().run("INSERT INTO userinfo VALUES (1, 'Ann'), (2, 'Bob')");
         p.app->services().state.CurrentUserNo = 2;
@@ -252,8 +205,7 @@ private slots:
 
     void showOnlyReplacesMainScreensOnly() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
         MDIForm1* main = p.main();
         main->ShowOnly("frmreminder");
@@ -269,61 +221,60 @@ private slots:
             main->ShowOnly(name);
             QCOMPARE(p.openScreens().size(), 2);
         }
-        // Names are compared exactly: the class's own capitals do not match.
-        main->ShowOnly("frmTimeframe");
-        QCOMPARE(p.openScreens(), QStringList{"frmShortcut"});
+        // Names are compared exactly; a name the table does not hold is a
+        // programming error, and nothing is closed on the way.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, main->ShowOnly("frmTimeframe"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, main->ShowOnly("nothing"));
+        QCOMPARE(p.openScreens(), (QStringList{"frmShortcut", "frmuserselect"}));
         delete modal;
     }
 
     void shortcutScreenOffersWhatExists() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
         const DesktopPaths& paths = p.app->services().paths;
         RemoveShortcut(paths, StartupShortcutFolder);
         QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
 
         p.main()->showShortcuts(true);
-        auto* screen = p.find<frmShortcut>("frmShortcut");
+        auto* screen = child<frmShortcut>(p.main(), "frmShortcut");
         QVERIFY(screen->isVisible());
-        QVERIFY(p.find<QGroupBox>("Frame2")->isVisible());
-        QVERIFY(!p.find<QCheckBox>("ChkDesktop")->isEnabled());
-        QVERIFY(p.find<QCheckBox>("ChkDesktop1")->isEnabled());
-        QVERIFY(p.find<QCheckBox>("ChkStartup")->isEnabled());
-        QVERIFY(!p.find<QCheckBox>("ChkStartup1")->isEnabled());
+        QVERIFY(child<QGroupBox>(p.main(), "Frame2")->isVisible());
+        QVERIFY(!child<QCheckBox>(p.main(), "ChkDesktop")->isEnabled());
+        QVERIFY(child<QCheckBox>(p.main(), "ChkDesktop1")->isEnabled());
+        QVERIFY(child<QCheckBox>(p.main(), "ChkStartup")->isEnabled());
+        QVERIFY(!child<QCheckBox>(p.main(), "ChkStartup1")->isEnabled());
 
-        p.find<QCheckBox>("ChkDesktop1")->setChecked(true);
+        child<QCheckBox>(p.main(), "ChkDesktop1")->setChecked(true);
         screen->findChild<QPushButton*>("CmdOK")->click();
         QVERIFY(!FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QTRY_VERIFY(p.main()->findChild<frmShortcut*>("frmShortcut") == nullptr);
 
         // Set Default with neither present makes both.
         p.main()->showShortcuts(false);
-        QVERIFY(p.find<QGroupBox>("Frame1")->isVisible());
-        p.find<frmShortcut>("frmShortcut")->findChild<QPushButton*>("CmdDefault")->click();
+        QVERIFY(child<QGroupBox>(p.main(), "Frame1")->isVisible());
+        child<frmShortcut>(p.main(), "frmShortcut")->findChild<QPushButton*>("CmdDefault")->click();
         QVERIFY(FileExist(ShortcutPath(paths, DesktopShortcutFolder)));
         QVERIFY(FileExist(ShortcutPath(paths, StartupShortcutFolder)));
     }
 
     void linksOpenConfiguredAddresses() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
-        p.find<QPushButton>("CmdLink1")->click();
-        p.find<QPushButton>("CmdLink2")->click();
+        child<QPushButton>(p.main(), "CmdLink1")->click();
+        child<QPushButton>(p.main(), "CmdLink2")->click();
         QCOMPARE(p.launcher.urls,
                  (std::vector<std::string>{"https://home.example/", "https://saving.example/"}));
-        QCOMPARE(p.find<QPushButton>("CmdLink2")->text(), QString("Saving Time"));
+        QCOMPARE(child<QPushButton>(p.main(), "CmdLink2")->text(), QString("Saving Time"));
     }
 
     void helpShowsItsPage() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         p.choose(&frmSelection::Option1);
-        QAction* contents = p.find<QAction>("mnuContents");
+        QAction* contents = child<QAction>(p.main(), "mnuContents");
         QCOMPARE(contents->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
         contents->trigger();
         auto* help = p.main()->findChild<QTextBrowser*>("frmhelp");
@@ -374,12 +325,10 @@ private slots:
 
     void secondInstanceIsRefused() {
         Program p;
-        p.menu().setTrayAvailable(false);
-        QVERIFY(p.app->start());
+        QVERIFY(p.start());
         test::FakePrompt prompt;
         DesktopPaths paths{p.dir / "Desktop", p.dir / "autostart", "/usr/bin/ostrel"};
-        OstrelApp second(QString::fromStdString((p.dir / "Ostrel.conf").string()), paths, prompt, p.launcher,
-                         p.clock);
+        OstrelApp second(p.settingsFile(), paths, prompt, p.launcher, p.clock, AppScreens());
         QVERIFY(!second.start());
         QVERIFY(prompt.lastText().find("already running") != std::string::npos);
     }

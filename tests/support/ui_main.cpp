@@ -1,5 +1,6 @@
 #include "shell/qtapplication.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 
 #include <QApplication>
 #include <QtTest>
@@ -31,7 +32,14 @@ int main(int argc, char** argv) {
             continue;
         found = true;
         std::unique_ptr<QObject> test = entry.make();
-        failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+        try {
+            failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+        } catch (const ostrel::test::MissingControl& missing) {
+            // Qt Test has recorded the failure and passes the exception on; the
+            // rest of this class is not run.
+            qWarning("%s stopped: %s", entry.name, missing.what());
+            ++failures;
+        }
     }
     if (only && !found) {
         qWarning("no screen test named %s", only);

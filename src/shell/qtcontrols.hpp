@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/prompt.hpp"
+#include "store/notice.hpp"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+
+namespace ostrel {
+
+// What a control shows and says about itself; every part may stay empty.
+struct ControlText {
+    QString caption = {};    // button or box caption, e.g. "&OK"
+    QString tip = {};        // tool tip, also the accessible description
+    QString label = {};      // text of a label made beside it, with the control as its buddy
+    QString accessible = {}; // accessible name, for a control without caption or label
+};
+
+namespace detail {
+void applyControlText(QWidget* control, const ControlText& text);
+void setCaption(QWidget* control, const QString& caption);
+} // namespace detail
+
+// Makes a control of type T named `name` (its objectName, the same as the
+// member that holds it), with its caption, tool tip and buddy label.
+template <class T> T* makeControl(QWidget* parent, const char* name, const ControlText& text = {}) {
+    static_assert(std::is_base_of_v<QWidget, T>);
+    auto* control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    detail::setCaption(control, text.caption);
+    detail::applyControlText(control, text);
+    return control;
+}
+
+// The label makeControl made for the control, or null when it has none.
+QLabel* labelOf(const QWidget* control);
+
+// A piece of text that works as a web link: underlined under the mouse or the
+// focus, reached with Tab, and activated by a click, Enter or Space.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+signals:
+    void activated();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setUnderlined(bool underlined);
+};
+
+// Shows the notice through the prompt, then moves the focus to the widget
+// of the field it names; a screen lists its fields' widgets, e.g.
+// showNotice<HomeField>(prompt, notice, {{HomeField::txtadd, txtadd}}).
+template <class Field>
+void showNotice(Prompt& prompt, const Notice& notice,
+                std::initializer_list<std::pair<Field, QWidget*>> fields) {
+    prompt.show(notice);
+    for (const auto& [field, widget] : fields) {
+        if (field == notice.focusField<Field>() && widget != nullptr) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace ostrel
