@@ -2,6 +2,7 @@
 
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
+#include "reminders/frmrem.hpp"
 #include "reminders/frmreminder.hpp"
 #include "schedules/frmschedule.hpp"
 #include "shell/qtplaceholder.hpp"
@@ -50,7 +51,7 @@ ScreenTable AppScreens() {
     table.windows.push_back(window<frmcolorpicker>(screen::ColorPicker));
     table.windows.push_back(placeholder(screen::DailySchedule, "DAILY SCHEDULE"));
     table.windows.push_back(placeholder(screen::LateTasks, "LATE TASKS"));
-    table.windows.push_back(placeholder(screen::Alert, "REMINDER", false));
+    table.windows.push_back(window<frmrem>(screen::Alert, false));
     return table;
 }
 

@@ -1,5 +1,9 @@
 #include "reminders/frmrem.hpp"
 
+#include "reminders/qtweekdays.hpp"
+#include "shell/qtcontrols.hpp"
+#include "timeframes/weeks.hpp"
+
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,9 +24,8 @@ constexpr int EntryHeight = 650 / 15;
 constexpr int ColumnWidth = 3500 / 15;
 constexpr int ShownEntries = 5;
 
-QLineEdit* makeBox(QWidget* parent, const char* name, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+QLineEdit* makeBox(QWidget* parent, const char* name, const char* label, int width) {
+    auto* box = makeControl<QLineEdit>(parent, name, {.label = QString::fromUtf8(label)});
     box->setReadOnly(true);
     QFont bold = box->font();
     bold.setBold(true);
@@ -31,18 +34,13 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int width) {
     return box;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* caption, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
-frmrem::frmrem(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmrem::frmrem(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("frmrem"));
     setWindowTitle(QStringLiteral("REMINDER MESSAGE"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Not modal: the rest of the program goes on while it waits for an answer.
+    setModal(false);
     buildControls();
     layoutControls();
     connectSignals();
@@ -50,20 +48,18 @@ frmrem::frmrem(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void frmrem::buildControls() {
-    Label1 = new QLabel(QStringLiteral("REMINDER"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeControl<QLabel>(this, "Label1", {.caption = QStringLiteral("REMINDER")});
     QFont heading = Label1->font();
     heading.setPointSize(12);
     heading.setBold(true);
     Label1->setFont(heading);
 
-    txtdate = makeBox(this, "txtdate", 100);
-    txtday = makeBox(this, "txtday", 120);
-    txttime = makeBox(this, "txttime", 90);
+    txtdate = makeBox(this, "txtdate", "Date :", 100);
+    txtday = makeBox(this, "txtday", "Day :", 120);
+    txttime = makeBox(this, "txttime", "Time :", 90);
 
-    MSFlexGrid1 = new QTableWidget(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setAccessibleName(QStringLiteral("Reminders due"));
+    MSFlexGrid1 =
+        makeControl<QTableWidget>(this, "MSFlexGrid1", {.accessible = QStringLiteral("Reminders due")});
     MSFlexGrid1->setColumnCount(2);
     MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("Reminder"), QStringLiteral("Notes")});
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,22 +79,21 @@ void frmrem::buildControls() {
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(EntryHeight);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    CmdOK = new QPushButton(QStringLiteral("OK"), this);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = QStringLiteral("OK")});
     CmdOK->setDefault(true);
-    cmdRemindLater = new QPushButton(QStringLiteral("Remind Me Later"), this);
-    cmdRemindLater->setObjectName(QStringLiteral("cmdRemindLater"));
+    cmdRemindLater =
+        makeControl<QPushButton>(this, "cmdRemindLater", {.caption = QStringLiteral("Remind Me Later")});
 }
 
 void frmrem::layoutControls() {
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(8);
     boxes->setVerticalSpacing(6);
-    boxes->addWidget(makeLabel(this, "Date :", txtdate), 0, 0, Qt::AlignRight);
+    boxes->addWidget(labelOf(txtdate), 0, 0, Qt::AlignRight);
     boxes->addWidget(txtdate, 0, 1);
-    boxes->addWidget(makeLabel(this, "Day :", txtday), 0, 2, Qt::AlignRight);
+    boxes->addWidget(labelOf(txtday), 0, 2, Qt::AlignRight);
     boxes->addWidget(txtday, 0, 3);
-    boxes->addWidget(makeLabel(this, "Time :", txttime), 0, 4, Qt::AlignRight);
+    boxes->addWidget(labelOf(txttime), 0, 4, Qt::AlignRight);
     boxes->addWidget(txttime, 0, 5);
     boxes->setColumnStretch(6, 1);
 
@@ -143,10 +138,13 @@ void frmrem::load() {
     m_entries = 0;
 }
 
-void frmrem::addReminders(const std::vector<DueReminder>& due, const std::string& today,
-                          const std::string& dayName) {
+void frmrem::addReminders(const std::vector<DueReminder>& due) {
+    const std::string today = m_services.clock.today();
+    const int weekday = WeekdayNumber(today);
     txtdate->setText(QString::fromStdString(today));
-    txtday->setText(QString::fromStdString(dayName));
+    txtday->setText(weekday >= 1
+                        ? QString::fromStdString(LocaleWeekdayNames()[static_cast<std::size_t>(weekday - 1)])
+                        : QString());
     for (const DueReminder& reminder : due) {
         // The grid keeps five entry rows and grows by one for each entry beyond them.
         if (m_entries >= ShownEntries)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "reminders/due.hpp"
+#include "shell/services.hpp"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <string>
 #include <vector>
@@ -15,27 +16,15 @@ class QTableWidget;
 namespace ostrel {
 
 // The reminder message: a window of its own (not modal) that lists the
-// reminders that fell due, and stays until the user answers it. Reminders
-// that fall due while it is open are added to its list.
-class frmrem : public QWidget {
+// reminders that fell due, and stays until the user answers it. The minute
+// check fills it, and adds to it what falls due while it is open.
+class frmrem : public QDialog {
     Q_OBJECT
 public:
-    explicit frmrem(QWidget* parent = nullptr);
+    explicit frmrem(Services& services, QWidget* parent = nullptr);
 
-    // Adds the reminders to the list; today "yyyy/mm/dd" and its weekday name
-    // fill the date and day boxes.
-    void addReminders(const std::vector<DueReminder>& due, const std::string& today,
-                      const std::string& dayName);
-    // Entries listed so far.
-    int entries() const { return m_entries; }
-
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtdate = nullptr;
-    QLineEdit* txtday = nullptr;
-    QLineEdit* txttime = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
-    QPushButton* CmdOK = nullptr;
-    QPushButton* cmdRemindLater = nullptr;
+    // Adds the reminders to the list; the date and day boxes show today.
+    void addReminders(const std::vector<DueReminder>& due);
 
 signals:
     // "Remind Me Later": the first listed reminder's text and notes, to be set again.
@@ -48,7 +37,16 @@ private:
     void load();
     void remindMeLater();
 
+    Services& m_services;
     int m_entries = 0;
+
+    QLabel* Label1;
+    QLineEdit* txtdate;
+    QLineEdit* txtday;
+    QLineEdit* txttime;
+    QTableWidget* MSFlexGrid1;
+    QPushButton* CmdOK;
+    QPushButton* cmdRemindLater;
 };
 
 } // namespace ostrel

@@ -1,6 +1,8 @@
 #include "reminders/frmreminder.hpp"
 
-#include "reminders/qtalerts.hpp"
+#include "reminders/qtweekdays.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -8,8 +10,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,33 +85,9 @@ public:
     }
 };
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(tip));
-    return button;
-}
-
-QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
-    option->setObjectName(QString::fromLatin1(name));
-    option->setToolTip(QString::fromUtf8(tip));
-    return option;
-}
-
-QDateEdit* makeDatePicker(QWidget* parent, const char* name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(DateFormat);
-    picker->setCalendarPopup(true);
-    picker->setToolTip(QStringLiteral("Select date."));
-    return picker;
-}
-
-QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const char* tip) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setToolTip(QString::fromUtf8(tip));
+QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const char* tip, const char* label) {
+    auto* box = makeControl<QPlainTextEdit>(
+        parent, name, {.tip = QString::fromUtf8(tip), .label = QString::fromUtf8(label)});
     box->setTabChangesFocus(true);
     box->setFixedHeight(64);
     // The stored texts hold at most 255 characters.
@@ -127,26 +103,13 @@ QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const char* tip) 
     return box;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    if (buddy != nullptr)
-        label->setBuddy(buddy);
-    return label;
-}
-
-// Stands in for the late-task screen until it is written.
-void showLateTasksPlaceholder(QWidget* parent) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("frmlatetask"));
-    dialog.setWindowTitle(QStringLiteral("LATE TASKS"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(
-        new QLabel(QStringLiteral("The list of late tasks comes with a later version of Ostrel."), &dialog));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    dialog.exec();
+QDateEdit* makeDatePicker(QWidget* parent, const char* name, const char* label) {
+    auto* picker = makeControl<QDateEdit>(
+        parent, name, {.tip = QStringLiteral("Select date."), .label = QString::fromUtf8(label)});
+    picker->setDisplayFormat(DateFormat);
+    picker->setCalendarPopup(true);
+    picker->setFixedWidth(130);
+    return picker;
 }
 
 // What each kind shows: the kind's title, the date label and the list's headers.
@@ -178,7 +141,6 @@ frmReminder::frmReminder(Services& services, Navigator& navigator, QWidget* pare
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmReminder"));
     setWindowTitle(QStringLiteral("REMINDER "));
-    openLateTasks = [this] { showLateTasksPlaceholder(this); };
     buildControls();
     layoutControls();
     connectSignals();
@@ -190,92 +152,83 @@ std::array<QCheckBox*, 7> frmReminder::weekdayBoxes() const {
 }
 
 void frmReminder::buildControls() {
-    optsingle = makeOption(this, "optsingle", "Single", "Single Reminder");
-    OptDaily = makeOption(this, "OptDaily", "Daily", "Daily Reminder");
-    optweekly = makeOption(this, "optweekly", "Weekly", "Recurrent(Weekly Reminder)");
-    optmonthly = makeOption(this, "optmonthly", "Monthly", "Recurrent(Monthly Reminder)");
-    optyearly = makeOption(this, "optyearly", "Annual", "Recurrent(Annual Reminder)");
+    optsingle = makeControl<QRadioButton>(this, "optsingle", {.caption = "Single", .tip = "Single Reminder"});
+    OptDaily = makeControl<QRadioButton>(this, "OptDaily", {.caption = "Daily", .tip = "Daily Reminder"});
+    optweekly = makeControl<QRadioButton>(this, "optweekly",
+                                          {.caption = "Weekly", .tip = "Recurrent(Weekly Reminder)"});
+    optmonthly = makeControl<QRadioButton>(this, "optmonthly",
+                                           {.caption = "Monthly", .tip = "Recurrent(Monthly Reminder)"});
+    optyearly = makeControl<QRadioButton>(this, "optyearly",
+                                          {.caption = "Annual", .tip = "Recurrent(Annual Reminder)"});
     auto* kinds = new QButtonGroup(this);
     for (QRadioButton* option : {optsingle, OptDaily, optweekly, optmonthly, optyearly})
         kinds->addButton(option);
 
-    txtreminder = makeTextBox(this, "txtreminder", "New Reminder.");
-    txtnote = makeTextBox(this, "txtnote", "New Notes");
-    lblReminder = makeLabel(this, "lblReminder", "Reminder", txtreminder);
-    lblNotes = makeLabel(this, "lblNotes", "Notes", txtnote);
+    txtreminder = makeTextBox(this, "txtreminder", "New Reminder.", "Reminder");
+    txtnote = makeTextBox(this, "txtnote", "New Notes", "Notes");
 
-    const char* const boxNames[] = {"chkSunday",   "chkMonday", "chkTuesday", "chkWednesday",
-                                    "chkThursday", "chkFriday", "chkSaturday"};
-    QCheckBox** boxes[] = {&chkSunday,   &chkMonday, &chkTuesday, &chkWednesday,
-                           &chkThursday, &chkFriday, &chkSaturday};
-    for (int i = 0; i < 7; ++i) {
-        *boxes[i] = new QCheckBox(this);
-        (*boxes[i])->setObjectName(QString::fromLatin1(boxNames[i]));
-    }
+    // Captioned with the locale's weekday names when the screen loads.
+    chkSunday = makeControl<QCheckBox>(this, "chkSunday");
+    chkMonday = makeControl<QCheckBox>(this, "chkMonday");
+    chkTuesday = makeControl<QCheckBox>(this, "chkTuesday");
+    chkWednesday = makeControl<QCheckBox>(this, "chkWednesday");
+    chkThursday = makeControl<QCheckBox>(this, "chkThursday");
+    chkFriday = makeControl<QCheckBox>(this, "chkFriday");
+    chkSaturday = makeControl<QCheckBox>(this, "chkSaturday");
 
-    MaskEdBox4 = makeDatePicker(this, "MaskEdBox4");
-    MaskEdBox5 = makeDatePicker(this, "MaskEdBox5");
-    Label6 = makeLabel(this, "Label6", "Date", MaskEdBox4);
-    lblEndDate = makeLabel(this, "lblEndDate", "End Date", MaskEdBox5);
-    TxtDays = new QLineEdit(this);
-    TxtDays->setObjectName(QStringLiteral("TxtDays"));
+    // Label6 names the date picker or the day of the month, as the kind needs.
+    Label6 = makeControl<QLabel>(this, "Label6", {.caption = "Date"});
+    MaskEdBox4 = makeDatePicker(this, "MaskEdBox4", "");
+    MaskEdBox5 = makeDatePicker(this, "MaskEdBox5", "End Date");
+    TxtDays = makeControl<QLineEdit>(this, "TxtDays", {.label = "Days"});
     TxtDays->setReadOnly(true);
     TxtDays->setFixedWidth(60);
-    lblDays = makeLabel(this, "lblDays", "Days", TxtDays);
+    cmbMonthly = makeControl<QComboBox>(this, "cmbMonthly", {.tip = "Day of Month"});
+    cmbMonthly->setFixedWidth(80);
 
-    cmbMonthly = new QComboBox(this);
-    cmbMonthly->setObjectName(QStringLiteral("cmbMonthly"));
-    cmbMonthly->setToolTip(QStringLiteral("Day of Month"));
-    cmbMonthly->setAccessibleName(QStringLiteral("Day of Month"));
-
-    MaskEdBox3 = new QLineEdit(this);
-    MaskEdBox3->setObjectName(QStringLiteral("MaskEdBox3"));
+    MaskEdBox3 = makeControl<QLineEdit>(this, "MaskEdBox3", {.tip = "hh:mm", .label = "Time"});
     MaskEdBox3->setInputMask(QStringLiteral("99:99;_"));
-    MaskEdBox3->setToolTip(QStringLiteral("hh:mm"));
     MaskEdBox3->setFixedWidth(70);
-    lblTime = makeLabel(this, "lblTime", "Time", MaskEdBox3);
-
-    cmbReminderAMPM = new QComboBox(this);
-    cmbReminderAMPM->setObjectName(QStringLiteral("cmbReminderAMPM"));
-    cmbReminderAMPM->setToolTip(QStringLiteral("Select AM/PM"));
-    cmbReminderAMPM->setAccessibleName(QStringLiteral("AM or PM"));
+    cmbReminderAMPM =
+        makeControl<QComboBox>(this, "cmbReminderAMPM", {.tip = "Select AM/PM", .accessible = "AM or PM"});
     cmbReminderAMPM->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
-    cmbReminderAMPM->setCurrentIndex(-1);
     cmbReminderAMPM->setFixedWidth(70);
 
-    CmdOK = makeButton(this, "CmdOK", "&OK", "Add new Single/Recurrent Reminder.");
-    cmddelete = makeButton(this, "cmddelete", "&DELETE", "Delete Single/Recurrent Reminder.");
+    CmdOK = makeControl<QPushButton>(this, "CmdOK",
+                                     {.caption = "&OK", .tip = "Add new Single/Recurrent Reminder."});
+    cmddelete = makeControl<QPushButton>(this, "cmddelete",
+                                         {.caption = "&DELETE", .tip = "Delete Single/Recurrent Reminder."});
 
-    Label11 = new QLabel(this);
-    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11 = makeControl<QLabel>(this, "Label11");
     QFont titleFont = Label11->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     Label11->setFont(titleFont);
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setToolTip(QStringLiteral("To delete select reminder here and click delete above."));
-    List1->setAccessibleName(QStringLiteral("Reminders"));
+    List1 = makeControl<QListWidget>(
+        this, "List1",
+        {.tip = "To delete select reminder here and click delete above.", .accessible = "Reminders"});
     List1->setFont(listFont());
     List1->setItemDelegate(new TabbedRowDelegate(List1));
     List1->setUniformItemSizes(true);
 
-    m_headerRow = new QWidget(this);
-    m_headerRow->setObjectName(QStringLiteral("headerRow"));
+    // The column headers stand over the list's columns, in its font.
+    headerRow = makeControl<QWidget>(this, "headerRow");
     QFont headerFont = List1->font();
     headerFont.setBold(true);
-    QLabel** headers[] = {&Label1, &Label2, &Label3, &Label4};
-    for (int i = 0; i < 4; ++i) {
-        *headers[i] = new QLabel(m_headerRow);
-        (*headers[i])->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        (*headers[i])->setFont(headerFont);
-    }
-    m_headerRow->setFixedHeight(QFontMetrics(headerFont).height() + 4);
+    Label1 = makeControl<QLabel>(headerRow, "Label1");
+    Label2 = makeControl<QLabel>(headerRow, "Label2");
+    Label3 = makeControl<QLabel>(headerRow, "Label3");
+    Label4 = makeControl<QLabel>(headerRow, "Label4");
+    for (QLabel* header : {Label1, Label2, Label3, Label4})
+        header->setFont(headerFont);
+    headerRow->setFixedHeight(QFontMetrics(headerFont).height() + 4);
 
-    cmdhome = makeButton(this, "cmdhome", "&HOME", "User Home Page.");
-    cmdlatetask = makeButton(this, "cmdlatetask", "&LATE TASK", "View past due tasks.");
-    cmdschedule = makeButton(this, "cmdschedule", "&SCHEDULE", "View Week and Day schedules.");
+    cmdhome = makeControl<QPushButton>(this, "cmdhome", {.caption = "&HOME", .tip = "User Home Page."});
+    cmdlatetask = makeControl<QPushButton>(this, "cmdlatetask",
+                                           {.caption = "&LATE TASK", .tip = "View past due tasks."});
+    cmdschedule = makeControl<QPushButton>(this, "cmdschedule",
+                                           {.caption = "&SCHEDULE", .tip = "View Week and Day schedules."});
 }
 
 void frmReminder::layoutControls() {
@@ -297,9 +250,6 @@ void frmReminder::layoutControls() {
     dateCell->setContentsMargins(0, 0, 0, 0);
     dateCell->addWidget(MaskEdBox4);
     dateCell->addWidget(cmbMonthly);
-    MaskEdBox4->setFixedWidth(130);
-    MaskEdBox5->setFixedWidth(130);
-    cmbMonthly->setFixedWidth(80);
 
     auto* timeRow = new QHBoxLayout;
     timeRow->setSpacing(8);
@@ -311,18 +261,18 @@ void frmReminder::layoutControls() {
     fields->setHorizontalSpacing(10);
     fields->setVerticalSpacing(10);
     int row = 0;
-    fields->addWidget(lblReminder, row, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(labelOf(txtreminder), row, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(txtreminder, row++, 1, 1, 3);
-    fields->addWidget(lblNotes, row, 0, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(labelOf(txtnote), row, 0, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(txtnote, row++, 1, 1, 3);
     fields->addWidget(Label6, row, 0, Qt::AlignRight);
     fields->addLayout(dateCell, row, 1, Qt::AlignLeft);
-    fields->addWidget(lblDays, row, 2, Qt::AlignRight);
+    fields->addWidget(labelOf(TxtDays), row, 2, Qt::AlignRight);
     fields->addWidget(TxtDays, row++, 3, Qt::AlignLeft);
-    fields->addWidget(lblEndDate, row, 0, Qt::AlignRight);
+    fields->addWidget(labelOf(MaskEdBox5), row, 0, Qt::AlignRight);
     fields->addWidget(MaskEdBox5, row++, 1, Qt::AlignLeft);
     fields->addLayout(weekdays, row++, 1, 1, 3);
-    fields->addWidget(lblTime, row, 0, Qt::AlignRight);
+    fields->addWidget(labelOf(MaskEdBox3), row, 0, Qt::AlignRight);
     fields->addLayout(timeRow, row++, 1, 1, 3);
     fields->setColumnStretch(1, 1);
     fields->setRowMinimumHeight(3, MaskEdBox5->sizeHint().height());
@@ -344,7 +294,7 @@ void frmReminder::layoutControls() {
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addWidget(Label11);
-    right->addWidget(m_headerRow);
+    right->addWidget(headerRow);
     right->addWidget(List1, 1);
 
     auto* top = new QHBoxLayout;
@@ -409,13 +359,11 @@ void frmReminder::connectSignals() {
 
     connect(cmdhome, &QPushButton::clicked, this, [this] {
         m_services.state.HomeOptionKind = 0;
-        m_navigator.ShowOnly("frmuserhome");
+        m_navigator.ShowOnly(screen::UserHome);
     });
-    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly("frmschedule"); });
-    connect(cmdlatetask, &QPushButton::clicked, this, [this] {
-        if (openLateTasks)
-            openLateTasks();
-    });
+    connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
+    connect(cmdlatetask, &QPushButton::clicked, this,
+            [this] { m_services.windows.open(screen::LateTasks, this); });
 }
 
 bool frmReminder::eventFilter(QObject* watched, QEvent* event) {
@@ -430,7 +378,9 @@ bool frmReminder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmReminder::load() {
-    m_selectedReminderNo = 0;
+    txtreminder->setFocus();
+    SelectedReminderNo = 0;
+    cmbReminderAMPM->setCurrentIndex(-1);
     optsingle->setChecked(true);
     switchKind(ReminderKind::Single);
     const QDate today = QDate::fromString(qs(m_services.clock.today()), DateFormat);
@@ -456,7 +406,8 @@ void frmReminder::switchKind(ReminderKind kind) {
     const bool monthly = kind == ReminderKind::Monthly;
     MaskEdBox4->setVisible(!monthly);
     MaskEdBox4->setEnabled(!monthly && kind != ReminderKind::Weekly);
-    for (QWidget* widget : std::initializer_list<QWidget*>{MaskEdBox5, lblEndDate, TxtDays, lblDays})
+    for (QWidget* widget : {static_cast<QWidget*>(MaskEdBox5), static_cast<QWidget*>(labelOf(MaskEdBox5)),
+                            static_cast<QWidget*>(TxtDays), static_cast<QWidget*>(labelOf(TxtDays))})
         widget->setVisible(daily);
     for (QCheckBox* box : weekdayBoxes())
         box->setEnabled(kind == ReminderKind::Weekly);
@@ -499,7 +450,7 @@ void frmReminder::placeHeaders() {
 
 void frmReminder::Emptyfields() {
     MaskEdBox4->setDate(QDate::fromString(qs(m_services.clock.today()), DateFormat));
-    m_selectedReminderNo = 0;
+    SelectedReminderNo = 0;
     for (QCheckBox* box : weekdayBoxes())
         box->setChecked(false);
 }
@@ -507,7 +458,7 @@ void frmReminder::Emptyfields() {
 void frmReminder::listRefresh() {
     m_refreshing = true;
     List1->clear();
-    m_selectedReminderNo = 0;
+    SelectedReminderNo = 0;
     for (const ReminderRow& row :
          ReminderList(m_services.db(), m_services.state.CurrentUserNo, m_kind, LocaleWeekdayNames())) {
         auto* item = new QListWidgetItem(qs(row.text), List1);
@@ -528,7 +479,7 @@ void frmReminder::endDateDone() {
         return;
     m_endChanged = false;
     if (MaskEdBox4->date() > MaskEdBox5->date())
-        m_services.prompt.show(InvalidDateNotice());
+        tell(InvalidDateNotice());
     updateDays();
 }
 
@@ -550,26 +501,7 @@ void frmReminder::addReminder() {
     if (qs(result.timeBox) != MaskEdBox3->displayText())
         MaskEdBox3->setText(qs(result.timeBox));
     if (result.notice) {
-        m_services.prompt.show(*result.notice);
-        switch (result.notice->focusField<ReminderField>()) {
-        case ReminderField::txtreminder:
-            txtreminder->setFocus();
-            break;
-        case ReminderField::txtnote:
-            txtnote->setFocus();
-            break;
-        case ReminderField::MaskEdBox3:
-            MaskEdBox3->setFocus();
-            break;
-        case ReminderField::cmbReminderAMPM:
-            cmbReminderAMPM->setFocus();
-            break;
-        case ReminderField::cmbMonthly:
-            cmbMonthly->setFocus();
-            break;
-        case ReminderField::None:
-            break;
-        }
+        tell(*result.notice);
         return;
     }
     Emptyfields();
@@ -577,9 +509,18 @@ void frmReminder::addReminder() {
     txtreminder->setFocus();
 }
 
+void frmReminder::tell(const Notice& notice) {
+    showNotice<ReminderField>(m_services.prompt, notice,
+                              {{ReminderField::txtreminder, txtreminder},
+                               {ReminderField::txtnote, txtnote},
+                               {ReminderField::MaskEdBox3, MaskEdBox3},
+                               {ReminderField::cmbReminderAMPM, cmbReminderAMPM},
+                               {ReminderField::cmbMonthly, cmbMonthly}});
+}
+
 void frmReminder::showChosen() {
-    m_selectedReminderNo = 0;
-    m_selectedWeekday.clear();
+    SelectedReminderNo = 0;
+    SelectedWeekday.clear();
     if (m_kind == ReminderKind::Weekly)
         for (QCheckBox* box : weekdayBoxes())
             box->setChecked(false);
@@ -589,7 +530,7 @@ void frmReminder::showChosen() {
     const auto shown = ReadReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind,
                                     item->data(Qt::UserRole).toInt(), m_services.clock.today());
     if (shown) {
-        m_selectedReminderNo = shown->reminderno;
+        SelectedReminderNo = shown->reminderno;
         txtreminder->setPlainText(qs(shown->reminder));
         txtnote->setPlainText(qs(shown->notes));
         MaskEdBox3->setText(qs(shown->timeBox));
@@ -608,7 +549,7 @@ void frmReminder::showChosen() {
             const int day = QString::fromStdString(shown->weekday).toInt();
             if (day >= 1 && day <= 7)
                 weekdayBoxes()[static_cast<std::size_t>(day - 1)]->setChecked(true);
-            m_selectedWeekday = shown->weekday;
+            SelectedWeekday = shown->weekday;
             break;
         }
         case ReminderKind::Monthly:
@@ -620,16 +561,16 @@ void frmReminder::showChosen() {
 }
 
 void frmReminder::deleteReminder() {
-    if (const auto notice = DeleteCheck(m_selectedReminderNo)) {
-        m_services.prompt.show(*notice);
+    if (const auto notice = DeleteCheck(SelectedReminderNo)) {
+        tell(*notice);
         return;
     }
     if (!m_services.prompt.question(DeleteQuestion, DeleteQuestionTitle))
         return;
-    if (m_kind == ReminderKind::Weekly && m_selectedWeekday.empty())
+    if (m_kind == ReminderKind::Weekly && SelectedWeekday.empty())
         return;
-    DeleteReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind, m_selectedReminderNo,
-                   m_selectedWeekday);
+    DeleteReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind, SelectedReminderNo,
+                   SelectedWeekday);
     Emptyfields();
     listRefresh();
 }

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -31,15 +30,9 @@ class frmReminder : public QWidget {
 public:
     frmReminder(Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
-    // Shows the late-task screen modally.
-    std::function<void()> openLateTasks;
-
-    // Fills the fields to set a reminder again from now: its text and notes,
-    // today's date and the current time.
+    // Fills the fields to set a reminder again from now (from its alert):
+    // its text and notes, today's date and the current time.
     void setAgain(const std::string& reminder, const std::string& notes);
-
-    ReminderKind kind() const { return m_kind; }
-    int SelectedReminderNo() const { return m_selectedReminderNo; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,55 +52,50 @@ private:
     void updateDays();
     void endDateDone();
     void placeHeaders();
+    std::array<QCheckBox*, 7> weekdayBoxes() const;
+    void tell(const Notice& notice); // shows it and moves the focus to its field
 
     Services& m_services;
     Navigator& m_navigator;
     ReminderKind m_kind = ReminderKind::Single;
-    int m_selectedReminderNo = 0;
-    std::string m_selectedWeekday;
-    bool m_endChanged = false;
+    int SelectedReminderNo = 0;
+    std::string SelectedWeekday; // rweekday of the chosen weekly reminder
+    bool m_endChanged = false;   // the end date changed since it was last checked
     bool m_refreshing = false;
 
-    QRadioButton* optsingle = nullptr;
-    QRadioButton* OptDaily = nullptr;
-    QRadioButton* optweekly = nullptr;
-    QRadioButton* optmonthly = nullptr;
-    QRadioButton* optyearly = nullptr;
-    QPlainTextEdit* txtreminder = nullptr;
-    QPlainTextEdit* txtnote = nullptr;
-    QCheckBox* chkSunday = nullptr;
-    QCheckBox* chkMonday = nullptr;
-    QCheckBox* chkTuesday = nullptr;
-    QCheckBox* chkWednesday = nullptr;
-    QCheckBox* chkThursday = nullptr;
-    QCheckBox* chkFriday = nullptr;
-    QCheckBox* chkSaturday = nullptr;
-    QDateEdit* MaskEdBox4 = nullptr;
-    QDateEdit* MaskEdBox5 = nullptr;
-    QLineEdit* TxtDays = nullptr;
-    QComboBox* cmbMonthly = nullptr;
-    QLineEdit* MaskEdBox3 = nullptr;
-    QComboBox* cmbReminderAMPM = nullptr;
-    QPushButton* CmdOK = nullptr;
-    QPushButton* cmddelete = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* lblReminder = nullptr;
-    QLabel* lblNotes = nullptr;
-    QLabel* lblEndDate = nullptr;
-    QLabel* lblDays = nullptr;
-    QLabel* lblTime = nullptr;
-    QWidget* m_headerRow = nullptr;
-    QPushButton* cmdhome = nullptr;
-    QPushButton* cmdlatetask = nullptr;
-    QPushButton* cmdschedule = nullptr;
-
-    std::array<QCheckBox*, 7> weekdayBoxes() const;
+    QRadioButton* optsingle;
+    QRadioButton* OptDaily;
+    QRadioButton* optweekly;
+    QRadioButton* optmonthly;
+    QRadioButton* optyearly;
+    QPlainTextEdit* txtreminder;
+    QPlainTextEdit* txtnote;
+    QCheckBox* chkSunday;
+    QCheckBox* chkMonday;
+    QCheckBox* chkTuesday;
+    QCheckBox* chkWednesday;
+    QCheckBox* chkThursday;
+    QCheckBox* chkFriday;
+    QCheckBox* chkSaturday;
+    QLabel* Label6;
+    QDateEdit* MaskEdBox4;
+    QDateEdit* MaskEdBox5;
+    QLineEdit* TxtDays;
+    QComboBox* cmbMonthly;
+    QLineEdit* MaskEdBox3;
+    QComboBox* cmbReminderAMPM;
+    QPushButton* CmdOK;
+    QPushButton* cmddelete;
+    QLabel* Label11;
+    QWidget* headerRow;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QListWidget* List1;
+    QPushButton* cmdhome;
+    QPushButton* cmdlatetask;
+    QPushButton* cmdschedule;
 };
 
 } // namespace ostrel

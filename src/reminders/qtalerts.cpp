@@ -1,10 +1,12 @@
 #include "reminders/qtalerts.hpp"
 
-#include "reminders/frmrem.hpp"
+#include "reminders/frmreminder.hpp"
+#include "shell/frmmenu.hpp"
+#include "shell/mdiform1.hpp"
+#include "shell/screennames.hpp"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -12,35 +14,20 @@
 
 namespace ostrel {
 
-WeekdayNames LocaleWeekdayNames() {
-    // Qt counts Monday 1 .. Sunday 7.
-    const QLocale locale = QLocale::system();
-    WeekdayNames names;
-    for (int day = 1; day <= 7; ++day)
-        names[static_cast<std::size_t>(day - 1)] = locale.dayName(day == 1 ? 7 : day - 1).toStdString();
-    return names;
-}
-
-ReminderAlerts::ReminderAlerts(Services& services, QObject* parent)
-    : QObject(parent), m_services(services), m_timer(new QTimer(this)) {
+ReminderAlerts::ReminderAlerts(Services& services, frmMenu* trayHost, QObject* parent)
+    : QObject(parent), m_services(services), m_trayHost(trayHost), m_timer(new QTimer(this)),
+      m_holder(std::make_unique<QWidget>()) {
+    m_holder->setObjectName(QStringLiteral("alertHolder"));
     m_timer->setObjectName(QStringLiteral("ReminderTimer"));
     m_timer->setSingleShot(true);
     // A coarse timer may fire a little early; the check then finds its minute covered.
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &ReminderAlerts::check);
+    if (m_trayHost != nullptr)
+        connect(m_trayHost->trayIcon(), &QSystemTrayIcon::messageClicked, this, &ReminderAlerts::showAlert);
 }
 
-ReminderAlerts::~ReminderAlerts() {
-    delete m_window.data();
-}
-
-void ReminderAlerts::setTrayIcon(QSystemTrayIcon* tray) {
-    if (m_tray)
-        disconnect(m_tray, nullptr, this, nullptr);
-    m_tray = tray;
-    if (m_tray)
-        connect(m_tray, &QSystemTrayIcon::messageClicked, this, &ReminderAlerts::showAlert);
-}
+ReminderAlerts::~ReminderAlerts() = default;
 
 void ReminderAlerts::start() {
     scheduleNext();
@@ -57,8 +44,8 @@ void ReminderAlerts::check() {
         scheduleNext();
         return;
     }
-    const std::string today = m_services.clock.today();
-    const std::optional<MinuteSpan> span = m_schedule.pending(userNo, today, m_services.clock.now());
+    const std::optional<MinuteSpan> span =
+        m_schedule.pending(userNo, m_services.clock.today(), m_services.clock.now());
     if (span) {
         std::vector<DueReminder> due;
         try {
@@ -69,51 +56,50 @@ void ReminderAlerts::check() {
             // uncovered and the next minute's check looks at it again.
         }
         if (!due.empty())
-            raiseReminders(due, today);
+            raiseReminders(due);
     }
     scheduleNext();
 }
 
-void ReminderAlerts::raiseReminders(const std::vector<DueReminder>& due, const std::string& today) {
-    const bool opening = m_window.isNull();
-    if (opening) {
-        m_window = new frmrem;
-        connect(m_window, &frmrem::remindLater, this,
-                [this](const std::string& text, const std::string& notes) {
-                    if (remindLater)
-                        remindLater(text, notes);
-                });
-    }
-    const int weekday = WeekdayNumber(today);
-    const std::string dayName =
-        weekday >= 1 ? LocaleWeekdayNames()[static_cast<std::size_t>(weekday - 1)] : std::string();
-    m_window->addReminders(due, today, dayName);
-
-    if (opening) {
-        m_window->adjustSize();
-        QWidget* over = anchor ? anchor() : nullptr;
-        QRect area;
-        if (over != nullptr && over->isVisible() && !over->isMinimized())
-            area = over->geometry();
-        else if (QScreen* screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
-        if (area.isValid())
-            m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+void ReminderAlerts::raiseReminders(const std::vector<DueReminder>& due) {
+    if (m_window.isNull()) {
+        m_services.windows.open(screen::Alert, m_holder.get());
+        m_window = m_holder->findChild<frmrem*>(QStringLiteral("frmrem"));
+        if (m_window.isNull())
+            return;
+        connect(m_window, &frmrem::remindLater, this, &ReminderAlerts::setAgain);
+        m_window->addReminders(due);
+        placeAlert();
     } else {
+        m_window->addReminders(due);
         m_window->raise();
     }
     QApplication::alert(m_window);
+    notify(due);
+}
 
-    if (m_tray && m_tray->isVisible() && QSystemTrayIcon::supportsMessages()) {
-        QStringList lines;
-        for (const DueReminder& reminder : due)
-            lines << QString::fromStdString(reminder.rtime + "  " + reminder.reminder);
-        m_tray->showMessage(QStringLiteral("REMINDER"), lines.join(QLatin1Char('\n')),
-                            QSystemTrayIcon::Information, 15000);
-    }
+void ReminderAlerts::placeAlert() {
+    m_window->adjustSize();
+    MDIForm1* main = m_trayHost != nullptr ? m_trayHost->mainWindow() : nullptr;
+    QRect area;
+    if (main != nullptr && main->isVisible() && !main->isMinimized())
+        area = main->geometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
+}
+
+void ReminderAlerts::notify(const std::vector<DueReminder>& due) {
+    // Seen also while Ostrel's windows are hidden.
+    if (m_trayHost == nullptr || !m_trayHost->hasTray() || !m_trayHost->trayIcon()->isVisible() ||
+        !QSystemTrayIcon::supportsMessages())
+        return;
+    QStringList lines;
+    for (const DueReminder& reminder : due)
+        lines << QString::fromStdString(reminder.rtime + "  " + reminder.reminder);
+    m_trayHost->trayIcon()->showMessage(QStringLiteral("REMINDER"), lines.join(QLatin1Char('\n')),
+                                        QSystemTrayIcon::Information, 15000);
 }
 
 void ReminderAlerts::showAlert() {
@@ -122,6 +108,16 @@ void ReminderAlerts::showAlert() {
     m_window->showNormal();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void ReminderAlerts::setAgain(const std::string& reminder, const std::string& notes) {
+    MDIForm1* main = m_trayHost != nullptr ? m_trayHost->mainWindow() : nullptr;
+    if (main == nullptr || m_services.state.CurrentUserNo == 0)
+        return;
+    // The other screens stay open; the reminder screen comes over them.
+    main->showWindow();
+    if (auto* screen = qobject_cast<frmReminder*>(main->ShowBeside(screen::Reminder)))
+        screen->setAgain(reminder, notes);
 }
 
 } // namespace ostrel

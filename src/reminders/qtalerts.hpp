@@ -4,19 +4,20 @@
 #include "reminders/due.hpp"
 #include "reminders/frmrem.hpp"
 #include "shell/services.hpp"
-#include "timeframes/weeks.hpp"
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class QSystemTrayIcon;
 class QTimer;
 
 namespace ostrel {
+
+class frmMenu;
 
 // Raises the current user's reminders: one check at the start of every
 // minute, from start-up to the end of the program, whether the main window is
@@ -25,39 +26,38 @@ namespace ostrel {
 class ReminderAlerts : public QObject {
     Q_OBJECT
 public:
-    explicit ReminderAlerts(Services& services, QObject* parent = nullptr);
+    // The tray host gives the main window (to centre the alert on, and to set
+    // a reminder again in) and the tray icon (for desktop notifications);
+    // without it the alert stands alone.
+    explicit ReminderAlerts(Services& services, frmMenu* trayHost = nullptr, QObject* parent = nullptr);
     ~ReminderAlerts() override;
-
-    // Also shows each alert as a desktop notification; a click on it brings
-    // the alert window forward. May be null.
-    void setTrayIcon(QSystemTrayIcon* tray);
-    // The window the alert centres on when it opens (the main window), if shown.
-    std::function<QWidget*()> anchor;
-    // "Remind Me Later": set the reminder with this text and these notes again.
-    std::function<void(const std::string& reminder, const std::string& notes)> remindLater;
 
     // Starts the minute check.
     void start();
     // Looks at every minute since the last check and raises what fell due.
     void check();
 
+    // The open alert window, if any.
     frmrem* alertWindow() const { return m_window.data(); }
     QTimer* timer() const { return m_timer; }
-    // Shows the open alert window in front, if there is one.
+    // Brings the open alert window to the front (a click on the notification).
     void showAlert();
 
 private:
     void scheduleNext();
-    void raiseReminders(const std::vector<DueReminder>& due, const std::string& today);
+    void raiseReminders(const std::vector<DueReminder>& due);
+    void placeAlert();
+    void notify(const std::vector<DueReminder>& due);
+    void setAgain(const std::string& reminder, const std::string& notes);
 
     Services& m_services;
+    frmMenu* m_trayHost;
     AlertSchedule m_schedule;
     QTimer* m_timer;
-    QPointer<QSystemTrayIcon> m_tray;
+    // Never shown: it only holds the alert window, which stays a window of its
+    // own while the main window comes and goes.
+    std::unique_ptr<QWidget> m_holder;
     QPointer<frmrem> m_window;
 };
-
-// The full weekday names of the user's locale, Sunday first.
-WeekdayNames LocaleWeekdayNames();
 
 } // namespace ostrel

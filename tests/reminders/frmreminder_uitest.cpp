@@ -1,13 +1,16 @@
 #include "reminders/frmreminder.hpp"
-#include "reminders/qtalerts.hpp"
+#include "reminders/qtweekdays.hpp"
+#include "shell/screennames.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,18 +37,9 @@ const char* const WeekdayBoxes[] = {"chkSunday",   "chkMonday", "chkTuesday", "c
 
 // The screen, shown so that visibility and clicks behave as on screen.
 struct Screen {
-    frmReminder screen;
-    explicit Screen(Env& env) : screen(env.services, env.navigator) {
-        screen.show();
-        if (!QTest::qWaitForWindowExposed(&screen))
-            qWarning("reminder screen not exposed");
-    }
-    template <class T> T* get(const char* name) {
-        T* control = screen.findChild<T*>(QString::fromLatin1(name));
-        if (control == nullptr)
-            qFatal("no control %s", name);
-        return control;
-    }
+    std::unique_ptr<frmReminder> screen;
+    explicit Screen(Env& env) : screen(env.show<frmReminder>()) {}
+    template <class T> T* get(const char* name) { return test::child<T>(*screen, name); }
     QListWidget* list() { return get<QListWidget>("List1"); }
     QStringList rows() {
         QStringList shown;
@@ -62,7 +56,7 @@ struct Screen {
         get<QLineEdit>("MaskEdBox3")->setText(time);
         get<QComboBox>("cmbReminderAMPM")->setCurrentIndex(half);
     }
-    bool shown(const char* name) { return get<QWidget>(name)->isVisibleTo(&screen); }
+    bool shown(const char* name) { return get<QWidget>(name)->isVisibleTo(screen.get()); }
     bool enabled(const char* name) { return get<QWidget>(name)->isEnabled(); }
     QString text(const char* name) { return get<QLabel>(name)->text(); }
 };
@@ -76,7 +70,7 @@ private slots:
     void loadShowsTheSingleKindAndLocaleWeekdays() {
         Env env;
         Screen s(env);
-        QCOMPARE(s.screen.windowTitle(), QString("REMINDER "));
+        QCOMPARE(s.screen->windowTitle(), QString("REMINDER "));
         QVERIFY(s.get<QRadioButton>("optsingle")->isChecked());
         QCOMPARE(s.get<QDateEdit>("MaskEdBox4")->date(), QDate(2026, 12, 15));
         QCOMPARE(s.get<QComboBox>("cmbReminderAMPM")->currentIndex(), -1);
@@ -141,7 +135,7 @@ private slots:
             s.get<QRadioButton>(look.option)->click();
             QCOMPARE(s.shown("MaskEdBox4"), look.dateShown);
             QCOMPARE(s.enabled("MaskEdBox4"), look.dateEnabled);
-            for (const char* name : {"MaskEdBox5", "TxtDays", "lblEndDate", "lblDays"})
+            for (const char* name : {"MaskEdBox5", "TxtDays", "MaskEdBox5Label", "TxtDaysLabel"})
                 QCOMPARE(s.shown(name), look.endShown);
             for (const char* box : WeekdayBoxes)
                 QCOMPARE(s.enabled(box), look.weekdaysEnabled);
@@ -185,7 +179,7 @@ private slots:
     void refusedTimeShowsTheZeroFilledBoxAndTakesTheFocus() {
         Env env;
         Screen s(env);
-        s.screen.activateWindow();
+        s.screen->activateWindow();
         auto* time = s.get<QLineEdit>("MaskEdBox3");
         s.fill("Call", "", 0);
         time->setCursorPosition(0);
@@ -265,12 +259,20 @@ private slots:
         env.clock.time = ClockTime{14, 7, 30};
         Screen s(env);
         s.get<QRadioButton>("OptDaily")->click();
-        s.screen.setAgain("Dentist", "Bring the card");
+        s.screen->setAgain("Dentist", "Bring the card");
         QCOMPARE(s.get<QPlainTextEdit>("txtreminder")->toPlainText(), QString("Dentist"));
         QCOMPARE(s.get<QPlainTextEdit>("txtnote")->toPlainText(), QString("Bring the card"));
         QCOMPARE(s.get<QDateEdit>("MaskEdBox4")->date(), QDate(2026, 12, 15));
         QCOMPARE(s.get<QLineEdit>("MaskEdBox3")->text(), QString("02:07"));
         QCOMPARE(s.get<QComboBox>("cmbReminderAMPM")->currentText(), QString("PM"));
+    }
+
+    void lateTasksOpenOverTheScreen() {
+        Env env;
+        Screen s(env);
+        auto late = test::answerModal<QDialog>(screen::LateTasks, [](QDialog& w) { w.accept(); });
+        s.get<QPushButton>("cmdlatetask")->click();
+        QVERIFY(late->answered());
     }
 
     void navigationButtons() {
@@ -279,7 +281,7 @@ private slots:
         Screen s(env);
         s.get<QPushButton>("cmdhome")->click();
         s.get<QPushButton>("cmdschedule")->click();
-        QCOMPARE(env.navigator.shown, (std::vector<std::string>{"frmuserhome", "frmschedule"}));
+        QCOMPARE(env.navigator.shown, (std::vector<std::string>{screen::UserHome, screen::Schedule}));
         QCOMPARE(env.state.HomeOptionKind, 0);
     }
 };
