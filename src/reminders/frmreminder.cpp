@@ -76,7 +76,7 @@ public:
         for (int i = 0; i < parts.size(); ++i) {
             if (i > 0)
                 column = (column / TabStop + 1) * TabStop;
-            const QRect cell(area.left() + column * charWidth, area.top(), area.right() - column * charWidth,
+            const QRect cell(area.left() + column * charWidth, area.top(), area.width() - column * charWidth,
                              area.height());
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
             column += static_cast<int>(parts[i].size());
@@ -512,7 +512,6 @@ void frmReminder::addReminder() {
 void frmReminder::tell(const Notice& notice) {
     showNotice<ReminderField>(m_services.prompt, notice,
                               {{ReminderField::txtreminder, txtreminder},
-                               {ReminderField::txtnote, txtnote},
                                {ReminderField::MaskEdBox3, MaskEdBox3},
                                {ReminderField::cmbReminderAMPM, cmbReminderAMPM},
                                {ReminderField::cmbMonthly, cmbMonthly}});

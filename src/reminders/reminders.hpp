@@ -19,7 +19,7 @@ namespace ostrel {
 enum class ReminderKind { Single, Daily, Weekly, Monthly, Annual };
 
 // The fields of the reminder screen a notice can send the focus to.
-enum class ReminderField { None = 0, txtreminder, txtnote, MaskEdBox3, cmbReminderAMPM, cmbMonthly };
+enum class ReminderField { None = 0, txtreminder, MaskEdBox3, cmbReminderAMPM, cmbMonthly };
 
 // The reminder's table, and the one-letter code the alerts use for its kind.
 const char* ReminderTable(ReminderKind kind);

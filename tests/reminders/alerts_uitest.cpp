@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -204,6 +205,12 @@ private slots:
         alerts.check();
         QCOMPARE(openAlerts(), 1);
         QVERIFY(!main->isVisible());
+
+        // A click on the desktop notification brings the alert back.
+        frmrem* window = alerts.alertWindow();
+        window->hide();
+        emit p.menu().trayIcon()->messageClicked();
+        QVERIFY(window->isVisible());
     }
 };
 
