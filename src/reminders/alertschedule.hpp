@@ -23,22 +23,23 @@ struct MinuteSpan {
 class AlertSchedule {
 public:
     // What the check at `now` looks at. The first check for a user looks at its
-    // own minute only; a later one at every minute after the last covered, up
-    // to now, on the same day, or from midnight on when the day has changed.
-    // Nothing without a user, or when now's minute was already covered (a
-    // second check in the same minute, or the clock set back).
-    std::optional<MinuteSpan> pending(int userNo, const std::string& today, const ClockTime& now) const;
+    // own minute only; a later one at every minute not yet covered, up to now,
+    // on the same day, or from midnight on when the day has changed. Nothing
+    // without a user, or when now's minute was covered already (a second check
+    // in the same minute, or the clock set back).
+    std::optional<MinuteSpan> pending(int userNo, const std::string& today, const ClockTime& now);
 
-    // The span was checked and its reminders raised.
-    void covered(int userNo, const MinuteSpan& span);
+    // The span was checked and its reminders raised. A span never reported
+    // covered (the check failed) is looked at again by the next check.
+    void covered(const MinuteSpan& span);
 
-    // The next check starts afresh at its own minute (no user, or another one).
+    // The next check starts afresh at its own minute (no user).
     void forget();
 
 private:
     int m_user = 0;
     std::string m_day;
-    int m_last = -1;
+    int m_next = 0; // the first minute of m_day not yet covered
 };
 
 // How long to wait from now until the next minute begins, in milliseconds.

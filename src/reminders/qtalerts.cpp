@@ -50,10 +50,13 @@ void ReminderAlerts::check() {
         std::vector<DueReminder> due;
         try {
             due = DueRemindersBetween(m_services.db(), userNo, span->day, span->first, span->last);
-            m_schedule.covered(userNo, *span);
-        } catch (const DbError&) {
-            // The database is busy or away for a moment: the span stays
-            // uncovered and the next minute's check looks at it again.
+            m_schedule.covered(*span);
+        } catch (const DbError& error) {
+            // Busy or full for a moment: the span stays uncovered and the next
+            // minute's check looks at it again. Anything else goes to the
+            // application's guard.
+            if (!error.isTemporary())
+                throw;
         }
         if (!due.empty())
             raiseReminders(due);

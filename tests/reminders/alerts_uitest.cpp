@@ -140,6 +140,20 @@ private slots:
         QCOMPARE(openAlerts(), 0);
     }
 
+    void busyDatabaseDelaysTheAlertToTheNextMinute() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        {
+            Database other(env.session.file());
+            other.exec("BEGIN EXCLUSIVE");
+            env.checkAt(9, 30);
+            QCOMPARE(openAlerts(), 0);
+            other.exec("COMMIT");
+        }
+        env.checkAt(9, 31);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+    }
+
     void gridKeepsFiveRowsAndGrowsPastThem() {
         Env env;
         env.seed.singleReminder(1, "R1", "2026/12/15", "09:30 AM");

@@ -42,22 +42,27 @@ TEST(AlertSchedule, EveryMinuteIsLookedAtOnce) {
         const std::optional<MinuteSpan> looks = schedule.pending(step.user, step.day, step.now);
         EXPECT_EQ(looks, step.looks) << step.what;
         if (looks)
-            schedule.covered(step.user, *looks);
+            schedule.covered(*looks);
     }
 }
 
 TEST(AlertSchedule, UncoveredSpanIsLookedAtAgain) {
-    // A check that failed (the database was busy) does not count as covered.
+    // A check that failed (the database was busy) does not count as covered,
+    // also when it was the first one.
+    const std::string day = "2026/12/15";
     AlertSchedule schedule;
-    schedule.covered(1, MinuteSpan{"2026/12/15", at(9, 28), at(9, 28)});
-    ASSERT_EQ(schedule.pending(1, "2026/12/15", {9, 29, 0}),
-              (MinuteSpan{"2026/12/15", at(9, 29), at(9, 29)}));
-    EXPECT_EQ(schedule.pending(1, "2026/12/15", {9, 30, 0}),
-              (MinuteSpan{"2026/12/15", at(9, 29), at(9, 30)}));
+    ASSERT_EQ(schedule.pending(1, day, {9, 28, 0}), (MinuteSpan{day, at(9, 28), at(9, 28)}));
+    const std::optional<MinuteSpan> retry = schedule.pending(1, day, {9, 29, 0});
+    ASSERT_EQ(retry, (MinuteSpan{day, at(9, 28), at(9, 29)}));
+    schedule.covered(*retry);
+    EXPECT_EQ(schedule.pending(1, day, {9, 30, 0}), (MinuteSpan{day, at(9, 30), at(9, 30)}));
+
+    // A failure across midnight keeps the new day's minutes from midnight on.
+    ASSERT_EQ(schedule.pending(1, "2026/12/16", {0, 0, 0}), (MinuteSpan{"2026/12/16", 0, 0}));
+    EXPECT_EQ(schedule.pending(1, "2026/12/16", {0, 1, 0}), (MinuteSpan{"2026/12/16", 0, 1}));
 
     schedule.forget();
-    EXPECT_EQ(schedule.pending(1, "2026/12/15", {9, 31, 0}),
-              (MinuteSpan{"2026/12/15", at(9, 31), at(9, 31)}));
+    EXPECT_EQ(schedule.pending(1, day, {9, 31, 0}), (MinuteSpan{day, at(9, 31), at(9, 31)}));
 }
 
 TEST(AlertSchedule, WaitLastsToTheNextMinute) {
