@@ -38,12 +38,8 @@ void ReminderAlerts::scheduleNext() {
 }
 
 void ReminderAlerts::check() {
-    const int userNo = m_services.state.CurrentUserNo;
-    if (userNo == 0 || !m_services.session.isOpen()) {
-        m_schedule.forget();
-        scheduleNext();
-        return;
-    }
+    // Before the database is opened nobody can be chosen.
+    const int userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
     const std::optional<MinuteSpan> span =
         m_schedule.pending(userNo, m_services.clock.today(), m_services.clock.now());
     if (span) {

@@ -154,6 +154,16 @@ private slots:
         QCOMPARE(env.listed(), QStringList{"Dentist"});
     }
 
+    void userChosenInTheMinuteOfAReminderStillGetsIt() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        env.state.CurrentUserNo = 0;
+        env.checkAt(9, 30);
+        env.state.CurrentUserNo = 1; // chosen at 09:30:20, after that minute's check
+        env.checkAt(9, 31);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+    }
+
     void gridKeepsFiveRowsAndGrowsPastThem() {
         Env env;
         env.seed.singleReminder(1, "R1", "2026/12/15", "09:30 AM");
