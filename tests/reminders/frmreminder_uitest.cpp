@@ -1,12 +1,14 @@
 #include "reminders/frmreminder.hpp"
 #include "reminders/qtweekdays.hpp"
 #include "shell/screennames.hpp"
+#include "support/program.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -265,6 +267,39 @@ private slots:
         QCOMPARE(s.get<QDateEdit>("MaskEdBox4")->date(), QDate(2026, 12, 15));
         QCOMPARE(s.get<QLineEdit>("MaskEdBox3")->text(), QString("02:07"));
         QCOMPARE(s.get<QComboBox>("cmbReminderAMPM")->currentText(), QString("PM"));
+    }
+
+    void monthlyNeedsADayAndOkAlwaysAdds() {
+        Env env;
+        Screen s(env);
+        s.screen->activateWindow();
+        s.get<QRadioButton>("optmonthly")->click();
+        s.fill("Rent", "09:30", 0);
+        s.get<QPushButton>("CmdOK")->click();
+        QCOMPARE(env.prompt.lastText(), std::string("Please select the month day."));
+        QTRY_VERIFY(s.get<QComboBox>("cmbMonthly")->hasFocus());
+
+        s.get<QComboBox>("cmbMonthly")->setCurrentIndex(14);
+        s.get<QPushButton>("CmdOK")->click();
+        QCOMPARE(s.rows(), QStringList{" 15\t\t09:30 AM\tRent"});
+
+        // A chosen reminder fills the fields; OK adds another and leaves it as it was.
+        s.clickRow(0);
+        s.get<QPlainTextEdit>("txtnote")->setPlainText("Transfer");
+        s.get<QPushButton>("CmdOK")->click();
+        QCOMPARE(s.rows(), (QStringList{" 15\t\t09:30 AM\tRent", " 15\t\t09:30 AM\tRent"}));
+        QCOMPARE(test::rows(env.db(), "SELECT reminderno, notes FROM remindermonth ORDER BY reminderno"),
+                 (std::vector<test::Row>{{"1", ""}, {"2", "Transfer"}}));
+        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
+    }
+
+    void reminderMenuOpensTheScreen() {
+        test::Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        test::child<QAction>(main, "mnuReminder")->trigger();
+        QCOMPARE(p.openScreens(), QStringList{"frmReminder"});
+        QCOMPARE(main->openScreen(QStringLiteral("frmReminder"))->windowTitle(), QString("REMINDER "));
     }
 
     void lateTasksOpenOverTheScreen() {
