@@ -1,15 +1,19 @@
 #include "projects/frmcolorpicker.hpp"
 
+#include "projects/colorrows.hpp"
 #include "projects/colors.hpp"
-#include "projects/colourpick.hpp"
+#include "projects/qtcolourbox.hpp"
+#include "shell/qtcontrols.hpp"
 
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -25,6 +29,8 @@ constexpr long long White = 16777215;
 constexpr int SpectrumWidth = 256;
 constexpr int SpectrumHeight = 200;
 constexpr int SwatchSize = 24;
+const QString StoredCaption = QStringLiteral("Stored colour");
+const QString ChosenCaption = QStringLiteral("Chosen colour");
 
 // Hues from left to right; from white at the top through the pure hue in the
 // middle to black at the bottom.
@@ -52,45 +58,40 @@ QImage makeSpectrum() {
     return image;
 }
 
+// The spectrum with a ring around the picked point, so that a keyboard user
+// sees where the arrows have moved it.
+QPixmap markedSpectrum(const QImage& spectrum, const std::optional<QPoint>& point) {
+    QPixmap pixmap = QPixmap::fromImage(spectrum);
+    if (point) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(*point, 5, 5);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawEllipse(*point, 4, 4);
+    }
+    return pixmap;
+}
+
 QString hexOf(long long colour) {
     return QString::fromStdString(ColorNumberToHex(colour));
 }
 
 } // namespace
 
-QColor colourFromNumber(long long colour) {
-    return QColor(int(colour & 255), int((colour >> 8) & 255), int((colour >> 16) & 255));
-}
-
-long long numberFromColour(const QColor& colour) {
-    return colour.red() + 256LL * colour.green() + 65536LL * colour.blue();
-}
-
-QFrame* makeColourBox(const QString& objectName, QWidget* parent) {
-    auto* box = new QFrame(parent);
-    box->setObjectName(objectName);
-    box->setFrameShape(QFrame::Box);
-    box->setFrameShadow(QFrame::Sunken);
-    box->setAutoFillBackground(true);
-    return box;
-}
-
-void paintColourBox(QWidget* box, long long colour, const QString& caption) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, colourFromNumber(colour));
-    box->setPalette(palette);
-    box->setAccessibleName(caption + QStringLiteral(": ") + hexOf(colour));
-}
-
 frmcolorpicker::frmcolorpicker(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("frmcolorpicker"));
     setWindowTitle(QStringLiteral("SET COLOR"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+    CmdOK->setFocus();
+}
 
-    Label1 = new QLabel(QStringLiteral("Project/Activity"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtproject = new QLineEdit(this);
-    txtproject->setObjectName(QStringLiteral("txtproject"));
+void frmcolorpicker::buildControls() {
+    txtproject = makeControl<QLineEdit>(this, "txtproject");
     txtproject->setEnabled(false);
     txtproject->setAlignment(Qt::AlignCenter);
     QFont bold = txtproject->font();
@@ -100,71 +101,69 @@ frmcolorpicker::frmcolorpicker(Services& services, QWidget* parent) : QDialog(pa
     QPalette readable = txtproject->palette();
     readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
     txtproject->setPalette(readable);
+    Label1 = makeControl<QLabel>(this, "Label1", {.caption = "Project/Activity"});
     Label1->setBuddy(txtproject);
 
-    auto* storedLabel = new QLabel(QStringLiteral("Stored colour"), this);
     Picture1 = makeColourBox(QStringLiteral("Picture1"), this);
     Picture1->setFixedSize(64, 28);
 
     m_spectrum = makeSpectrum();
-    Picker = new QLabel(this);
-    Picker->setObjectName(QStringLiteral("Picker"));
-    Picker->setPixmap(QPixmap::fromImage(m_spectrum));
+    Picker = makeControl<QLabel>(this, "Picker",
+                                 {.tip = "Click or drag to pick a colour; the arrow keys move the pick "
+                                         "point, with Shift in larger steps.",
+                                  .accessible = "Colour spectrum"});
+    Picker->setPixmap(markedSpectrum(m_spectrum, m_pickPoint));
     Picker->setFixedSize(m_spectrum.size());
     Picker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picker->setContentsMargins(0, 0, 0, 0);
     Picker->setCursor(Qt::CrossCursor);
-    Picker->setAccessibleName(QStringLiteral("Colour spectrum"));
+    Picker->setFocusPolicy(Qt::StrongFocus);
     Picker->installEventFilter(this);
 
-    auto* palette = new QGridLayout;
-    palette->setSpacing(4);
-    const auto& swatches = PaletteSwatches();
-    for (std::size_t position = 0; position < swatches.size(); ++position) {
-        const Swatch swatch = swatches[position];
-        auto* button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("MiniPicker_%1").arg(swatch.index));
+    for (const Swatch& swatch : PaletteSwatches()) {
+        const QByteArray name = QStringLiteral("MiniPicker_%1").arg(swatch.index).toLatin1();
+        auto* button = makeControl<QPushButton>(
+            this, name.constData(),
+            {.accessible = QStringLiteral("Colour %1: %2").arg(swatch.index).arg(hexOf(swatch.colour))});
         button->setFixedSize(SwatchSize, SwatchSize);
         button->setAutoDefault(false);
         button->setStyleSheet(
             QStringLiteral("QPushButton { background-color: #%1; border: 1px solid #606060; }"
                            "QPushButton:focus { border: 2px solid palette(highlight); }")
                 .arg(hexOf(swatch.colour)));
-        button->setAccessibleName(
-            QStringLiteral("Colour %1: %2").arg(swatch.index).arg(hexOf(swatch.colour)));
-        // Pressing takes the colour at once, as the spectrum does.
-        connect(button, &QPushButton::pressed, this,
-                [this, colour = swatch.colour] { LongValue->setText(QString::number(colour)); });
-        palette->addWidget(button, int(position) / PaletteColumns, int(position) % PaletteColumns);
+        button->setProperty("colour", QVariant::fromValue<qlonglong>(swatch.colour));
+        m_swatches << button;
     }
 
-    auto* chosenLabel = new QLabel(QStringLiteral("Chosen colour"), this);
     CurColor = makeColourBox(QStringLiteral("CurColor"), this);
     CurColor->setFixedSize(96, 40);
 
-    LongValue = new QLineEdit(this);
-    LongValue->setObjectName(QStringLiteral("LongValue"));
+    LongValue = makeControl<QLineEdit>(this, "LongValue");
     LongValue->setMaxLength(8);
     LongValue->setVisible(false);
-    connect(LongValue, &QLineEdit::textChanged, this, &frmcolorpicker::longValueChanged);
 
-    CmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = "&OK"});
     CmdOK->setDefault(true);
     CmdOK->setMinimumWidth(96);
-    connect(CmdOK, &QPushButton::clicked, this, &frmcolorpicker::store);
+}
 
+void frmcolorpicker::layoutControls() {
     auto* heading = new QHBoxLayout;
     heading->addWidget(Label1);
     heading->addWidget(txtproject, 1);
     heading->addSpacing(12);
-    heading->addWidget(storedLabel);
+    heading->addWidget(new QLabel(StoredCaption, this));
     heading->addWidget(Picture1);
+
+    auto* palette = new QGridLayout;
+    palette->setSpacing(4);
+    for (int position = 0; position < m_swatches.size(); ++position)
+        palette->addWidget(m_swatches[position], position / PaletteColumns, position % PaletteColumns);
 
     auto* paletteColumn = new QVBoxLayout;
     paletteColumn->addLayout(palette);
     paletteColumn->addStretch(1);
-    paletteColumn->addWidget(chosenLabel);
+    paletteColumn->addWidget(new QLabel(ChosenCaption, this));
     paletteColumn->addWidget(CurColor);
 
     auto* choosing = new QHBoxLayout;
@@ -184,33 +183,40 @@ frmcolorpicker::frmcolorpicker(Services& services, QWidget* parent) : QDialog(pa
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    setTabOrder(CmdOK, findChild<QPushButton*>(QStringLiteral("MiniPicker_0")));
+    setTabOrder(CmdOK, Picker);
+    setTabOrder(Picker, m_swatches.front());
     setFixedSize(540, 390);
+}
 
-    LongValue->setText(QString::number(White));
-    paintColourBox(Picture1, White, storedLabel->text());
-    paintColourBox(CurColor, White, chosenLabel->text());
-    load();
-    CmdOK->setFocus();
+void frmcolorpicker::connectSignals() {
+    for (QPushButton* button : m_swatches) {
+        // Pressing takes the colour at once, as the spectrum does.
+        connect(button, &QPushButton::pressed, this, [this, button] {
+            LongValue->setText(QString::number(button->property("colour").toLongLong()));
+        });
+    }
+    connect(LongValue, &QLineEdit::textChanged, this, &frmcolorpicker::longValueChanged);
+    connect(CmdOK, &QPushButton::clicked, this, &frmcolorpicker::store);
 }
 
 void frmcolorpicker::load() {
+    LongValue->setText(QString::number(White));
+    paintColourBox(Picture1, White, StoredCaption);
+    paintColourBox(CurColor, White, ChosenCaption);
     const AppState& state = m_services.state;
-    m_kind = state.SelKind == "P" ? 'P' : 'A';
-    const int selected = m_kind == 'P' ? state.SelProjectNo : state.SelActivityNo;
-    const auto subject = ReadColourSubject(m_services.db(), state.CurrentUserNo, m_kind, selected);
+    const auto kind = state.selectedKind();
+    if (!kind)
+        return;
+    m_kind = *kind;
+    const auto subject =
+        ReadColourSubject(m_services.db(), state.CurrentUserNo, m_kind, state.selectedNumber(m_kind));
     if (!subject)
         return;
     m_number = subject->number;
     txtproject->setText(QString::fromStdString(subject->name));
-    const QString colour = QString::fromStdString(subject->colour);
-    bool isNumber = false;
-    const long long stored = colour.trimmed().toLongLong(&isNumber);
-    if (isNumber) {
-        paintColourBox(Picture1, stored, QStringLiteral("Stored colour"));
-        paintColourBox(CurColor, stored, QStringLiteral("Chosen colour"));
-    }
-    LongValue->setText(colour);
+    paintColourBox(Picture1, subject->colour, StoredCaption);
+    paintColourBox(CurColor, subject->colour, ChosenCaption);
+    LongValue->setText(QString::fromStdString(subject->colour));
 }
 
 bool frmcolorpicker::eventFilter(QObject* watched, QEvent* event) {
@@ -225,22 +231,51 @@ bool frmcolorpicker::eventFilter(QObject* watched, QEvent* event) {
                 pickAt(move->position().toPoint());
             return true;
         }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (spectrumKey(key->key(), key->modifiers()))
+                return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
+bool frmcolorpicker::spectrumKey(int key, Qt::KeyboardModifiers modifiers) {
+    const int step = modifiers & Qt::ShiftModifier ? 16 : 1;
+    QPoint move;
+    switch (key) {
+    case Qt::Key_Left:
+        move = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        move = {step, 0};
+        break;
+    case Qt::Key_Up:
+        move = {0, -step};
+        break;
+    case Qt::Key_Down:
+        move = {0, step};
+        break;
+    default:
+        return false;
+    }
+    // The first key starts from the middle of the image, the pure hues.
+    const QPoint from = m_pickPoint.value_or(QPoint(m_spectrum.width() / 2, m_spectrum.height() / 2));
+    pickAt(m_pickPoint ? from + move : from);
+    return true;
+}
+
 void frmcolorpicker::pickAt(const QPoint& position) {
     // A drag may leave the image; keep to its edge.
-    const int x = std::clamp(position.x(), 0, m_spectrum.width() - 1);
-    const int y = std::clamp(position.y(), 0, m_spectrum.height() - 1);
-    LongValue->setText(QString::number(numberFromColour(m_spectrum.pixelColor(x, y))));
+    const QPoint point(std::clamp(position.x(), 0, m_spectrum.width() - 1),
+                       std::clamp(position.y(), 0, m_spectrum.height() - 1));
+    m_pickPoint = point;
+    Picker->setPixmap(markedSpectrum(m_spectrum, m_pickPoint));
+    LongValue->setText(QString::number(numberFromColour(m_spectrum.pixelColor(point))));
 }
 
 void frmcolorpicker::longValueChanged(const QString& text) {
-    bool isNumber = false;
-    const long long colour = text.trimmed().toLongLong(&isNumber);
-    if (isNumber)
-        paintColourBox(CurColor, colour, QStringLiteral("Chosen colour"));
+    paintColourBox(CurColor, text.toStdString(), ChosenCaption);
 }
 
 void frmcolorpicker::store() {

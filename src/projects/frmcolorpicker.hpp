@@ -1,28 +1,20 @@
 #pragma once
 
 #include "shell/services.hpp"
+#include "store/entrykind.hpp"
 
-#include <QColor>
 #include <QDialog>
 #include <QImage>
-#include <QString>
+#include <QPoint>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPoint;
 class QPushButton;
 
 namespace ostrel {
-
-// A stored colour number (red + 256 * green + 65536 * blue) as a screen colour.
-QColor colourFromNumber(long long colour);
-// The number of a colour the user picked, as it is stored.
-long long numberFromColour(const QColor& colour);
-// A framed box that shows one colour.
-QFrame* makeColourBox(const QString& objectName, QWidget* parent);
-// Paints the box and names it for screen readers, e.g. "Chosen colour: 0000FF".
-void paintColourBox(QWidget* box, long long colour, const QString& caption);
 
 // Lets the user choose the colour of the project or activity selected on the
 // user home screen, from a spectrum image or a palette of forty swatches.
@@ -32,27 +24,34 @@ class frmcolorpicker : public QDialog {
 public:
     explicit frmcolorpicker(Services& services, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtproject = nullptr;
-    QFrame* Picture1 = nullptr;
-    QLabel* Picker = nullptr;
-    QFrame* CurColor = nullptr;
-    QLineEdit* LongValue = nullptr;
-    QPushButton* CmdOK = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
     void load();
+
     void pickAt(const QPoint& position);
+    bool spectrumKey(int key, Qt::KeyboardModifiers modifiers);
     void longValueChanged(const QString& text);
     void store();
 
     Services& m_services;
-    char m_kind = 'P';
+    EntryKind m_kind = EntryKind::Project;
     int m_number = 0; // the entry being coloured; 0 until the load finds it
     QImage m_spectrum;
+    std::optional<QPoint> m_pickPoint; // where the spectrum was last picked
+
+    QLabel* Label1;
+    QLineEdit* txtproject;
+    QFrame* Picture1;
+    QLabel* Picker;
+    QFrame* CurColor;
+    QLineEdit* LongValue;
+    QPushButton* CmdOK;
+    QList<QPushButton*> m_swatches; // MiniPicker_0 .. MiniPicker_39, palette order
 };
 
 } // namespace ostrel

@@ -1,6 +1,6 @@
 #include "projects/frmuserhome.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "shell/browser.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
@@ -369,8 +369,11 @@ void frmuserhome::deleteEntries() {
             "               Are you sure ?\nAll the related information will be deleted.", "Kelvane"))
         return;
     const EntryKind kind = shownKind();
-    if (!DeleteEntries(m_services.db(), m_services.state.CurrentUserNo, kind, selectedNumbers()))
+    if (const auto notice =
+            DeleteEntries(m_services.db(), m_services.state.CurrentUserNo, kind, selectedNumbers())) {
+        tell(*notice);
         return;
+    }
     optionClick(kind);
 }
 
@@ -378,13 +381,7 @@ bool frmuserhome::selectFirst() {
     const std::vector<int> numbers = selectedNumbers();
     if (numbers.empty())
         return false;
-    if (shownKind() == EntryKind::Project) {
-        m_services.state.SelKind = "P";
-        m_services.state.SelProjectNo = numbers.front();
-    } else {
-        m_services.state.SelKind = "A";
-        m_services.state.SelActivityNo = numbers.front();
-    }
+    m_services.state.selectEntry(shownKind(), numbers.front());
     return true;
 }
 
@@ -423,10 +420,7 @@ void frmuserhome::openProductivity() {
 }
 
 void frmuserhome::paintCurColor(const std::string& colour) {
-    bool isNumber = false;
-    const long long number = QString::fromStdString(colour).trimmed().toLongLong(&isNumber);
-    if (isNumber)
-        paintColourBox(CurColor, number, ColourCaption);
+    paintColourBox(CurColor, colour, ColourCaption);
 }
 
 bool frmuserhome::eventFilter(QObject* watched, QEvent* event) {

@@ -22,9 +22,10 @@ bool nameTaken(Database& db, int userNo, EntryKind kind, const std::string& name
 } // namespace
 
 std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind) {
-    const char* sql = kind == EntryKind::Project
-                          ? "SELECT projectno, projectname FROM projects WHERE userno = ? ORDER BY rowid"
-                          : "SELECT activityno, activityname FROM activity WHERE userno = ? ORDER BY rowid";
+    const char* sql =
+        kind == EntryKind::Project
+            ? "SELECT projectno, projectname FROM projects WHERE userno = ? ORDER BY projectno"
+            : "SELECT activityno, activityname FROM activity WHERE userno = ? ORDER BY activityno";
     std::vector<ListEntry> entries;
     Statement rows = db.prepare(sql, userNo);
     while (rows.step())
@@ -32,22 +33,9 @@ std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind) {
     return entries;
 }
 
-std::string EntryColour(Database& db, int userNo, EntryKind kind, int number) {
-    // The other number is 0 in a colour row, so the extra condition keeps a
-    // number of 0 from matching every row of the other kind.
-    const char* sql = kind == EntryKind::Project ? "SELECT colors FROM colorinfo WHERE projectno = ? AND "
-                                                   "activityno = 0 AND userno = ? ORDER BY rowid"
-                                                 : "SELECT colors FROM colorinfo WHERE activityno = ? AND "
-                                                   "projectno = 0 AND userno = ? ORDER BY rowid";
-    Statement row = db.prepare(sql, number, userNo);
-    if (!row.step() || row.isNull(0))
-        return WhiteColour;
-    return row.getText(0);
-}
-
 std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo) {
     Statement row = db.prepare("SELECT projectno, projectname, startdate, enddate FROM projects "
-                               "WHERE projectno = ? AND userno = ? ORDER BY rowid",
+                               "WHERE projectno = ? AND userno = ?",
                                projectNo, userNo);
     if (!row.step())
         return std::nullopt;
@@ -57,7 +45,7 @@ std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo) 
 
 std::optional<ActivityInfo> ReadActivity(Database& db, int userNo, int activityNo) {
     Statement row = db.prepare("SELECT activityno, activityname FROM activity "
-                               "WHERE activityno = ? AND userno = ? ORDER BY rowid",
+                               "WHERE activityno = ? AND userno = ?",
                                activityNo, userNo);
     if (!row.step())
         return std::nullopt;
@@ -120,8 +108,7 @@ std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const
     Transaction tx = db.transaction();
     // The start date cannot be edited, so the new end date is held against the stored one.
     Statement stored =
-        db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ? ORDER BY rowid",
-                   projectNo, userNo);
+        db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
     if (stored.step() && stored.getText(0) > endDate)
         return invalidDate();
     db.run("UPDATE projects SET projectname = ?, enddate = ? WHERE projectno = ? AND userno = ?", name,
@@ -141,7 +128,8 @@ std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, con
     return std::nullopt;
 }
 
-bool DeleteEntries(Database& db, int userNo, EntryKind kind, const std::vector<int>& numbers) {
+std::optional<Notice> DeleteEntries(Database& db, int userNo, EntryKind kind,
+                                    const std::vector<int>& numbers) {
     static const char* const projectSql[] = {
         "DELETE FROM timeframesingle WHERE projectno = ? AND userno = ?",
         "DELETE FROM timeframeweek WHERE projectno = ? AND userno = ?",
@@ -171,9 +159,10 @@ bool DeleteEntries(Database& db, int userNo, EntryKind kind, const std::vector<i
             }
         }
         tx.commit();
-        return true;
-    } catch (const DbError&) {
-        return false;
+        return std::nullopt;
+    } catch (const DbError& error) {
+        // The transaction has rolled back whole; the program goes on.
+        return NothingChanged("Nothing was deleted.", error);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "projects/colorrows.hpp"
 #include "store/database.hpp"
+#include "store/entrykind.hpp"
 #include "store/notice.hpp"
 
 #include <optional>
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace ostrel {
-
-enum class EntryKind { Project, Activity };
 
 // The user home's fields that a notice may send the focus to.
 enum class HomeField { None = 0, txtadd };
@@ -21,10 +21,8 @@ struct ListEntry {
     bool operator==(const ListEntry&) const = default;
 };
 
-// The user's projects or activities, in the order the table holds them.
+// The user's projects or activities, in the order they were added.
 std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind);
-
-inline constexpr const char* WhiteColour = "16777215";
 
 struct ProjectInfo {
     int number;
@@ -37,8 +35,6 @@ struct ActivityInfo {
 
 std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo);
 std::optional<ActivityInfo> ReadActivity(Database& db, int userNo, int activityNo);
-// The stored colour of the entry, white when it has no colour row.
-std::string EntryColour(Database& db, int userNo, EntryKind kind, int number);
 
 // Adds a project (with its white colour row and the root of its task tree)
 // or an activity (with its colour row). Nothing when added, otherwise the
@@ -54,7 +50,9 @@ std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const
 std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, const std::string& typedName);
 
 // Deletes the entries with their frames, tasks and colour rows, all or
-// nothing. False when the engine refused and everything was rolled back.
-bool DeleteEntries(Database& db, int userNo, EntryKind kind, const std::vector<int>& numbers);
+// nothing. Nothing when deleted; when the engine refused, everything was
+// rolled back and the notice says so with the engine's message.
+std::optional<Notice> DeleteEntries(Database& db, int userNo, EntryKind kind,
+                                    const std::vector<int>& numbers);
 
 } // namespace ostrel

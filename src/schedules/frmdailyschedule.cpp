@@ -1,6 +1,6 @@
 #include "schedules/frmdailyschedule.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/done.hpp"
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"

@@ -1,6 +1,6 @@
 #include "schedules/frmlatetask.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/done.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"

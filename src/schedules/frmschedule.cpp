@@ -1,6 +1,6 @@
 #include "schedules/frmschedule.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"

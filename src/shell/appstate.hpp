@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/entrykind.hpp"
+
 #include <string>
 
 namespace ostrel {
@@ -15,6 +17,18 @@ struct AppState {
     int ListRestoreIndex = 0; // the task screen's remembered list position
     bool ListRestorePending = false;
     int ShortcutFolder = 0; // 0 desktop, 3 autostart
+
+    // SelKind as the core names it; the one place where the text is read or written.
+    std::optional<EntryKind> selectedKind() const { return KindFromSelKind(SelKind); }
+    // The number of the selected entry of that kind.
+    int selectedNumber(EntryKind kind) const {
+        return kind == EntryKind::Project ? SelProjectNo : SelActivityNo;
+    }
+    // Makes the entry the selected one: SelKind and its number.
+    void selectEntry(EntryKind kind, int number) {
+        SelKind = std::string(1, KindLetter(kind));
+        (kind == EntryKind::Project ? SelProjectNo : SelActivityNo) = number;
+    }
 };
 
 } // namespace ostrel

@@ -12,21 +12,30 @@ namespace ostrel {
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const DbError& error) {
+        if (error.isTemporary())
+            fail(std::string(error.what()) + "\nNothing was changed. Please try again.", false);
+        else
+            fail(error.what(), true);
     } catch (const std::exception& error) {
-        fail(error.what());
+        fail(error.what(), true);
     } catch (...) {
-        fail("An unknown error ended Ostrel.");
+        fail("An unknown error ended Ostrel.", true);
     }
     return false;
 }
 
-void GuardedApplication::fail(const std::string& message) {
+void GuardedApplication::fail(const std::string& message, bool ending) {
+    // Events handled while the message is up may fail the same way: one message is enough.
     if (m_failing)
         return;
     m_failing = true;
     if (m_prompt != nullptr)
         m_prompt->message(message, PromptIcon::Critical, "Ostrel");
-    exit(1);
+    m_failing = false;
+    emit failureShown(ending);
+    if (ending)
+        exit(1);
 }
 
 namespace {

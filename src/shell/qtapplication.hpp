@@ -17,18 +17,25 @@ namespace ostrel {
 
 class frmMenu;
 
-// Shows an engine error (or any other escaped failure) and ends the program,
-// instead of letting the exception tear through Qt's event loop.
+// Catches what escapes an event handler instead of letting it tear through
+// Qt's event loop. An engine error that leaves the database untrusted (or any
+// other escaped failure) is shown and ends the program; a temporary condition
+// (disk full, database busy or locked) is shown and the program goes on, as
+// the transaction rolled back whole and what the user typed is still there.
 class GuardedApplication : public QApplication {
+    Q_OBJECT
 public:
     GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     void setPrompt(Prompt* prompt) { m_prompt = prompt; }
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows the failure and ends the event loops; what notify() does on an exception.
-    void fail(const std::string& message);
+signals:
+    // A failure was shown; `ending` when the program ends because of it.
+    void failureShown(bool ending);
 
 private:
+    void fail(const std::string& message, bool ending);
+
     Prompt* m_prompt = nullptr;
     bool m_failing = false;
 };

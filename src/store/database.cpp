@@ -46,6 +46,17 @@ bool createPrivateFile(const std::filesystem::path& file) {
 
 } // namespace
 
+bool DbError::isTemporary() const {
+    switch (m_code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---- Statement ----
 
 Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt) {
@@ -68,7 +79,7 @@ Statement::~Statement() {
 
 void Statement::check(int rc) const {
     if (rc != SQLITE_OK)
-        throw DbError(engineMessage(m_db, rc));
+        throw DbError(engineMessage(m_db, rc), rc);
 }
 
 Statement& Statement::bind(int index, std::int64_t value) {
@@ -92,7 +103,7 @@ bool Statement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw DbError(engineMessage(m_db, rc));
+    throw DbError(engineMessage(m_db, rc), rc);
 }
 
 void Statement::run() {
@@ -187,7 +198,7 @@ Database::Database(const std::filesystem::path& file, const std::string& passwor
     if (rc != SQLITE_OK) {
         std::string message = engineMessage(m_db, rc);
         sqlite3_close(m_db);
-        throw DbError(message);
+        throw DbError(message, rc);
     }
     try {
         sqlite3_extended_result_codes(m_db, 1);
@@ -213,7 +224,7 @@ void Database::exec(const std::string& sql) {
     if (rc != SQLITE_OK) {
         std::string message = error != nullptr ? error : engineMessage(m_db, rc);
         sqlite3_free(error);
-        throw DbError(message);
+        throw DbError(message, rc);
     }
 }
 
@@ -221,7 +232,7 @@ Statement Database::prepare(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
-        throw DbError(engineMessage(m_db, rc));
+        throw DbError(engineMessage(m_db, rc), rc);
     return Statement(m_db, stmt);
 }
 

@@ -13,10 +13,21 @@ struct sqlite3_stmt;
 namespace ostrel {
 
 // An error of the database engine (or of opening the file), carrying the
-// engine's own message. Expected outcomes are never reported this way.
+// engine's own message and result code (0 when the engine gave none).
+// Expected outcomes are never reported this way.
 class DbError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DbError(const std::string& message, int code = 0) : std::runtime_error(message), m_code(code) {}
+
+    // The engine's extended result code.
+    int code() const { return m_code; }
+    // A condition that passes (disk full, database busy or locked by another
+    // connection): the statement's transaction rolled back whole, and the
+    // database can still be trusted.
+    bool isTemporary() const;
+
+private:
+    int m_code;
 };
 
 class Database;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace ostrel {
@@ -24,6 +25,13 @@ struct Notice {
 template <class Field>
 Notice NoticeFor(Field field, std::string text, PromptIcon icon, std::string title = "Ostrel") {
     return Notice{std::move(text), icon, std::move(title), static_cast<int>(field)};
+}
+
+// What the user is told when the engine refused a write that rolled back whole:
+// `summary` says what did not happen ("Nothing was deleted."), then the
+// engine's own message.
+inline Notice NothingChanged(const std::string& summary, const std::exception& error) {
+    return Notice{summary + "\n" + error.what(), PromptIcon::Error};
 }
 
 } // namespace ostrel

@@ -34,14 +34,21 @@ std::string TwoDigits(long long value) {
     return text.size() == 1 ? "0" + text : text;
 }
 
-Duration ReadDuration(std::string text) {
+// The hours and minutes texts of a duration, after the normalisation every
+// duration routine applies: "" and "0" mean "0:0", no colon means whole hours.
+std::pair<std::string, std::string> DurationParts(std::string text) {
     if (text.empty() || text == "0")
         text = "0:0";
     if (!HasColon(text))
         text += ":0";
     const std::size_t colon = text.find(':');
     const std::size_t next = text.find(':', colon + 1);
-    return {LeadingNumber(text.substr(0, colon)), LeadingNumber(text.substr(colon + 1, next - colon - 1))};
+    return {text.substr(0, colon), text.substr(colon + 1, next - colon - 1)};
+}
+
+Duration ReadDuration(std::string text) {
+    const auto [hours, minutes] = DurationParts(std::move(text));
+    return {LeadingNumber(hours), LeadingNumber(minutes)};
 }
 
 std::string DurationText(const Duration& d) {
@@ -153,8 +160,11 @@ std::string DurationAddPadded(std::string a, std::string b) {
 }
 
 std::string PadDuration(std::string a) {
-    const Duration d = ReadDuration(std::move(a));
-    return TwoDigits(d.hours) + ":" + TwoDigits(d.minutes);
+    // Works on the parts as written: a part of two or more characters is kept
+    // as it is ("007:5" gives "007:05"), not read as a number and rewritten.
+    const auto [hours, minutes] = DurationParts(std::move(a));
+    auto pad = [](const std::string& part) { return part.size() == 1 ? "0" + part : part; };
+    return pad(hours) + ":" + pad(minutes);
 }
 
 bool DurationNotLess(std::string a, std::string b) {

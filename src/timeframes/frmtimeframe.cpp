@@ -1,7 +1,7 @@
 #include "timeframes/frmtimeframe.hpp"
 
-#include "projects/frmcolorpicker.hpp"
 #include "projects/projects.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
 #include "timeframes/framechecks.hpp"

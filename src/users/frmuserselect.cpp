@@ -1,16 +1,16 @@
 #include "users/frmuserselect.hpp"
 
 #include "shell/browser.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
 #include "users/users.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,74 +20,58 @@ frmuserselect::frmuserselect(Services& services, Navigator& navigator, QWidget* 
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmuserselect"));
     setWindowTitle(QStringLiteral("USER SELECTION"));
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+}
 
-    auto* userLabel = new QLabel(QStringLiteral("User"), this);
-    cmbuser = new QComboBox(this);
-    cmbuser->setObjectName(QStringLiteral("cmbuser"));
+void frmuserselect::buildControls() {
+    cmbuser = makeControl<QComboBox>(this, "cmbuser", {.tip = "Select user.", .label = "User"});
     cmbuser->setEditable(false);
-    cmbuser->setToolTip(QStringLiteral("Select user."));
+    // Nobody is chosen until the user picks a name: DELETE must never take
+    // whoever happens to be first in the list.
+    cmbuser->setPlaceholderText(QStringLiteral("Select a user"));
     cmbuser->installEventFilter(this);
-    userLabel->setBuddy(cmbuser);
 
-    cmdgo = new QPushButton(QStringLiteral("&USER HOME"), this);
-    cmdgo->setObjectName(QStringLiteral("cmdgo"));
-    cmdgo->setToolTip(QStringLiteral("User Home Page"));
-    connect(cmdgo, &QPushButton::clicked, this, &frmuserselect::chooseUser);
+    cmdgo = makeControl<QPushButton>(this, "cmdgo", {.caption = "&USER HOME", .tip = "User Home Page"});
+    cmddelete = makeControl<QPushButton>(this, "cmddelete", {.caption = "&DELETE", .tip = "Delete User"});
 
-    cmddelete = new QPushButton(QStringLiteral("&DELETE"), this);
-    cmddelete->setObjectName(QStringLiteral("cmddelete"));
-    cmddelete->setToolTip(QStringLiteral("Delete User"));
-    connect(cmddelete, &QPushButton::clicked, this, &frmuserselect::deleteUser);
-
-    auto* addBox = new QGroupBox(QStringLiteral("Add User"), this);
-    addBox->setObjectName(QStringLiteral("grpAddUser"));
-    auto* nameLabel = new QLabel(QStringLiteral("Name"), addBox);
-    txtuser = new QLineEdit(addBox);
-    txtuser->setObjectName(QStringLiteral("txtuser"));
+    grpAddUser = makeControl<QGroupBox>(this, "grpAddUser", {.caption = "Add User"});
+    txtuser = makeControl<QLineEdit>(grpAddUser, "txtuser", {.tip = "New user name.", .label = "Name"});
     txtuser->setMaxLength(20);
-    txtuser->setToolTip(QStringLiteral("New user name."));
-    nameLabel->setBuddy(txtuser);
-    connect(txtuser, &QLineEdit::returnPressed, this, &frmuserselect::addUser);
+    CmdOK = makeControl<QPushButton>(grpAddUser, "CmdOK", {.caption = "&OK", .tip = "Add New User"});
 
-    CmdOK = new QPushButton(QStringLiteral("&OK"), addBox);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setToolTip(QStringLiteral("Add New User"));
-    connect(CmdOK, &QPushButton::clicked, this, &frmuserselect::addUser);
-
-    Label3 = new QLabel(QString::fromStdString(services.settings.linkCaption), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setFocusPolicy(Qt::TabFocus);
-    Label3->setAccessibleName(QString::fromStdString(services.settings.linkCaption));
+    const QString caption = QString::fromStdString(m_services.settings.linkCaption);
+    Label3 = makeControl<LinkLabel>(this, "Label3", {.caption = caption, .accessible = caption});
     Label3->setAccessibleDescription(QStringLiteral("Opens the home page in the web browser."));
-    QPalette linkPalette = Label3->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    Label3->setPalette(linkPalette);
-    setLinkUnderlined(false);
-    Label3->installEventFilter(this);
+    Label3->setAlignment(Qt::AlignCenter);
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
 
-    Label5 = new QLabel(QStringLiteral("Come visit !"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = makeControl<QLabel>(this, "Label5", {.caption = "Come visit !"});
     Label5->setAlignment(Qt::AlignCenter);
-    auto* slogan = new QLabel(QString::fromStdString(services.settings.slogan), this);
-    slogan->setObjectName(QStringLiteral("lblslogan"));
-    slogan->setAlignment(Qt::AlignCenter);
-    slogan->setWordWrap(true);
+    lblslogan = makeControl<QLabel>(this, "lblslogan",
+                                    {.caption = QString::fromStdString(m_services.settings.slogan)});
+    lblslogan->setAlignment(Qt::AlignCenter);
+    lblslogan->setWordWrap(true);
+}
 
+void frmuserselect::layoutControls() {
     auto* choose = new QGridLayout;
     choose->setHorizontalSpacing(12);
     choose->setVerticalSpacing(12);
-    choose->addWidget(userLabel, 0, 0);
+    choose->addWidget(labelOf(cmbuser), 0, 0);
     choose->addWidget(cmbuser, 0, 1, 1, 2);
     choose->addWidget(cmdgo, 1, 1);
     choose->addWidget(cmddelete, 1, 2);
     choose->setColumnStretch(1, 1);
     choose->setColumnStretch(2, 1);
 
-    auto* add = new QGridLayout(addBox);
+    auto* add = new QGridLayout(grpAddUser);
     add->setHorizontalSpacing(12);
-    add->addWidget(nameLabel, 0, 0);
+    add->addWidget(labelOf(txtuser), 0, 0);
     add->addWidget(txtuser, 0, 1);
     add->addWidget(CmdOK, 0, 2);
     add->setColumnStretch(1, 1);
@@ -96,11 +80,11 @@ frmuserselect::frmuserselect(Services& services, Navigator& navigator, QWidget* 
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
     layout->addLayout(choose);
-    layout->addWidget(addBox);
+    layout->addWidget(grpAddUser);
     layout->addStretch(1);
     layout->addWidget(Label3);
     layout->addWidget(Label5);
-    layout->addWidget(slogan);
+    layout->addWidget(lblslogan);
 
     setTabOrder(cmbuser, cmdgo);
     setTabOrder(cmdgo, cmddelete);
@@ -108,7 +92,18 @@ frmuserselect::frmuserselect(Services& services, Navigator& navigator, QWidget* 
     setTabOrder(txtuser, CmdOK);
     setTabOrder(CmdOK, Label3);
     setFixedSize(480, 360);
+}
 
+void frmuserselect::connectSignals() {
+    connect(cmdgo, &QPushButton::clicked, this, &frmuserselect::chooseUser);
+    connect(cmddelete, &QPushButton::clicked, this, &frmuserselect::deleteUser);
+    connect(txtuser, &QLineEdit::returnPressed, this, &frmuserselect::addUser);
+    connect(CmdOK, &QPushButton::clicked, this, &frmuserselect::addUser);
+    connect(Label3, &LinkLabel::activated, this,
+            [this] { OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl); });
+}
+
+void frmuserselect::load() {
     CmbRefresh();
     cmbuser->setFocus();
 }
@@ -117,6 +112,7 @@ void frmuserselect::CmbRefresh() {
     cmbuser->clear();
     for (const std::string& name : UserNames(m_services.db()))
         cmbuser->addItem(QString::fromStdString(name));
+    cmbuser->setCurrentIndex(-1);
 }
 
 void frmuserselect::chooseUser() {
@@ -134,12 +130,12 @@ void frmuserselect::chooseUser() {
     m_navigator.setUserChosen(true);
     m_services.state.HomeOptionKind = 0;
     // Last: the main window closes this screen on the way.
-    m_navigator.ShowOnly("frmuserhome");
+    m_navigator.ShowOnly(screen::UserHome);
 }
 
 void frmuserselect::addUser() {
     if (const auto notice = AddUser(m_services.db(), txtuser->text().toStdString())) {
-        m_services.prompt.show(*notice);
+        showNotice<UserField>(m_services.prompt, *notice, {{UserField::txtuser, txtuser}});
         return;
     }
     CmbRefresh();
@@ -157,17 +153,13 @@ void frmuserselect::deleteUser() {
     if (!m_services.prompt.question("               Are you sure ?", "Kelvane"))
         return;
     if (const auto userNo = FindUserNo(m_services.db(), name)) {
-        DeleteUser(m_services.db(), *userNo);
+        if (const auto notice = DeleteUser(m_services.db(), *userNo)) {
+            m_services.prompt.show(*notice);
+            return;
+        }
         m_navigator.setUserChosen(false);
     }
     CmbRefresh();
-}
-
-void frmuserselect::setLinkUnderlined(bool underlined) {
-    QFont font = Label3->font();
-    font.setBold(true);
-    font.setUnderline(underlined);
-    Label3->setFont(font);
 }
 
 bool frmuserselect::eventFilter(QObject* watched, QEvent* event) {
@@ -176,37 +168,6 @@ bool frmuserselect::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             chooseUser();
             return true;
-        }
-    }
-    if (watched == Label3) {
-        switch (event->type()) {
-        case QEvent::Enter:
-        case QEvent::FocusIn:
-            setLinkUnderlined(true);
-            break;
-        case QEvent::Leave:
-            setLinkUnderlined(Label3->hasFocus());
-            break;
-        case QEvent::FocusOut:
-            setLinkUnderlined(Label3->underMouse());
-            break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                Label3->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl);
-                return true;
-            }
-            break;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                OpenInBrowser(m_services.launcher, m_services.settings.homePageUrl);
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -6,11 +6,14 @@
 #include <QWidget>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace ostrel {
+
+class LinkLabel;
 
 // Lists the users, adds and deletes them, and makes one the current user.
 class frmuserselect : public QWidget {
@@ -19,26 +22,32 @@ class frmuserselect : public QWidget {
 public:
     frmuserselect(Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
-    QComboBox* cmbuser = nullptr;
-    QPushButton* cmdgo = nullptr;
-    QPushButton* cmddelete = nullptr;
-    QLineEdit* txtuser = nullptr;
-    QPushButton* CmdOK = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
     void CmbRefresh();
     void chooseUser();
     void addUser();
     void deleteUser();
-    void setLinkUnderlined(bool underlined);
 
     Services& m_services;
     Navigator& m_navigator;
+
+    QComboBox* cmbuser;
+    QPushButton* cmdgo;
+    QPushButton* cmddelete;
+    QGroupBox* grpAddUser;
+    QLineEdit* txtuser;
+    QPushButton* CmdOK;
+    LinkLabel* Label3;
+    QLabel* Label5;
+    QLabel* lblslogan;
 };
 
 } // namespace ostrel

@@ -8,14 +8,14 @@ namespace ostrel {
 
 std::vector<std::string> UserNames(Database& db) {
     std::vector<std::string> names;
-    Statement rows = db.prepare("SELECT username FROM userinfo ORDER BY rowid");
+    Statement rows = db.prepare("SELECT username FROM userinfo ORDER BY userno");
     while (rows.step())
         names.push_back(rows.getText(0));
     return names;
 }
 
 std::optional<int> FindUserNo(Database& db, const std::string& name) {
-    auto number = db.queryInt("SELECT userno FROM userinfo WHERE username = ? ORDER BY rowid LIMIT 1", name);
+    auto number = db.queryInt("SELECT userno FROM userinfo WHERE username = ? ORDER BY userno LIMIT 1", name);
     if (!number)
         return std::nullopt;
     return static_cast<int>(*number);
@@ -30,28 +30,33 @@ std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
     // A name of quotes only would be stored empty, and an empty entry can
     // never be chosen or deleted again.
     if (name.empty())
-        return Notice{"Please enter User.", PromptIcon::Information};
+        return NoticeFor(UserField::txtuser, "Please enter User.", PromptIcon::Information);
 
     Transaction tx = db.transaction();
     if (FindUserNo(db, name))
-        return Notice{"Following user name is already exist.", PromptIcon::None};
+        return NoticeFor(UserField::txtuser, "Following user name is already exist.", PromptIcon::None);
     int number = db.nextKey("userinfo", "userno");
     db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
     tx.commit();
     return std::nullopt;
 }
 
-void DeleteUser(Database& db, int userNo) {
+std::optional<Notice> DeleteUser(Database& db, int userNo) {
     static const std::array<const char*, 12> tables = {
         "userinfo",       "projects",      "activity",        "task",
         "remindersingle", "reminderweek",  "remindermonth",   "reminderannual",
         "reminderDaily",  "timeframeweek", "timeframesingle", "colorinfo",
     };
     // One transaction: a failure part-way must not leave a half-deleted user.
-    Transaction tx = db.transaction();
-    for (const char* table : tables)
-        db.run(std::string("DELETE FROM ") + table + " WHERE userno = ?", userNo);
-    tx.commit();
+    try {
+        Transaction tx = db.transaction();
+        for (const char* table : tables)
+            db.run(std::string("DELETE FROM ") + table + " WHERE userno = ?", userNo);
+        tx.commit();
+        return std::nullopt;
+    } catch (const DbError& error) {
+        return NothingChanged("Nothing was deleted.", error);
+    }
 }
 
 } // namespace ostrel

@@ -9,7 +9,10 @@
 
 namespace ostrel {
 
-// Every user's name in the order the table holds them (no sort).
+// The user selection's fields that a notice may send the focus to.
+enum class UserField { None = 0, txtuser };
+
+// Every user's name in the order they were added (no sort by name).
 std::vector<std::string> UserNames(Database& db);
 // The number of the user with exactly this name.
 std::optional<int> FindUserNo(Database& db, const std::string& name);
@@ -19,7 +22,8 @@ bool UserExists(Database& db, int userNo);
 // message to show.
 std::optional<Notice> AddUser(Database& db, const std::string& typedName);
 
-// Removes the user and everything the user owns, all or nothing.
-void DeleteUser(Database& db, int userNo);
+// Removes the user and everything the user owns, all or nothing. Nothing when
+// deleted; when the engine refused, the notice says nothing was deleted and why.
+std::optional<Notice> DeleteUser(Database& db, int userNo);
 
 } // namespace ostrel

@@ -1,9 +1,11 @@
-#include "projects/colourpick.hpp"
+#include "projects/colorrows.hpp"
 #include "projects/frmcolorpicker.hpp"
 #include "projects/projects.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "shell/services.hpp"
 #include "support/screenenv.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 #include "users/users.hpp"
 
 #include <QFrame>
@@ -31,7 +33,7 @@ struct Env : test::ScreenEnv {
 };
 
 QColor boxColour(frmcolorpicker& picker, const char* name) {
-    return picker.findChild<QFrame*>(QString::fromLatin1(name))->palette().color(QPalette::Window);
+    return test::child<QFrame>(picker, name)->palette().color(QPalette::Window);
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -48,13 +50,13 @@ private slots:
     void swatchThenOkStoresForTheSelectedProjectOnly() {
         Env env;
         frmcolorpicker picker(env.services);
-        QCOMPARE(picker.findChild<QLineEdit*>("txtproject")->text(), QString("Beta"));
-        QTest::mouseClick(picker.findChild<QPushButton*>("MiniPicker_32"), Qt::LeftButton);
-        QCOMPARE(picker.findChild<QLineEdit*>("LongValue")->text(), QString("16711680"));
+        QCOMPARE(test::child<QLineEdit>(picker, "txtproject")->text(), QString("Beta"));
+        QTest::mouseClick(test::child<QPushButton>(picker, "MiniPicker_32"), Qt::LeftButton);
+        QCOMPARE(test::child<QLineEdit>(picker, "LongValue")->text(), QString("16711680"));
         QCOMPARE(boxColour(picker, "CurColor"), QColor(0, 0, 255));
         QCOMPARE(boxColour(picker, "Picture1"), QColor(Qt::white));
 
-        picker.findChild<QPushButton*>("CmdOK")->click();
+        test::child<QPushButton>(picker, "CmdOK")->click();
         QCOMPARE(picker.result(), int(QDialog::Accepted));
         QCOMPARE(env.colour(EntryKind::Project, 2), std::string("16711680"));
         QCOMPARE(env.colour(EntryKind::Project, 1), std::string(WhiteColour));
@@ -67,17 +69,17 @@ private slots:
             frmcolorpicker picker(env.services);
             QCOMPARE(boxColour(picker, "Picture1"), QColor(Qt::white));
             QCOMPARE(boxColour(picker, "CurColor"), QColor(Qt::white));
-            picker.findChild<QPushButton*>("CmdOK")->click();
+            test::child<QPushButton>(picker, "CmdOK")->click();
             QCOMPARE(env.colour(EntryKind::Project, 2), std::string("16777215"));
         }
-        StoreColour(env.services.db(), 1, 'A', 1, "32896");
+        StoreColour(env.services.db(), 1, EntryKind::Activity, 1, "32896");
         env.state.SelKind = "A";
         env.state.SelActivityNo = 1;
         frmcolorpicker picker(env.services);
-        QCOMPARE(picker.findChild<QLineEdit*>("txtproject")->text(), QString("Gym"));
+        QCOMPARE(test::child<QLineEdit>(picker, "txtproject")->text(), QString("Gym"));
         QCOMPARE(boxColour(picker, "Picture1"), QColor(0x80, 0x80, 0x00));
         QCOMPARE(boxColour(picker, "CurColor"), QColor(0x80, 0x80, 0x00));
-        picker.findChild<QPushButton*>("CmdOK")->click();
+        test::child<QPushButton>(picker, "CmdOK")->click();
         QCOMPARE(env.colour(EntryKind::Activity, 1), std::string("32896"));
     }
 
@@ -86,7 +88,7 @@ private slots:
         frmcolorpicker picker(env.services);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QTest::mouseClick(picker.findChild<QPushButton*>("MiniPicker_7"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QPushButton>(picker, "MiniPicker_7"), Qt::LeftButton);
         QVERIFY(picker.close());
         QCOMPARE(picker.result(), int(QDialog::Rejected));
         QCOMPARE(env.colour(EntryKind::Project, 2), std::string(WhiteColour));
@@ -95,8 +97,8 @@ private slots:
     void spectrumFollowsTheHeldButtonOnly() {
         Env env;
         frmcolorpicker picker(env.services);
-        auto* spectrum = picker.findChild<QWidget*>("Picker");
-        auto* value = picker.findChild<QLineEdit*>("LongValue");
+        auto* spectrum = test::child<QWidget>(picker, "Picker");
+        auto* value = test::child<QLineEdit>(picker, "LongValue");
 
         sendMouse(spectrum, QEvent::MouseButtonPress, {20, 60}, Qt::LeftButton, Qt::LeftButton);
         const QString pressed = value->text();
@@ -115,6 +117,42 @@ private slots:
         // Text that is not a number leaves the box as it was.
         value->setText("abc");
         QCOMPARE(boxColour(picker, "CurColor"), colourFromNumber(dragged.toLongLong()));
+    }
+
+    void spectrumWorksFromTheKeyboard() {
+        Env env;
+        frmcolorpicker picker(env.services);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        auto* spectrum = test::child<QWidget>(picker, "Picker");
+        auto* value = test::child<QLineEdit>(picker, "LongValue");
+        QCOMPARE(spectrum->accessibleName(), QString("Colour spectrum"));
+        QVERIFY(!spectrum->accessibleDescription().isEmpty());
+
+        // Tab from OK reaches the spectrum.
+        test::child<QPushButton>(picker, "CmdOK")->setFocus();
+        QTest::keyClick(&picker, Qt::Key_Tab);
+        QVERIFY(spectrum->hasFocus());
+
+        // The first arrow picks the middle of the image, a pure hue; the next ones move.
+        QTest::keyClick(spectrum, Qt::Key_Down);
+        const QString middle = value->text();
+        QVERIFY(middle != "16777215");
+        QTest::keyClick(spectrum, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(spectrum, Qt::Key_Up, Qt::ShiftModifier);
+        const QString lighter = value->text();
+        QVERIFY(lighter != middle);
+        QTest::keyClick(spectrum, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(spectrum, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(value->text(), middle);
+        QCOMPARE(boxColour(picker, "CurColor"), colourFromNumber(middle.toLongLong()));
+
+        // It stays inside the image, and OK stores what was picked.
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(spectrum, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(value->text(), QString("0"));
+        test::child<QPushButton>(picker, "CmdOK")->click();
+        QCOMPARE(env.colour(EntryKind::Project, 2), std::string("0"));
     }
 };
 

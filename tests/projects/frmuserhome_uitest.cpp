@@ -4,6 +4,7 @@
 #include "shell/screennames.hpp"
 #include "shell/services.hpp"
 #include "support/screenenv.hpp"
+#include "support/tables.hpp"
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 #include "users/users.hpp"
@@ -190,6 +191,31 @@ private slots:
         QVERIFY(!ReadProject(env.services.db(), 1, 1));
         QVERIFY(!ReadProject(env.services.db(), 1, 3));
         QVERIFY(!home.button("cmddelete")->isEnabled());
+    }
+
+    void failedDeleteKeepsEverythingAndSaysSo() {
+        Env env;
+        Home home(env);
+        const test::Snapshot before = test::snapshot(env.db());
+        env.db().exec("CREATE TEMP TRIGGER refuse BEFORE DELETE ON projects WHEN OLD.projectno = 2 "
+                      "BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+        home.click(0);
+        home.click(1, Qt::ControlModifier);
+        env.prompt.answers = {true};
+        home.button("cmddelete")->click();
+
+        // The question, then one message naming the failure; every row is still there.
+        QCOMPARE(env.prompt.shown.size(), std::size_t(2));
+        QCOMPARE(env.prompt.shown.back().text, std::string("Nothing was deleted.\nboom"));
+        QCOMPARE(env.prompt.shown.back().icon, PromptIcon::Error);
+        QCOMPARE(test::snapshot(env.db()), before);
+        QCOMPARE(home.names(), (QStringList{"Alpha", "Beta"}));
+
+        // The screen goes on working.
+        env.db().exec("DROP TRIGGER refuse");
+        env.prompt.answers = {true};
+        home.button("cmddelete")->click();
+        QCOMPARE(home.names(), QStringList{});
     }
 
     void navigationUsesFirstOrLastSelectedEntry() {

@@ -1,8 +1,9 @@
-#include "projects/colourpick.hpp"
+#include "projects/colorrows.hpp"
 #include "projects/projects.hpp"
 
+#include "support/seed.hpp"
 #include "support/tables.hpp"
-#include "support/tempdir.hpp"
+#include "support/tempdatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,33 +45,29 @@ protected:
     // A subtask under the root, a weekly and a single frame.
     int addProjectWithWork(int user, const std::string& name) {
         int project = addProject(user, name);
-        int root = static_cast<int>(*db.queryInt("SELECT taskno FROM task WHERE projectno = ?", project));
-        db.run("INSERT INTO task VALUES (?, 'Sub', ?, ?, 1, 0, 1, 'Y', '1:30', 1, '', 0, ?, 'No', '')",
-               root + 100, project, root, user);
-        db.run("INSERT INTO timeframeweek VALUES (?, ?, 0, '09 AM', '10 AM', '2', ?)", project, project,
-               user);
-        db.run("INSERT INTO timeframesingle VALUES (?, ?, 0, '09 AM', '10 AM', '2026/03/02', ?)", project,
-               project, user);
+        seed.finalTask(user, project, seed.root(project), "Sub", "1:30", 1);
+        seed.weeklyFrame(user, project, 0, {"2", "09 AM", "10 AM"});
+        seed.singleFrame(user, project, 0, {"2026/03/02", "09 AM", "10 AM"});
         return project;
     }
     int addActivityWithWork(int user, const std::string& name) {
         int activity = addActivity(user, name);
-        db.run("INSERT INTO timeframeweek VALUES (?, 0, ?, '06 PM', '07 PM', '4', ?)", 50 + activity,
-               activity, user);
-        db.run("INSERT INTO timeframesingle VALUES (?, 0, ?, '06 PM', '07 PM', '2026/03/04', ?)",
-               50 + activity, activity, user);
+        seed.weeklyFrame(user, 0, activity, {"4", "06 PM", "07 PM"});
+        seed.singleFrame(user, 0, activity, {"2026/03/04", "06 PM", "07 PM"});
         return activity;
     }
 
-    test::TempDir dir;
-    Database db{dir / "kelvane.mdb"};
+    test::TempDatabase temp;
+    Database& db = temp.db;
+    test::Seed seed{db};
 };
 
 TEST_F(ProjectsTest, AddingAProjectMakesItsThreeRows) {
     // Keys are the highest of all users plus one, tasks included.
-    db.run("INSERT INTO projects VALUES (4, 'Old', '2026/01/01', '2026/01/02', 2)");
-    db.run("INSERT INTO task VALUES (9, 'Old', 4, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, 2, 'No', '')");
-    db.run("INSERT INTO activity VALUES (7, 'Gym', 1)");
+    db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno)"
+           " VALUES (4, 'Old', '2026/01/01', '2026/01/02', 2)");
+    seed.task(2, 4, {.name = "Old", .parent = 0, .order = 0});
+    db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (7, 'Gym', 1)");
 
     ASSERT_EQ(AddProject(db, 1, "Ho;use's", "2026/03/01", "2026/03/31"), std::nullopt);
 
@@ -81,7 +78,7 @@ TEST_F(ProjectsTest, AddingAProjectMakesItsThreeRows) {
                    "SELECT taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, duration,"
                    " nextcounter, notes, spareno, userno, done, donedate FROM task WHERE userno = 1"),
               (std::vector<Row>{
-                  {"10", "Houses", "5", "0", "0", "0", "0", "N", "0:0", "0", "", "0", "1", "No", ""}}));
+                  {"2", "Houses", "5", "0", "0", "0", "0", "N", "0:0", "0", "", "0", "1", "No", ""}}));
     EXPECT_EQ(count(db, "activity", "userno", 1), 1);
 }
 
@@ -122,8 +119,8 @@ const AddCase addCases[] = {
 TEST(AddEntry, NameAndDateRules) {
     for (const AddCase& c : addCases) {
         SCOPED_TRACE(c.what);
-        test::TempDir dir;
-        Database db(dir / "kelvane.mdb");
+        test::TempDatabase temp;
+        Database& db = temp.db;
         ASSERT_EQ(AddProject(db, 1, "Home", "2026/01/01", "2026/01/31"), std::nullopt);
         ASSERT_EQ(AddActivity(db, 1, "Gym"), std::nullopt);
         ASSERT_EQ(AddProject(db, 2, "Work", "2026/01/01", "2026/01/31"), std::nullopt);
@@ -187,8 +184,8 @@ const EditCase editCases[] = {
 TEST(EditProject, Rules) {
     for (const EditCase& c : editCases) {
         SCOPED_TRACE(c.what);
-        test::TempDir dir;
-        Database db(dir / "kelvane.mdb");
+        test::TempDatabase temp;
+        Database& db = temp.db;
         ASSERT_EQ(AddProject(db, 1, "Home", "2026/03/01", "2026/03/31"), std::nullopt);
         auto before = snapshot(db);
 
@@ -204,7 +201,7 @@ TEST_F(ProjectsTest, EditActivityRenamesOnlyThatActivity) {
     EXPECT_EQ(EditActivity(db, 1, gym, ""), emptyEdit);
     ASSERT_EQ(EditActivity(db, 1, gym, "Run's"), std::nullopt);
     ASSERT_EQ(EditActivity(db, 2, gym, "Swim"), std::nullopt) << "not that user's activity";
-    EXPECT_EQ(rows(db, "SELECT * FROM activity ORDER BY rowid"),
+    EXPECT_EQ(rows(db, "SELECT * FROM activity ORDER BY activityno"),
               (std::vector<Row>{{"1", "Runs", "1"}, {"2", "Run", "1"}, {"3", "Gym", "2"}}));
 }
 
@@ -221,11 +218,11 @@ TEST_F(ProjectsTest, DeletingProjectsTakesTheirTasksFramesAndColoursOnly) {
     int c = addProjectWithWork(1, "C");
     int other = addProjectWithWork(2, "D");
     int gym = addActivityWithWork(1, "Gym");
-    db.run("INSERT INTO remindersingle VALUES (1, 'r', '', '2026/03/02', '09:00 AM', 1)");
-    db.run("INSERT INTO reminderweek VALUES (1, 'r', '', '2', '09:00 AM', 1)");
-    db.run("INSERT INTO reminderDaily VALUES (1, 'r', '', '2026/03/01', '2026/03/09', '09:00 AM', 1)");
+    seed.singleReminder(1, "r", "2026/03/02", "09:00 AM");
+    seed.weeklyReminder(1, "r", "2", "09:00 AM");
+    seed.dailyReminder(1, "r", "2026/03/01", "2026/03/09", "09:00 AM");
 
-    ASSERT_TRUE(DeleteEntries(db, 1, EntryKind::Project, {c, a}));
+    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Project, {c, a}), std::nullopt);
 
     const Kept expected[] = {
         {"projects", "projectno", a, 0},
@@ -265,8 +262,9 @@ TEST_F(ProjectsTest, DeletingActivitiesLeavesProjectsAndOtherUsers) {
     int home = addProjectWithWork(1, "Home");
     ASSERT_EQ(home, gym) << "the same number for a project and an activity";
 
-    ASSERT_TRUE(DeleteEntries(db, 1, EntryKind::Activity, {gym}));
-    ASSERT_TRUE(DeleteEntries(db, 1, EntryKind::Activity, {swim})) << "not that user's: nothing to delete";
+    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {gym}), std::nullopt);
+    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {swim}), std::nullopt)
+        << "not that user's: nothing to delete";
 
     const Kept expected[] = {
         {"activity", "activityno", gym, 0},         {"timeframeweek", "activityno", gym, 0},
@@ -287,8 +285,8 @@ TEST_F(ProjectsTest, NumberZeroDeletesNothing) {
     addProjectWithWork(1, "Home");
     addActivityWithWork(1, "Gym");
     auto before = snapshot(db);
-    EXPECT_TRUE(DeleteEntries(db, 1, EntryKind::Project, {0}));
-    EXPECT_TRUE(DeleteEntries(db, 1, EntryKind::Activity, {0}));
+    EXPECT_EQ(DeleteEntries(db, 1, EntryKind::Project, {0}), std::nullopt);
+    EXPECT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {0}), std::nullopt);
     EXPECT_EQ(snapshot(db), before);
 }
 
@@ -307,19 +305,24 @@ const FailCase failCases[] = {
 TEST(DeleteEntries, FailurePartWayLeavesEverything) {
     for (const FailCase& c : failCases) {
         SCOPED_TRACE(c.trigger);
-        test::TempDir dir;
-        Database db(dir / "kelvane.mdb");
+        test::TempDatabase temp;
+        Database& db = temp.db;
+        test::Seed seed(db);
         for (const char* name : {"One", "Two"}) {
             ASSERT_EQ(AddProject(db, 1, name, "2026/03/01", "2026/03/02"), std::nullopt);
             ASSERT_EQ(AddActivity(db, 1, name), std::nullopt);
         }
-        db.run("INSERT INTO timeframeweek VALUES (1, 2, 0, '09 AM', '10 AM', '2', 1)");
-        db.run("INSERT INTO timeframeweek VALUES (2, 0, 2, '09 AM', '10 AM', '3', 1)");
+        seed.weeklyFrame(1, 2, 0, {"2", "09 AM", "10 AM"});
+        seed.weeklyFrame(1, 0, 2, {"3", "09 AM", "10 AM"});
         db.exec(c.trigger);
         auto before = snapshot(db);
 
-        EXPECT_FALSE(DeleteEntries(db, 1, c.kind, {1, 2}));
+        const auto notice = DeleteEntries(db, 1, c.kind, {1, 2});
 
+        // The user is told, with the engine's message, that nothing went.
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text, "Nothing was deleted.\nboom");
+        EXPECT_EQ(notice->icon, PromptIcon::Error);
         EXPECT_EQ(snapshot(db), before);
         EXPECT_FALSE(db.inTransaction());
     }
@@ -328,7 +331,7 @@ TEST(DeleteEntries, FailurePartWayLeavesEverything) {
 TEST_F(ProjectsTest, ColourIsWhiteWithoutAColourRow) {
     int home = addProject(1, "Home");
     int gym = addActivity(1, "Gym");
-    StoreColour(db, 1, 'A', gym, "255");
+    StoreColour(db, 1, EntryKind::Activity, gym, "255");
     db.run("DELETE FROM colorinfo WHERE projectno = ?", home);
 
     EXPECT_EQ(EntryColour(db, 1, EntryKind::Project, home), "16777215");
@@ -345,24 +348,24 @@ TEST_F(ProjectsTest, ColourSubjectNeedsBothRows) {
     int bare = addProject(1, "Bare");
     // Its colour row in another user's name does not count.
     db.run("UPDATE colorinfo SET userno = 2 WHERE projectno = ?", bare);
-    StoreColour(db, 1, 'P', home, "32896");
+    StoreColour(db, 1, EntryKind::Project, home, "32896");
 
     struct Case {
         int user;
-        char kind;
+        EntryKind kind;
         int number;
         std::optional<ColourSubject> subject;
     };
     const Case cases[] = {
-        {1, 'P', home, ColourSubject{home, "Home", "32896"}},
-        {1, 'A', gym, ColourSubject{gym, "Gym", "16777215"}},
-        {1, 'P', bare, std::nullopt},
-        {2, 'P', home, std::nullopt},
-        {1, 'P', 99, std::nullopt},
-        {1, 'A', 0, std::nullopt},
+        {1, EntryKind::Project, home, ColourSubject{home, "Home", "32896"}},
+        {1, EntryKind::Activity, gym, ColourSubject{gym, "Gym", "16777215"}},
+        {1, EntryKind::Project, bare, std::nullopt},
+        {2, EntryKind::Project, home, std::nullopt},
+        {1, EntryKind::Project, 99, std::nullopt},
+        {1, EntryKind::Activity, 0, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(1, c.kind) + std::to_string(c.number) + " of user " +
+        SCOPED_TRACE(std::string(1, KindLetter(c.kind)) + std::to_string(c.number) + " of user " +
                      std::to_string(c.user));
         EXPECT_EQ(ReadColourSubject(db, c.user, c.kind, c.number), c.subject);
     }
@@ -379,16 +382,16 @@ TEST_F(ProjectsTest, StoreColourChangesOnlyThatRow) {
     const std::string colours = "SELECT projectno, activityno, colors, userno FROM colorinfo ORDER BY rowid";
     auto before = rows(db, colours);
 
-    StoreColour(db, 1, 'A', gym, "16711680");
+    StoreColour(db, 1, EntryKind::Activity, gym, "16711680");
     auto after = before;
     after[1][2] = "16711680";
     EXPECT_EQ(rows(db, colours), after);
 
     // None of these names a colour row of that user: every colour stays as it is.
-    StoreColour(db, 1, 'P', bare, "255");
-    StoreColour(db, 1, 'P', 0, "255");
-    StoreColour(db, 1, 'A', 0, "255");
-    StoreColour(db, 2, 'A', gym, "255");
+    StoreColour(db, 1, EntryKind::Project, bare, "255");
+    StoreColour(db, 1, EntryKind::Project, 0, "255");
+    StoreColour(db, 1, EntryKind::Activity, 0, "255");
+    StoreColour(db, 2, EntryKind::Activity, gym, "255");
     EXPECT_EQ(rows(db, colours), after);
 }
 

@@ -1,4 +1,4 @@
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "projects/frmuserhome.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/latetasks.hpp"

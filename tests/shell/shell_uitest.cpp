@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace ostrel;
 
@@ -283,20 +286,80 @@ private slots:
         QVERIFY(help->toPlainText().contains("Select Your Option"));
     }
 
-    void engineErrorIsShownByTheGuard() {
+    void guardEndsOnlyWhenTheDatabaseCannotBeTrusted() {
         auto* app = static_cast<GuardedApplication*>(QCoreApplication::instance());
-        test::FakePrompt prompt;
-        app->setPrompt(&prompt);
-        struct Failing : QObject {
-            bool event(QEvent*) override { throw DbError("disk I/O error"); }
-        } failing;
-        QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(&failing, &event);
+        struct Case {
+            std::function<void()> fail;
+            std::string shown;
+            bool ending;
+        };
+        const Case cases[] = {
+            {[] { throw DbError("disk I/O error", 10); }, "disk I/O error", true},
+            {[] { throw DbError("database disk image is malformed", 11); },
+             "database disk image is malformed", true},
+            {[] { throw std::runtime_error("something else"); }, "something else", true},
+            // SQLITE_FULL, SQLITE_BUSY, SQLITE_LOCKED (extended codes too): shown, and Ostrel goes on.
+            {[] { throw DbError("database or disk is full", 13); },
+             "database or disk is full\nNothing was changed. Please try again.", false},
+            {[] { throw DbError("database is locked", 5); },
+             "database is locked\nNothing was changed. Please try again.", false},
+            {[] { throw DbError("database table is locked", 6 | (1 << 8)); },
+             "database table is locked\nNothing was changed. Please try again.", false},
+        };
+        for (const Case& c : cases) {
+            test::FakePrompt prompt;
+            app->setPrompt(&prompt);
+            QSignalSpy shown(app, &GuardedApplication::failureShown);
+            struct Failing : QObject {
+                std::function<void()> fail;
+                bool event(QEvent*) override {
+                    fail();
+                    return true;
+                }
+            } failing;
+            failing.fail = c.fail;
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&failing, &event);
+            app->setPrompt(nullptr);
+            QCOMPARE(prompt.shown.size(), std::size_t(1));
+            QCOMPARE(prompt.shown[0].text, c.shown);
+            QCOMPARE(prompt.shown[0].icon, PromptIcon::Critical);
+            QCOMPARE(prompt.shown[0].title, std::string("Ostrel"));
+            QCOMPARE(shown.count(), 1);
+            QCOMPARE(shown[0][0].toBool(), c.ending);
+        }
+    }
+
+    void busyDatabaseDuringAnAddIsShownAndOstrelGoesOn() {
+        Program p;
+        QVERIFY(p.openMainWindow("Ann"));
+        auto* app = static_cast<GuardedApplication*>(QCoreApplication::instance());
+        app->setPrompt(&p.prompt);
+        QSignalSpy failures(app, &GuardedApplication::failureShown);
+        QWidget* home = p.main()->openScreen("frmuserhome");
+        auto* name = child<QLineEdit>(home, "txtadd");
+        auto* add = child<QPushButton>(home, "CmdOK");
+        {
+            // Another program holds the write lock for longer than Ostrel waits.
+            Database other(p.dir / "data" / "kelvane.mdb");
+            Transaction holding = other.transaction();
+            name->setText("Garden");
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures[0][0].toBool(), false);
+        QCOMPARE(p.prompt.lastText(),
+                 std::string("database is locked\nNothing was changed. Please try again."));
+        // Nothing was stored, nothing the user typed is lost, and the window stays.
+        QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM projects"), std::optional<std::int64_t>(0));
+        QCOMPARE(name->text(), QString("Garden"));
+        QVERIFY(p.main()->isVisible());
+
+        QTest::mouseClick(add, Qt::LeftButton);
         app->setPrompt(nullptr);
-        QCOMPARE(prompt.shown.size(), std::size_t(1));
-        QCOMPARE(prompt.shown[0].text, std::string("disk I/O error"));
-        QCOMPARE(prompt.shown[0].icon, PromptIcon::Critical);
-        QCOMPARE(prompt.shown[0].title, std::string("Ostrel"));
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(p.db().queryInt("SELECT COUNT(*) FROM projects"), std::optional<std::int64_t>(1));
+        QCOMPARE(child<QListWidget>(home, "List1")->count(), 1);
     }
 
     void settingsGetDefaultsAndStayPrivate() {

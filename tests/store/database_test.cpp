@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sys/stat.h>
@@ -179,6 +180,70 @@ TEST_F(DatabaseTest, BoundTextIsNeverSql) {
     Statement rows = db.prepare("SELECT username FROM userinfo");
     ASSERT_TRUE(rows.step());
     EXPECT_EQ(rows.getText(0), name);
+}
+
+// Which engine errors pass (the program shows them and goes on) and which
+// mean the database can no longer be trusted.
+struct ErrorCase {
+    const char* what;
+    std::function<void(Database& db, const std::filesystem::path& file)> fail;
+    bool temporary;
+};
+
+const ErrorCase errorCases[] = {
+    {"disk full",
+     [](Database& db, const std::filesystem::path&) {
+         // The file may not grow by a page: as good as a full disk.
+         db.exec("PRAGMA max_page_count = " + std::to_string(*db.queryInt("PRAGMA page_count")));
+         Transaction tx = db.transaction();
+         db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
+         db.run("INSERT INTO remindersingle (reminderno, reminder, notes, rdate, rtime, userno)"
+                " VALUES (1, 'r', ?, '2026/01/05', '09:00 AM', 1)",
+                std::string(200000, 'x'));
+         tx.commit();
+     },
+     true},
+    {"busy: another connection writes",
+     [](Database& db, const std::filesystem::path& file) {
+         Database other(file);
+         Transaction holding = other.transaction();
+         Transaction tx = db.transaction();
+         db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
+         tx.commit();
+     },
+     true},
+    {"refused by a trigger",
+     [](Database& db, const std::filesystem::path&) {
+         db.exec(
+             "CREATE TEMP TRIGGER refuse BEFORE INSERT ON userinfo BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+         db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
+     },
+     false},
+    {"statement the schema does not fit",
+     [](Database& db, const std::filesystem::path&) { db.run("SELECT nothing FROM userinfo"); }, false},
+};
+
+TEST_F(DatabaseTest, EngineErrorsSayWhetherTheyPass) {
+    for (const ErrorCase& c : errorCases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir folder;
+        const std::filesystem::path path = folder / "kelvane.mdb";
+        Database db(path);
+        try {
+            c.fail(db, path);
+            ADD_FAILURE() << "no engine error";
+        } catch (const DbError& error) {
+            EXPECT_NE(error.code(), 0) << error.what();
+            EXPECT_EQ(error.isTemporary(), c.temporary) << error.what() << " (" << error.code() << ")";
+        }
+        // Whatever failed rolled back whole and the connection goes on.
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo"), 0);
+        db.exec("PRAGMA max_page_count = 1073741823");
+        db.exec("DROP TRIGGER IF EXISTS refuse");
+        db.run("INSERT INTO userinfo (userno, username) VALUES (2, 'Bob')");
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo"), 1);
+    }
 }
 
 TEST_F(DatabaseTest, MissingFolderGivesEngineError) {

@@ -84,6 +84,9 @@ struct Program {
             auto* users = child<QComboBox>(main(), "cmbuser");
             users->setCurrentIndex(users->findText(QString::fromStdString(user)));
             child<QPushButton>(main(), "cmdgo")->click();
+            // The user selection closed on the way: let it go, so that only
+            // the user home's controls are found.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         return main();
     }

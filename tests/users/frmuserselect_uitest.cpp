@@ -1,6 +1,10 @@
+#include "shell/screennames.hpp"
 #include "shell/services.hpp"
 #include "support/screenenv.hpp"
+#include "support/seed.hpp"
+#include "support/tables.hpp"
 #include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
 #include "users/frmuserselect.hpp"
 #include "users/users.hpp"
 
@@ -15,6 +19,7 @@ using namespace ostrel;
 namespace {
 
 using Env = test::ScreenEnv;
+using test::child;
 
 QStringList comboItems(QComboBox* box) {
     QStringList items;
@@ -31,10 +36,9 @@ class UserSelectTest : public QObject {
 private slots:
     void addingRefusesEmptyAndCleanedDuplicateNames() {
         Env env;
-        frmuserselect screen(env.services, env.navigator);
-        auto* txtuser = screen.findChild<QLineEdit*>("txtuser");
-        auto* cmbuser = screen.findChild<QComboBox*>("cmbuser");
-        QVERIFY(txtuser && cmbuser);
+        auto screen = env.show<frmuserselect>();
+        auto* txtuser = child<QLineEdit>(*screen, "txtuser");
+        auto* cmbuser = child<QComboBox>(*screen, "cmbuser");
 
         QTest::keyClick(txtuser, Qt::Key_Return);
         QCOMPARE(env.prompt.shown.size(), size_t(1));
@@ -42,7 +46,7 @@ private slots:
         QCOMPARE(env.prompt.shown.back().icon, PromptIcon::Information);
 
         QTest::keyClicks(txtuser, "Anns");
-        screen.findChild<QPushButton*>("CmdOK")->click();
+        child<QPushButton>(*screen, "CmdOK")->click();
         QCOMPARE(comboItems(cmbuser), QStringList{"Anns"});
         QVERIFY(txtuser->text().isEmpty());
 
@@ -60,8 +64,8 @@ private slots:
         QVERIFY(!AddUser(env.services.db(), "Ann"));
         QVERIFY(!AddUser(env.services.db(), "Bob"));
         env.state.HomeOptionKind = 2;
-        frmuserselect screen(env.services, env.navigator);
-        auto* cmbuser = screen.findChild<QComboBox*>("cmbuser");
+        auto screen = env.show<frmuserselect>();
+        auto* cmbuser = child<QComboBox>(*screen, "cmbuser");
         QCOMPARE(comboItems(cmbuser), (QStringList{"Ann", "Bob"}));
 
         cmbuser->setCurrentIndex(1);
@@ -69,14 +73,58 @@ private slots:
         QCOMPARE(env.state.CurrentUserNo, *FindUserNo(env.services.db(), "Bob"));
         QCOMPARE(env.state.HomeOptionKind, 0);
         QCOMPARE(env.navigator.userChosen, std::vector<bool>{true});
-        QCOMPARE(env.navigator.shown, std::vector<std::string>{"frmuserhome"});
+        QCOMPARE(env.navigator.shown, std::vector<std::string>{screen::UserHome});
         QVERIFY(env.prompt.shown.empty());
+    }
+
+    void nobodyIsChosenUntilTheUserPicksOne() {
+        Env env;
+        test::Seed seed(env.db());
+        seed.user("Ann");
+        seed.user("Bob");
+        auto screen = env.show<frmuserselect>();
+        auto* cmbuser = child<QComboBox>(*screen, "cmbuser");
+        QCOMPARE(comboItems(cmbuser), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(cmbuser->currentIndex(), -1);
+        QCOMPARE(cmbuser->placeholderText(), QString("Select a user"));
+
+        // Yes would be the answer, but nothing is asked: nobody was chosen.
+        for (const char* button : {"cmddelete", "cmdgo"}) {
+            env.prompt.answers = {true};
+            child<QPushButton>(*screen, button)->click();
+            QCOMPARE(env.prompt.shown.back().text, std::string("Please select User."));
+            QVERIFY(!env.prompt.shown.back().question);
+        }
+        QCOMPARE(UserNames(env.db()), (std::vector<std::string>{"Ann", "Bob"}));
+        QVERIFY(env.navigator.shown.empty());
+
+        // Adding a user fills the list again, still with nobody chosen.
+        child<QLineEdit>(*screen, "txtuser")->setText("Cy");
+        child<QPushButton>(*screen, "CmdOK")->click();
+        QCOMPARE(comboItems(cmbuser), (QStringList{"Ann", "Bob", "Cy"}));
+        QCOMPARE(cmbuser->currentIndex(), -1);
+    }
+
+    void failedDeleteSaysNothingWasDeleted() {
+        Env env;
+        test::Seed seed(env.db());
+        seed.user("Ann");
+        const test::Snapshot before = test::snapshot(env.db());
+        env.db().exec(
+            "CREATE TEMP TRIGGER refuse BEFORE DELETE ON userinfo BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+        auto screen = env.show<frmuserselect>();
+        child<QComboBox>(*screen, "cmbuser")->setCurrentIndex(0);
+        env.prompt.answers = {true};
+        child<QPushButton>(*screen, "cmddelete")->click();
+        QCOMPARE(env.prompt.lastText(), std::string("Nothing was deleted.\nboom"));
+        QCOMPARE(test::snapshot(env.db()), before);
+        QVERIFY(env.navigator.userChosen.empty());
     }
 
     void choosingWithoutUsersAsksForOne() {
         Env env;
-        frmuserselect screen(env.services, env.navigator);
-        screen.findChild<QPushButton*>("cmdgo")->click();
+        auto screen = env.show<frmuserselect>();
+        child<QPushButton>(*screen, "cmdgo")->click();
         QCOMPARE(env.prompt.lastText(), std::string("Please select User."));
         QVERIFY(env.navigator.shown.empty());
         QCOMPARE(env.state.CurrentUserNo, 0);
@@ -87,9 +135,9 @@ private slots:
         QVERIFY(!AddUser(env.services.db(), "Ann"));
         QVERIFY(!AddUser(env.services.db(), "Bob"));
         env.state.CurrentUserNo = 1;
-        frmuserselect screen(env.services, env.navigator);
-        auto* cmbuser = screen.findChild<QComboBox*>("cmbuser");
-        auto* cmddelete = screen.findChild<QPushButton*>("cmddelete");
+        auto screen = env.show<frmuserselect>();
+        auto* cmbuser = child<QComboBox>(*screen, "cmbuser");
+        auto* cmddelete = child<QPushButton>(*screen, "cmddelete");
         cmbuser->setCurrentIndex(1);
 
         env.prompt.answers = {false};
@@ -111,11 +159,16 @@ private slots:
 
     void linkOpensTheHomePage() {
         Env env;
-        frmuserselect screen(env.services, env.navigator);
-        auto* link = screen.findChild<QLabel*>("Label3");
+        auto screen = env.show<frmuserselect>();
+        auto* link = child<QLabel>(*screen, "Label3");
         QCOMPARE(link->text(), QString("www.home.example"));
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(env.launcher.urls, std::vector<std::string>{"https://home.example/"});
+        // From the keyboard too: Tab reaches it, Enter and Space open it.
+        QCOMPARE(link->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(env.launcher.urls.size(), std::size_t(3));
     }
 };
 

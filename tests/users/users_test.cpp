@@ -1,6 +1,8 @@
 #include "users/users.hpp"
 
-#include "support/tempdir.hpp"
+#include "support/seed.hpp"
+#include "support/tables.hpp"
+#include "support/tempdatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +22,23 @@ const std::vector<std::string> ownedTables = {
     "remindermonth", "reminderannual", "reminderDaily", "timeframeweek", "timeframesingle", "colorinfo",
 };
 
-// One row in each owned table for the user; a second task and frame so that
-// counts above one are covered too.
-void fillUser(Database& db, int user) {
-    int base = user * 10;
-    db.run("INSERT INTO userinfo VALUES (?, ?)", user, "user" + std::to_string(user));
-    db.run("INSERT INTO projects VALUES (?, 'Home', '2026/01/01', '2026/01/31', ?)", base, user);
-    db.run("INSERT INTO activity VALUES (?, 'Gym', ?)", base, user);
-    db.run("INSERT INTO task VALUES (?, 'Home', ?, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, ?, 'No', '')", base,
-           base, user);
-    db.run("INSERT INTO task VALUES (?, 'Paint', ?, ?, 1, 0, 1, 'Y', '2:0', 1, '', 0, ?, 'No', '')", base + 1,
-           base, base, user);
-    db.run("INSERT INTO remindersingle VALUES (?, 'r', '', '2026/01/05', '09:00 AM', ?)", base, user);
-    db.run("INSERT INTO reminderweek VALUES (?, 'r', '', '2', '09:00 AM', ?)", base, user);
-    db.run("INSERT INTO remindermonth VALUES (?, 'r', '', 5, '09:00 AM', ?)", base, user);
-    db.run("INSERT INTO reminderannual VALUES (?, 'r', '', '03', 5, '09:00 AM', ?)", base, user);
-    db.run("INSERT INTO reminderDaily VALUES (?, 'r', '', '2026/01/01', '2026/01/09', '09:00 AM', ?)", base,
-           user);
-    db.run("INSERT INTO timeframeweek VALUES (?, ?, 0, '09 AM', '11 AM', '2', ?)", base, base, user);
-    db.run("INSERT INTO timeframeweek VALUES (?, 0, ?, '06 PM', '07 PM', '3', ?)", base + 1, base, user);
-    db.run("INSERT INTO timeframesingle VALUES (?, ?, 0, '09 AM', '11 AM', '2026/01/05', ?)", base, base,
-           user);
-    db.run("INSERT INTO colorinfo VALUES (?, 0, '255', ?)", base, user);
-    db.run("INSERT INTO colorinfo VALUES (0, ?, '65280', ?)", base, user);
+// One row in each owned table for a new user; a second task and frame so
+// that counts above one are covered too. Returns the user's number.
+int fillUser(Database& db, const std::string& name) {
+    test::Seed seed(db);
+    int user = seed.user(name);
+    int home = seed.project(user, "Home", "2026/01/01", "2026/01/31", "255");
+    int gym = seed.activity(user, "Gym", "65280");
+    seed.finalTask(user, home, seed.root(home), "Paint", "2:0", 1);
+    seed.singleReminder(user, "r", "2026/01/05", "09:00 AM");
+    seed.weeklyReminder(user, "r", "2", "09:00 AM");
+    seed.monthlyReminder(user, "r", 5, "09:00 AM");
+    seed.annualReminder(user, "r", "03", 5, "09:00 AM");
+    seed.dailyReminder(user, "r", "2026/01/01", "2026/01/09", "09:00 AM");
+    seed.weeklyFrame(user, home, 0, {"2", "09 AM", "11 AM"});
+    seed.weeklyFrame(user, 0, gym, {"3", "06 PM", "07 PM"});
+    seed.singleFrame(user, home, 0, {"2026/01/05", "09 AM", "11 AM"});
+    return user;
 }
 
 std::map<std::string, int> rowsOf(Database& db, int user) {
@@ -55,8 +51,8 @@ std::map<std::string, int> rowsOf(Database& db, int user) {
 
 class UsersTest : public ::testing::Test {
 protected:
-    test::TempDir dir;
-    Database db{dir / "kelvane.mdb"};
+    test::TempDatabase temp;
+    Database& db = temp.db;
 };
 
 struct AddCase {
@@ -67,11 +63,17 @@ struct AddCase {
 };
 
 const AddCase addCases[] = {
-    {{}, "", Notice{"Please enter User.", PromptIcon::Information}, {}},
+    {{}, "", NoticeFor(UserField::txtuser, "Please enter User.", PromptIcon::Information), {}},
     // Quotes only would leave a blank entry that can be neither chosen nor deleted.
-    {{}, "';", Notice{"Please enter User.", PromptIcon::Information}, {}},
-    {{"Ann"}, "Ann", Notice{"Following user name is already exist.", PromptIcon::None}, {"Ann"}},
-    {{"Anns"}, "Ann's", Notice{"Following user name is already exist.", PromptIcon::None}, {"Anns"}},
+    {{}, "';", NoticeFor(UserField::txtuser, "Please enter User.", PromptIcon::Information), {}},
+    {{"Ann"},
+     "Ann",
+     NoticeFor(UserField::txtuser, "Following user name is already exist.", PromptIcon::None),
+     {"Ann"}},
+    {{"Anns"},
+     "Ann's",
+     NoticeFor(UserField::txtuser, "Following user name is already exist.", PromptIcon::None),
+     {"Anns"}},
     {{"ann"}, "Ann", std::nullopt, {"ann", "Ann"}},
     {{"Ann"}, "Ann ", std::nullopt, {"Ann", "Ann "}},
     {{"Zed"}, "O'Hara;", std::nullopt, {"Zed", "OHara"}},
@@ -80,8 +82,8 @@ const AddCase addCases[] = {
 TEST(AddUser, MessagesAndStoredNames) {
     for (const AddCase& c : addCases) {
         SCOPED_TRACE("typed [" + c.typed + "]");
-        test::TempDir dir;
-        Database db(dir / "kelvane.mdb");
+        test::TempDatabase temp;
+        Database& db = temp.db;
         for (const std::string& name : c.existing)
             ASSERT_EQ(AddUser(db, name), std::nullopt);
         EXPECT_EQ(AddUser(db, c.typed), c.notice);
@@ -96,7 +98,7 @@ TEST_F(UsersTest, NumbersStartAtOneAndTheHighestIsReused) {
     EXPECT_EQ(FindUserNo(db, "Bob"), 3);
     EXPECT_EQ(FindUserNo(db, "bob"), std::nullopt);
 
-    DeleteUser(db, 3);
+    ASSERT_EQ(DeleteUser(db, 3), std::nullopt);
     EXPECT_FALSE(UserExists(db, 3));
     ASSERT_EQ(AddUser(db, "Cy"), std::nullopt);
     EXPECT_EQ(FindUserNo(db, "Cy"), 3);
@@ -105,12 +107,12 @@ TEST_F(UsersTest, NumbersStartAtOneAndTheHighestIsReused) {
 }
 
 TEST_F(UsersTest, DeleteRemovesOnlyThatUsersRowsFromEveryTable) {
-    fillUser(db, 1);
-    fillUser(db, 2);
+    ASSERT_EQ(fillUser(db, "user1"), 1);
+    ASSERT_EQ(fillUser(db, "user2"), 2);
     std::map<std::string, int> kept = rowsOf(db, 2);
     ASSERT_EQ(rowsOf(db, 1), kept);
 
-    DeleteUser(db, 1);
+    ASSERT_EQ(DeleteUser(db, 1), std::nullopt);
 
     std::map<std::string, int> none;
     for (const std::string& table : ownedTables)
@@ -121,15 +123,18 @@ TEST_F(UsersTest, DeleteRemovesOnlyThatUsersRowsFromEveryTable) {
 }
 
 TEST_F(UsersTest, FailedDeleteLeavesTheUserWhole) {
-    fillUser(db, 1);
-    std::map<std::string, int> before = rowsOf(db, 1);
+    ASSERT_EQ(fillUser(db, "user1"), 1);
+    const test::Snapshot before = test::snapshot(db);
     // reminderweek comes after userinfo, projects, activity, task and a reminder table.
     db.exec(
         "CREATE TEMP TRIGGER refuse BEFORE DELETE ON reminderweek BEGIN SELECT RAISE(ABORT, 'boom'); END;");
 
-    EXPECT_THROW(DeleteUser(db, 1), DbError);
+    const auto notice = DeleteUser(db, 1);
 
-    EXPECT_EQ(rowsOf(db, 1), before);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, "Nothing was deleted.\nboom");
+    EXPECT_EQ(notice->icon, PromptIcon::Error);
+    EXPECT_EQ(test::snapshot(db), before);
     EXPECT_FALSE(db.inTransaction());
 }
 
