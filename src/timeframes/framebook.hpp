@@ -36,7 +36,8 @@ struct StoredFrame {
     bool overlaps(int from, int to) const { return last >= from && first <= to; }
     // Number 0 stands for "the other kind" in a frame row, never for an owner.
     bool ownedBy(const FrameOwner& owner) const {
-        return owner.number != 0 && (IsProject(owner) ? projectno == owner.number : activityno == owner.number);
+        return owner.number != 0 &&
+               (IsProject(owner) ? projectno == owner.number : activityno == owner.number);
     }
 };
 
