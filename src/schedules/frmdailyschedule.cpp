@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -215,7 +216,6 @@ void frmdailyschedule::connectSignals() {
 }
 
 void frmdailyschedule::load() {
-    centreOverParent();
     m_day = m_services.state.ScheduleDay;
     const int user = m_services.state.CurrentUserNo;
     Database& db = m_services.db();
@@ -378,6 +378,15 @@ void frmdailyschedule::centreOverParent() {
         over = area;
     const QPoint centre = over->mapToGlobal(over->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
+}
+
+// Placed once its size is settled, before it first appears.
+void frmdailyschedule::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !m_placed) {
+        centreOverParent();
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
 }
 
 // The box keeps the focus while shown; the arrow keys still move through the grid.

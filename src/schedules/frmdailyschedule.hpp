@@ -38,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -58,6 +59,7 @@ private:
 
     Services& m_services;
     std::string m_day;
+    bool m_placed = false;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -1,6 +1,7 @@
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/reports.hpp"
 #include "shell/screennames.hpp"
+#include "support/program.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -203,6 +205,37 @@ private slots:
         });
         env.services.windows.open(screen::DailySchedule, &owner);
         QVERIFY(answer->answered());
+    }
+
+    void printsFromTheRunningProgramIntoTheDataFolder() {
+        test::Program program;
+        MDIForm1* main = program.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        // Within the test screen (800 x 800), so that nothing moves it afterwards.
+        main->setGeometry(0, 0, 780, 780);
+        QCoreApplication::processEvents();
+        Database& db = program.db();
+        test::Seed seed(db);
+        const int ann = *FindUserNo(db, "Ann");
+        const int p = seed.project(ann, "Shed", "2024/03/01", "2024/03/31");
+        seed.finalTask(ann, p, seed.root(p), "Lay floor", "1:30", 1);
+        seed.weeklyFrame(ann, p, 0, {"4", "09 AM", "10 AM"});
+        program.services().state.ScheduleDay = "2024/03/06";
+
+        auto answer = test::answerModal<QDialog>(screen::DailySchedule, [main](QDialog& window) {
+            // Centred over the main window's working area (give or take the window frame).
+            const QMdiArea* area = main->area();
+            const QPoint middle = area->mapToGlobal(area->rect().center());
+            QVERIFY((window.geometry().center() - middle).manhattanLength() <= 8);
+            test::child<QPushButton>(window, "Command1")->click();
+        });
+        program.services().windows.open(screen::DailySchedule, main);
+        QVERIFY(answer->answered());
+        const auto page = program.dir / "data" / ReportFileName;
+        QCOMPARE(program.launcher.files, std::vector<std::filesystem::path>{page});
+        std::ifstream in(page, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QVERIFY(written.find("&nbsp;Lay floor") != std::string::npos);
     }
 
     void hintsAndTips() {
