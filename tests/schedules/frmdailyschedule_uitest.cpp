@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -120,6 +121,30 @@ private slots:
         QCOMPARE(grid->item(59, 4)->text(), QString("Step 30"));
         QCOMPARE(grid->item(59, 1)->text(), QString("12:50 PM"));
         QCOMPARE(grid->item(60, 4)->text(), QString());
+
+        // Reaching a Done cell far down scrolls it into view with its box over it.
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* box = test::child<QCheckBox>(screen, "chkdone");
+        grid->setFocus();
+        enterCell(grid, 1, 3);
+        QVERIFY(box->isVisible());
+        QTest::keyClick(box, Qt::Key_Space); // Step 1 done: the box is ticked when it moves on
+        for (int step = 0; step < 29; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 30);
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        for (int step = 0; step < 29; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 59);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(grid->viewport()->rect().contains(box->geometry()));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(grid->item(59, 3)->text(), QString("No"));
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(test::rows(env.db(), "SELECT taskname FROM task WHERE done = 'Yes' AND projectno = " +
+                                          std::to_string(big) + " ORDER BY taskno"),
+                 (std::vector<test::Row>{{"Step 1"}, {"Step 30"}}));
     }
 
     void tickingATaskWritesAtOnce() {
