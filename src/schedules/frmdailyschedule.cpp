@@ -379,7 +379,9 @@ void frmdailyschedule::print() {
         tell(*notice);
         return;
     }
-    m_services.launcher.openFile(folder / ReportFileName);
+    const std::filesystem::path page = folder / ReportFileName;
+    if (!m_services.launcher.openFile(page))
+        tell(ReportNotOpened(page));
 }
 
 void frmdailyschedule::tell(const Notice& notice) {

@@ -127,6 +127,10 @@ TEST_F(DailyReportTest, PrintingWritesThePageOrSaysWhyNot) {
     EXPECT_EQ(notice->icon, PromptIcon::Error);
     EXPECT_EQ(notice->focusField<DailyField>(), DailyField::Command1);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+
+    const Notice unopened = ReportNotOpened(dir / ReportFileName);
+    EXPECT_NE(unopened.text.find((dir / ReportFileName).string()), std::string::npos);
+    EXPECT_EQ(unopened.focusField<DailyField>(), DailyField::Command1);
 }
 
 } // namespace

@@ -201,6 +201,12 @@ private slots:
         const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         QVERIFY(written.find("Dentist") != std::string::npos);
         QVERIFY(written.find("Lay floor") != std::string::npos);
+
+        // Written, but nothing could open it: the user learns where it is.
+        env.launcher.succeed = false;
+        test::child<QPushButton>(screen, "Command1")->click();
+        QCOMPARE(env.prompt.shown.size(), size_t(1));
+        QCOMPARE(env.prompt.shown[0].text, ReportNotOpened(page).text);
     }
 
     void printIntoAnUnwritableFolderSaysSoAndOpensNothing() {
@@ -213,7 +219,10 @@ private slots:
         QVERIFY(env.launcher.files.empty());
         QCOMPARE(env.prompt.shown.size(), size_t(1));
         QCOMPARE(env.prompt.shown[0].icon, PromptIcon::Error);
-        QVERIFY(env.prompt.shown[0].text.find("could not be written") != std::string::npos);
+        const auto expected =
+            PrintDailyReport(env.db(), env.ann, "2024/03/06", EnglishWeekdayNames, env.dir.path());
+        QVERIFY(expected.has_value());
+        QCOMPARE(env.prompt.shown[0].text, expected->text);
         QVERIFY(!std::filesystem::exists(env.dir / ReportFileName));
     }
 
