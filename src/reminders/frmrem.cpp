@@ -1,6 +1,6 @@
 #include "reminders/frmrem.hpp"
 
-#include "reminders/qtweekdays.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/qtcontrols.hpp"
 #include "timeframes/weeks.hpp"
 

@@ -1,6 +1,6 @@
 #include "reminders/frmreminder.hpp"
 
-#include "reminders/qtweekdays.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
 

@@ -5,6 +5,7 @@
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "store/timetext.hpp"
 
@@ -51,15 +52,6 @@ const QString PrintHint = QStringLiteral(
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
-}
-
-// Full weekday names of the user's locale, Sunday first.
-WeekdayNames LocaleWeekdayNames() {
-    const QLocale locale = QLocale::system();
-    WeekdayNames names;
-    for (int day = 1; day <= 7; ++day) // Qt counts Monday = 1 .. Sunday = 7
-        names[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::LongFormat).toStdString();
-    return names;
 }
 
 QLabel* makeStar(QWidget* parent, const char* name) {

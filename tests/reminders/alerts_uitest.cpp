@@ -1,6 +1,6 @@
 #include "reminders/frmrem.hpp"
 #include "reminders/qtalerts.hpp"
-#include "reminders/qtweekdays.hpp"
+#include "shell/qtweekdays.hpp"
 #include "support/program.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"

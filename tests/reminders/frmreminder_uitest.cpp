@@ -1,5 +1,5 @@
 #include "reminders/frmreminder.hpp"
-#include "reminders/qtweekdays.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "support/program.hpp"
 #include "support/screenenv.hpp"

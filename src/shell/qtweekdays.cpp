@@ -1,4 +1,4 @@
-#include "reminders/qtweekdays.hpp"
+#include "shell/qtweekdays.hpp"
 
 #include <QLocale>
 
