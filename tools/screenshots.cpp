@@ -5,6 +5,9 @@
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "reminders/due.hpp"
+#include "reminders/frmrem.hpp"
+#include "reminders/reminders.hpp"
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/latetasks.hpp"
@@ -20,6 +23,7 @@
 #include "tasks/taskedit.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/weekinput.hpp"
+#include "timeframes/weeks.hpp"
 #include "users/users.hpp"
 
 #include <QApplication>
@@ -342,6 +346,54 @@ void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
     savePage(QStringLiteral("latetasks-report"), LateTasksReportHtml(db, ann, today, EnglishWeekdayNames));
 }
 
+ReminderEntry reminderEntry(ReminderKind kind, const char* text, const char* notes, const char* time,
+                            const char* half, std::initializer_list<int> weekdays = {}) {
+    ReminderEntry entry;
+    entry.kind = kind;
+    entry.reminder = text;
+    entry.notes = notes;
+    entry.timeBox = time;
+    entry.ampm = half;
+    for (int day : weekdays)
+        entry.weekdays[static_cast<std::size_t>(day - 1)] = true;
+    return entry;
+}
+
+// The reminder screen with the weekly kind listed, and an alert with three reminders due.
+void reminderShots(OstrelApp& ostrel, MDIForm1* main) {
+    Services& services = ostrel.services();
+    Database& db = services.db();
+    const int ann = services.state.CurrentUserNo;
+    const std::string today = services.clock.today();
+    ReminderEntry daily =
+        reminderEntry(ReminderKind::Daily, "Take vitamins", "With breakfast", "09:30", "AM");
+    daily.date = today;
+    daily.endDate = *AddDays(today, 30);
+    ReminderEntry single = reminderEntry(ReminderKind::Single, "Dentist appointment",
+                                         "Dr. Patel, bring the insurance card", "09:30", "AM");
+    single.date = today;
+    for (const ReminderEntry& entry :
+         {reminderEntry(ReminderKind::Weekly, "Team stand-up", "Video call", "09:15", "AM", {2, 3, 4, 5, 6}),
+          reminderEntry(ReminderKind::Weekly, "Swimming lessons", "Pack towel", "06:30", "PM", {3, 5}),
+          reminderEntry(ReminderKind::Weekly, "Put the bins out", "", "08:00", "PM", {1}),
+          reminderEntry(ReminderKind::Weekly, "Water the plants", "Balcony and kitchen", "09:30", "AM",
+                        {WeekdayNumber(today)}),
+          daily, single})
+        AddReminder(db, ann, entry);
+
+    main->ShowOnly(screen::Reminder);
+    settle();
+    if (auto* weekly = main->findChild<QRadioButton*>(QStringLiteral("optweekly")))
+        weekly->click();
+    save(main, QStringLiteral("frmReminder"));
+
+    auto* alert = new frmrem(services, main);
+    alert->addReminders(DueReminders(db, ann, today, 9, 30));
+    alert->show();
+    save(alert, QStringLiteral("frmrem"));
+    alert->close();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -419,6 +471,7 @@ int main(int argc, char** argv) {
     shootTasks(main, ostrel.services());
     dailySchedule(ostrel, main);
     weekAndLateTasks(ostrel, main);
+    reminderShots(ostrel, main);
 
     return failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "app/screentable.hpp"
+#include "reminders/qtalerts.hpp"
 #include "shell/qtapplication.hpp"
 #include "shell/qtseams.hpp"
 
@@ -20,5 +21,8 @@ int main(int argc, char** argv) {
     QObject::connect(&ostrelApp, &ostrel::OstrelApp::quitRequested, &app, [] { QCoreApplication::quit(); });
     if (!ostrelApp.start())
         return 1;
+    // One check at the start of every minute raises the chosen user's reminders.
+    ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost());
+    alerts.start();
     return app.exec();
 }

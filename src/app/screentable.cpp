@@ -2,11 +2,11 @@
 
 #include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
+#include "reminders/frmrem.hpp"
 #include "reminders/frmreminder.hpp"
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/frmschedule.hpp"
-#include "shell/qtplaceholder.hpp"
 #include "shell/screennames.hpp"
 #include "tasks/frmtask.hpp"
 #include "timeframes/frmtimeframe.hpp"
@@ -28,14 +28,6 @@ template <class Window> WindowEntry window(const char* name, bool modal = true) 
             modal};
 }
 
-WindowEntry placeholder(const char* name, const char* title, bool modal = true) {
-    return {name,
-            [name, title](Services&, QWidget* parent) -> QDialog* {
-                return new PlaceholderWindow(QString::fromLatin1(name), QString::fromLatin1(title), parent);
-            },
-            modal};
-}
-
 } // namespace
 
 ScreenTable AppScreens() {
@@ -48,11 +40,11 @@ ScreenTable AppScreens() {
     table.screens.push_back(mainScreen<frmuserhome>(screen::UserHome));
     table.screens.push_back(mainScreen<frmuserselect>(screen::UserSelect));
 
-    // Windows over the screens; a placeholder until its screen is written.
+    // Windows over the screens.
     table.windows.push_back(window<frmcolorpicker>(screen::ColorPicker));
     table.windows.push_back(window<frmdailyschedule>(screen::DailySchedule));
     table.windows.push_back(window<frmlatetask>(screen::LateTasks));
-    table.windows.push_back(placeholder(screen::Alert, "REMINDER", false));
+    table.windows.push_back(window<frmrem>(screen::Alert, false));
     return table;
 }
 

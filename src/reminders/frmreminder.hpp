@@ -1,15 +1,101 @@
 #pragma once
 
+#include "reminders/reminders.hpp"
 #include "shell/navigator.hpp"
-#include "shell/qtplaceholder.hpp"
 #include "shell/services.hpp"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace ostrel {
 
-class frmReminder : public PlaceholderScreen {
+// Where the user adds reminders of the five kinds, sees those of one kind
+// and deletes them. There is no editing in place: a chosen reminder fills
+// the fields, and OK always adds a new one.
+class frmReminder : public QWidget {
+    Q_OBJECT
+
 public:
-    frmReminder(Services&, Navigator&, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("frmReminder"), QStringLiteral("REMINDER"), parent) {}
+    frmReminder(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    // Fills the fields to set a reminder again from now (from its alert):
+    // its text and notes, today's date and the current time.
+    void setAgain(const std::string& reminder, const std::string& notes);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void connectSignals();
+    void load();
+
+    void switchKind(ReminderKind kind);
+    void listRefresh();
+    void Emptyfields();
+    void addReminder();
+    void showChosen();
+    void deleteReminder();
+    void updateDays();
+    void endDateDone();
+    void placeHeaders();
+    std::array<QCheckBox*, 7> weekdayBoxes() const;
+    void tell(const Notice& notice); // shows it and moves the focus to its field
+
+    Services& m_services;
+    Navigator& m_navigator;
+    ReminderKind m_kind = ReminderKind::Single;
+    int SelectedReminderNo = 0;
+    std::string SelectedWeekday; // rweekday of the chosen weekly reminder
+    bool m_endChanged = false;   // the end date changed since it was last checked
+    bool m_refreshing = false;
+
+    QRadioButton* optsingle;
+    QRadioButton* OptDaily;
+    QRadioButton* optweekly;
+    QRadioButton* optmonthly;
+    QRadioButton* optyearly;
+    QPlainTextEdit* txtreminder;
+    QPlainTextEdit* txtnote;
+    QCheckBox* chkSunday;
+    QCheckBox* chkMonday;
+    QCheckBox* chkTuesday;
+    QCheckBox* chkWednesday;
+    QCheckBox* chkThursday;
+    QCheckBox* chkFriday;
+    QCheckBox* chkSaturday;
+    QLabel* Label6;
+    QDateEdit* MaskEdBox4;
+    QDateEdit* MaskEdBox5;
+    QLineEdit* TxtDays;
+    QComboBox* cmbMonthly;
+    QLineEdit* MaskEdBox3;
+    QComboBox* cmbReminderAMPM;
+    QPushButton* CmdOK;
+    QPushButton* cmddelete;
+    QLabel* Label11;
+    QWidget* headerRow;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QListWidget* List1;
+    QPushButton* cmdhome;
+    QPushButton* cmdlatetask;
+    QPushButton* cmdschedule;
 };
 
 } // namespace ostrel

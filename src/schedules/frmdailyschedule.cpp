@@ -1,10 +1,11 @@
 #include "schedules/frmdailyschedule.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/done.hpp"
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "store/timetext.hpp"
 
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -50,15 +52,6 @@ const QString PrintHint = QStringLiteral(
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
-}
-
-// Full weekday names of the user's locale, Sunday first.
-WeekdayNames LocaleWeekdayNames() {
-    const QLocale locale = QLocale::system();
-    WeekdayNames names;
-    for (int day = 1; day <= 7; ++day) // Qt counts Monday = 1 .. Sunday = 7
-        names[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::LongFormat).toStdString();
-    return names;
 }
 
 QLabel* makeStar(QWidget* parent, const char* name) {
@@ -202,9 +195,12 @@ void frmdailyschedule::connectSignals() {
                 leaveCell(previousRow, previousColumn);
                 enterCell(row, column);
             });
+    // The box would be left behind by a scroll: it follows its cell while the
+    // cell is in view, and leaves it otherwise. Placed once the view has
+    // settled, as the scroll and the change of cell come in either order.
     auto scrolled = [this] {
-        leaveCell(MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn());
-        chkdone->hide();
+        QMetaObject::invokeMethod(
+            this, [this] { followScroll(); }, Qt::QueuedConnection);
     };
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(MSFlexGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
@@ -215,7 +211,6 @@ void frmdailyschedule::connectSignals() {
 }
 
 void frmdailyschedule::load() {
-    centreOverParent();
     m_day = m_services.state.ScheduleDay;
     const int user = m_services.state.CurrentUserNo;
     Database& db = m_services.db();
@@ -314,6 +309,7 @@ bool frmdailyschedule::isDoneCell(int row, int column) const {
 
 void frmdailyschedule::enterCell(int row, int column) {
     chkdone->hide();
+    m_boxRow = -1;
     if (!isDoneCell(row, column))
         return;
     const bool ticked = MSFlexGrid1->item(row, column)->text() == QStringLiteral("Yes");
@@ -325,13 +321,30 @@ void frmdailyschedule::enterCell(int row, int column) {
     chkdone->show();
     chkdone->raise();
     chkdone->setFocus();
+    m_boxRow = row;
 }
 
+void frmdailyschedule::followScroll() {
+    const int row = MSFlexGrid1->currentRow();
+    const int column = MSFlexGrid1->currentColumn();
+    const QTableWidgetItem* item = MSFlexGrid1->item(row, column);
+    const bool inView =
+        item != nullptr && MSFlexGrid1->viewport()->rect().contains(MSFlexGrid1->visualItemRect(item));
+    if (!inView)
+        leaveCell(row, column);
+    else if (row != m_boxRow)
+        enterCell(row, column);
+    else
+        chkdone->move(MSFlexGrid1->visualItemRect(item).topLeft() + QPoint(px(100), px(100)));
+}
+
+// Only the cell the box was shown over takes its state.
 void frmdailyschedule::leaveCell(int row, int column) {
-    if (isDoneCell(row, column))
+    if (row == m_boxRow && isDoneCell(row, column))
         MSFlexGrid1->item(row, column)
             ->setText(chkdone->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
     chkdone->hide();
+    m_boxRow = -1;
 }
 
 void frmdailyschedule::doneClick(bool ticked) {
@@ -358,7 +371,9 @@ void frmdailyschedule::print() {
         tell(*notice);
         return;
     }
-    m_services.launcher.openFile(folder / ReportFileName);
+    const std::filesystem::path page = folder / ReportFileName;
+    if (!m_services.launcher.openFile(page))
+        tell(ReportNotOpened(page));
 }
 
 void frmdailyschedule::tell(const Notice& notice) {
@@ -378,6 +393,15 @@ void frmdailyschedule::centreOverParent() {
         over = area;
     const QPoint centre = over->mapToGlobal(over->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
+}
+
+// Placed once its size is settled, before it first appears.
+void frmdailyschedule::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !m_placed) {
+        centreOverParent();
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
 }
 
 // The box keeps the focus while shown; the arrow keys still move through the grid.

@@ -38,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -51,6 +52,7 @@ private:
     bool isDoneCell(int row, int column) const;
     void enterCell(int row, int column);
     void leaveCell(int row, int column);
+    void followScroll();
     void doneClick(bool ticked);
     void print();
     void centreOverParent();
@@ -58,6 +60,8 @@ private:
 
     Services& m_services;
     std::string m_day;
+    bool m_placed = false;
+    int m_boxRow = -1; // the row whose Done cell the box is shown over
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -1,11 +1,12 @@
 #include "schedules/frmlatetask.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/done.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
 #include <QApplication>
@@ -30,14 +31,6 @@ constexpr int DoneColumn = 2;
 constexpr int HeadingHeight = 27; // 400 twips
 constexpr int TaskHeight = 43;    // 650 twips
 const QColor Blue(0, 0, 255);
-
-WeekdayNames SystemWeekdayNames() {
-    WeekdayNames names;
-    const QLocale locale = QLocale::system();
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        names[weekday - 1] = locale.standaloneDayName(weekday == 1 ? 7 : weekday - 1).toStdString();
-    return names;
-}
 
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column) {
     QTableWidgetItem* item = grid->item(row, column);
@@ -209,7 +202,7 @@ void frmlatetask::latetasks() {
     m_today = m_services.clock.today();
     txttoday->setText(QString::fromStdString(m_today));
     const int weekday = WeekdayNumber(m_today);
-    txtday->setText(weekday == 0 ? QString() : QString::fromStdString(SystemWeekdayNames()[weekday - 1]));
+    txtday->setText(weekday == 0 ? QString() : QString::fromStdString(LocaleWeekdayNames()[weekday - 1]));
     gridrefresh();
 
     const Qt::Alignment alignments[] = {Qt::AlignLeft,
@@ -291,7 +284,7 @@ void frmlatetask::print() {
     {
         WaitPointer wait;
         notice = PrintLateTasksReport(m_services.db(), m_services.state.CurrentUserNo, m_today,
-                                      m_services.clock.today(), SystemWeekdayNames(), folder);
+                                      m_services.clock.today(), LocaleWeekdayNames(), folder);
     }
     if (notice) {
         m_services.prompt.show(*notice);

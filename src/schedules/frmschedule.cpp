@@ -1,9 +1,10 @@
 #include "schedules/frmschedule.hpp"
 
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
 #include <QApplication>
@@ -34,15 +35,6 @@ constexpr int DayWidth = 92;  // 1100 twips, widened for a bold date
 constexpr int RowHeight = 22; // 300 twips, and the same for the hours
 constexpr int SignWidth = 44;
 const QColor Blue(0, 0, 255);
-
-// Full weekday names of the user's language, Sunday first.
-WeekdayNames SystemWeekdayNames() {
-    WeekdayNames names;
-    const QLocale locale = QLocale::system();
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        names[weekday - 1] = locale.standaloneDayName(weekday == 1 ? 7 : weekday - 1).toStdString();
-    return names;
-}
 
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column) {
     QTableWidgetItem* item = grid->item(row, column);
@@ -341,7 +333,7 @@ void frmschedule::printWeek() {
     {
         WaitPointer wait;
         notice = PrintWeeklyReport(m_services.db(), m_services.state.CurrentUserNo, choice.year, choice.week,
-                                   SystemWeekdayNames(), folder);
+                                   LocaleWeekdayNames(), folder);
     }
     if (notice) {
         tell(*notice);
@@ -376,7 +368,7 @@ void frmschedule::resetGrids() {
 
 void frmschedule::drawWeek(const WeekGrid& grid) {
     resetGrids();
-    const WeekdayNames names = SystemWeekdayNames();
+    const WeekdayNames names = LocaleWeekdayNames();
     const QColor white = colourFromNumber(WhiteColour);
     for (int column = 1; column <= 7; ++column) {
         const std::string& date = grid.dates[column - 1];

@@ -292,6 +292,22 @@ void MDIForm1::ShowOnly(const std::string& formName) {
     }
 }
 
+QWidget* MDIForm1::ShowBeside(const std::string& formName) {
+    auto wanted = std::find_if(m_screens.begin(), m_screens.end(),
+                               [&formName](const MainScreen& entry) { return entry.name == formName; });
+    if (wanted == m_screens.end())
+        throw std::logic_error("no main screen named " + formName);
+    QPointer<QMdiSubWindow>& sub = m_open[wanted->name];
+    if (!sub.isNull() && sub->isHidden())
+        sub = nullptr;
+    if (sub.isNull())
+        sub = addChild(wanted->make(m_services, *this, nullptr), true);
+    sub->show();
+    sub->raise();
+    m_area->setActiveSubWindow(sub);
+    return sub->widget();
+}
+
 void MDIForm1::showShortcuts(bool removeMode) {
     if (m_shortcutWindow.isNull()) {
         auto* screen = new frmShortcut(m_services);

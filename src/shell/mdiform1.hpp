@@ -35,6 +35,9 @@ public:
     // Shows the named main screen and closes the others; std::logic_error
     // for a name that is not in the table.
     void ShowOnly(const std::string& formName) override;
+    // Shows the named main screen over the others, which stay open (a
+    // reminder set again from its alert); returns the screen.
+    QWidget* ShowBeside(const std::string& formName);
     void setUserChosen(bool chosen) override;
 
     // The open screen of that name (class name, as its objectName), if any.

@@ -1,8 +1,9 @@
 #include "timeframes/frmtimeframe.hpp"
 
-#include "projects/frmcolorpicker.hpp"
 #include "projects/projects.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/timefigures.hpp"
@@ -71,15 +72,6 @@ QLineEdit* makeHourBox(QWidget* parent, const char* name, const char* label) {
     box->setFixedWidth(44);
     box->setAlignment(Qt::AlignCenter);
     return box;
-}
-
-// The locale's full weekday names, Sunday first.
-WeekdayNames LocaleWeekdayNames() {
-    const QLocale locale = QLocale::system();
-    WeekdayNames names;
-    for (int day = 1; day <= 7; ++day) // Qt counts Monday 1 .. Sunday 7
-        names[static_cast<std::size_t>(day % 7)] = locale.dayName(day, QLocale::LongFormat).toStdString();
-    return names;
 }
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, const QString& accessibleName) {

@@ -87,7 +87,7 @@ TEST_F(DailyReportTest, RemindersThenTasksWithColoursAndEscapedText) {
     const int black = seed.project(ann, "Black", "2024/03/01", "2024/03/31", "0");
     const int white = seed.project(ann, "White", "2024/03/01", "2024/03/31", "16777215");
     const int red = seed.project(ann, "Red", "2024/03/06", "2024/03/31", "255");
-    seed.finalTask(ann, black, seed.root(black), "<b>Fish & chips</b>", "0:30", 1, "Yes");
+    seed.finalTask(ann, black, seed.root(black), "<b>Fish & \"chips\"</b>", "0:30", 1, "Yes");
     seed.finalTask(ann, black, seed.root(black),
                    "K\xC3\xBC"
                    "che",
@@ -104,7 +104,8 @@ TEST_F(DailyReportTest, RemindersThenTasksWithColoursAndEscapedText) {
                         ReminderRow("08:00 AM", "Stand-up", "") +
                         ReminderRow("09:30 AM", "Call &lt;Bo&gt;", "re: &quot;plans&quot;") +
                         TaskRow("00:00 AM", "FFFFFF", "No", "Walk", "") +
-                        TaskRow("10:00 AM", "000000", "Yes", "&lt;b&gt;Fish &amp; chips&lt;/b&gt;", "") +
+                        TaskRow("10:00 AM", "000000", "Yes",
+                                "&lt;b&gt;Fish &amp; &quot;chips&quot;&lt;/b&gt;", "") +
                         TaskRow("10:30 AM", "000000", "No", "K&#252;che", "") +
                         // no colour row: a plain white cell
                         TaskRow("02:00 PM", "FFFFFF", "No", "Plan", "say &quot;go&quot;") + End);
@@ -126,6 +127,10 @@ TEST_F(DailyReportTest, PrintingWritesThePageOrSaysWhyNot) {
     EXPECT_EQ(notice->icon, PromptIcon::Error);
     EXPECT_EQ(notice->focusField<DailyField>(), DailyField::Command1);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+
+    const Notice unopened = ReportNotOpened(dir / ReportFileName);
+    EXPECT_NE(unopened.text.find((dir / ReportFileName).string()), std::string::npos);
+    EXPECT_EQ(unopened.focusField<DailyField>(), DailyField::Command1);
 }
 
 } // namespace

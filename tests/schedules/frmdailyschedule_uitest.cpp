@@ -1,6 +1,7 @@
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/reports.hpp"
 #include "shell/screennames.hpp"
+#include "support/program.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -118,6 +121,30 @@ private slots:
         QCOMPARE(grid->item(59, 4)->text(), QString("Step 30"));
         QCOMPARE(grid->item(59, 1)->text(), QString("12:50 PM"));
         QCOMPARE(grid->item(60, 4)->text(), QString());
+
+        // Reaching a Done cell far down scrolls it into view with its box over it.
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* box = test::child<QCheckBox>(screen, "chkdone");
+        grid->setFocus();
+        enterCell(grid, 1, 3);
+        QVERIFY(box->isVisible());
+        QTest::keyClick(box, Qt::Key_Space); // Step 1 done: the box is ticked when it moves on
+        for (int step = 0; step < 29; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 30);
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        for (int step = 0; step < 29; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 59);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(grid->viewport()->rect().contains(box->geometry()));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(grid->item(59, 3)->text(), QString("No"));
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(test::rows(env.db(), "SELECT taskname FROM task WHERE done = 'Yes' AND projectno = " +
+                                          std::to_string(big) + " ORDER BY taskno"),
+                 (std::vector<test::Row>{{"Step 1"}, {"Step 30"}}));
     }
 
     void tickingATaskWritesAtOnce() {
@@ -174,6 +201,12 @@ private slots:
         const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         QVERIFY(written.find("Dentist") != std::string::npos);
         QVERIFY(written.find("Lay floor") != std::string::npos);
+
+        // Written, but nothing could open it: the user learns where it is.
+        env.launcher.succeed = false;
+        test::child<QPushButton>(screen, "Command1")->click();
+        QCOMPARE(env.prompt.shown.size(), size_t(1));
+        QCOMPARE(env.prompt.shown[0].text, ReportNotOpened(page).text);
     }
 
     void printIntoAnUnwritableFolderSaysSoAndOpensNothing() {
@@ -186,7 +219,10 @@ private slots:
         QVERIFY(env.launcher.files.empty());
         QCOMPARE(env.prompt.shown.size(), size_t(1));
         QCOMPARE(env.prompt.shown[0].icon, PromptIcon::Error);
-        QVERIFY(env.prompt.shown[0].text.find("could not be written") != std::string::npos);
+        const auto expected =
+            PrintDailyReport(env.db(), env.ann, "2024/03/06", EnglishWeekdayNames, env.dir.path());
+        QVERIFY(expected.has_value());
+        QCOMPARE(env.prompt.shown[0].text, expected->text);
         QVERIFY(!std::filesystem::exists(env.dir / ReportFileName));
     }
 
@@ -203,6 +239,37 @@ private slots:
         });
         env.services.windows.open(screen::DailySchedule, &owner);
         QVERIFY(answer->answered());
+    }
+
+    void printsFromTheRunningProgramIntoTheDataFolder() {
+        test::Program program;
+        MDIForm1* main = program.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        // Within the test screen (800 x 800), so that nothing moves it afterwards.
+        main->setGeometry(0, 0, 780, 780);
+        QCoreApplication::processEvents();
+        Database& db = program.db();
+        test::Seed seed(db);
+        const int ann = *FindUserNo(db, "Ann");
+        const int p = seed.project(ann, "Shed", "2024/03/01", "2024/03/31");
+        seed.finalTask(ann, p, seed.root(p), "Lay floor", "1:30", 1);
+        seed.weeklyFrame(ann, p, 0, {"4", "09 AM", "10 AM"});
+        program.services().state.ScheduleDay = "2024/03/06";
+
+        auto answer = test::answerModal<QDialog>(screen::DailySchedule, [main](QDialog& window) {
+            // Centred over the main window's working area (give or take the window frame).
+            const QMdiArea* area = main->area();
+            const QPoint middle = area->mapToGlobal(area->rect().center());
+            QVERIFY((window.geometry().center() - middle).manhattanLength() <= 8);
+            test::child<QPushButton>(window, "Command1")->click();
+        });
+        program.services().windows.open(screen::DailySchedule, main);
+        QVERIFY(answer->answered());
+        const auto page = program.dir / "data" / ReportFileName;
+        QCOMPARE(program.launcher.files, std::vector<std::filesystem::path>{page});
+        std::ifstream in(page, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QVERIFY(written.find("&nbsp;Lay floor") != std::string::npos);
     }
 
     void hintsAndTips() {

@@ -1,5 +1,5 @@
-#include "projects/frmcolorpicker.hpp"
 #include "projects/frmuserhome.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"

@@ -1,4 +1,4 @@
-#include "projects/frmcolorpicker.hpp"
+#include "projects/qtcolourbox.hpp"
 #include "schedules/frmschedule.hpp"
 #include "schedules/reports.hpp"
 #include "shell/screennames.hpp"

@@ -1,0 +1,77 @@
+#include "reminders/due.hpp"
+
+#include "store/timetext.hpp"
+#include "timeframes/weeks.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace ostrel {
+
+namespace {
+
+struct Candidate {
+    int minute;
+    DueReminder reminder;
+};
+
+// Appends the rows of one kind that fall into the minutes, in table order.
+void collect(Statement rows, char kind, int firstMinute, int lastMinute, std::vector<Candidate>& out) {
+    while (rows.step()) {
+        const std::string time = rows.getText("rtime");
+        const std::optional<int> minute = ClockMinutes(time);
+        if (!minute || *minute < firstMinute || *minute > lastMinute)
+            continue;
+        out.push_back({*minute, DueReminder{kind, static_cast<int>(rows.getInt("reminderno")),
+                                            rows.getText("reminder"), rows.getText("notes"), time}});
+    }
+}
+
+} // namespace
+
+std::vector<DueReminder> DueRemindersBetween(Database& db, int userNo, const std::string& today,
+                                             int firstMinute, int lastMinute) {
+    const std::optional<CivilDate> date = ParseDate(today);
+    if (!date || firstMinute > lastMinute)
+        return {};
+
+    std::vector<Candidate> found;
+    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderDaily "
+                       "WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY rowid",
+                       userNo, today, today),
+            'D', firstMinute, lastMinute, found);
+    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindersingle "
+                       "WHERE userno = ? AND rdate = ? ORDER BY rowid",
+                       userNo, today),
+            'S', firstMinute, lastMinute, found);
+    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderweek "
+                       "WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY rowid",
+                       userNo, std::to_string(WeekdayNumber(*date))),
+            'W', firstMinute, lastMinute, found);
+    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindermonth "
+                       "WHERE userno = ? AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY rowid",
+                       userNo, date->day),
+            'M', firstMinute, lastMinute, found);
+    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderannual "
+                       "WHERE userno = ? AND CAST(TRIM(rmonth) AS INTEGER) = ? "
+                       "AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY rowid",
+                       userNo, date->month, date->day),
+            'A', firstMinute, lastMinute, found);
+
+    // Gathered kind by kind, so a stable sort by minute keeps the kinds' order within a minute.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.minute < b.minute; });
+    std::vector<DueReminder> due;
+    due.reserve(found.size());
+    for (Candidate& candidate : found)
+        due.push_back(std::move(candidate.reminder));
+    return due;
+}
+
+std::vector<DueReminder> DueReminders(Database& db, int userNo, const std::string& today, int hour,
+                                      int minute) {
+    const int at = hour * 60 + minute;
+    return DueRemindersBetween(db, userNo, today, at, at);
+}
+
+} // namespace ostrel

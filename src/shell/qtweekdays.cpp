@@ -1,0 +1,16 @@
+#include "shell/qtweekdays.hpp"
+
+#include <QLocale>
+
+namespace ostrel {
+
+WeekdayNames LocaleWeekdayNames() {
+    // Qt counts Monday 1 .. Sunday 7.
+    const QLocale locale = QLocale::system();
+    WeekdayNames names;
+    for (int day = 1; day <= 7; ++day)
+        names[static_cast<std::size_t>(day - 1)] = locale.dayName(day == 1 ? 7 : day - 1).toStdString();
+    return names;
+}
+
+} // namespace ostrel

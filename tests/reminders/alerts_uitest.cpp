@@ -1,0 +1,243 @@
+#include "reminders/frmrem.hpp"
+#include "reminders/qtalerts.hpp"
+#include "shell/qtweekdays.hpp"
+#include "support/program.hpp"
+#include "support/screenenv.hpp"
+#include "support/seed.hpp"
+#include "support/tables.hpp"
+#include "support/ui_registry.hpp"
+#include "support/uitest.hpp"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ostrel;
+using test::child;
+
+namespace {
+
+// The alert windows on screen.
+int openAlerts() {
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("frmrem") && window->isVisible())
+            ++open;
+    return open;
+}
+
+// The texts in one column of the alert's grid.
+QStringList listed(frmrem* window, int column = 0) {
+    QStringList texts;
+    if (window == nullptr)
+        return texts;
+    auto* grid = child<QTableWidget>(window, "MSFlexGrid1");
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (QTableWidgetItem* item = grid->item(row, column))
+            texts << item->text();
+    return texts;
+}
+
+// Ann and Bob, on Tuesday 2026/12/15 with Ann chosen, and the minute check over them.
+struct Env : test::ScreenEnv {
+    test::Seed seed{db()};
+    ReminderAlerts alerts{services};
+
+    Env() {
+        seed.user("Ann");
+        seed.user("Bob");
+        state.CurrentUserNo = 1;
+    }
+    void checkAt(int hour, int minute, int second = 0) {
+        clock.time = ClockTime{hour, minute, second};
+        alerts.check();
+    }
+    QStringList listed(int column = 0) { return ::listed(alerts.alertWindow(), column); }
+    QString box(const char* name) { return child<QLineEdit>(alerts.alertWindow(), name)->text(); }
+};
+
+} // namespace
+
+class ReminderAlertsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void raisedOnceInItsMinute() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM", "Bring the card");
+        env.checkAt(9, 29);
+        QCOMPARE(openAlerts(), 0);
+
+        env.checkAt(9, 30);
+        QCOMPARE(openAlerts(), 1);
+        frmrem* first = env.alerts.alertWindow();
+        QVERIFY(first != nullptr);
+        QVERIFY(!first->isModal());
+        QVERIFY(first->isWindow());
+        QCOMPARE(first->windowTitle(), QString("REMINDER MESSAGE"));
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+        QCOMPARE(env.listed(1), QStringList{"Bring the card"});
+
+        // Two 45-second timers used to close the alert and raise it again within its minute.
+        env.checkAt(9, 30, 45);
+        QCOMPARE(openAlerts(), 1);
+        QCOMPARE(env.alerts.alertWindow(), first);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+    }
+
+    void unansweredAlertStaysAndCollectsWhatFallsDue() {
+        Env env;
+        env.seed.dailyReminder(1, "Pills", "2026/12/01", "2026/12/31", "09:30 AM", "Two");
+        env.seed.weeklyReminder(1, "Stand-up", "3", "09:31 AM", "Room 4"); // Tuesday
+        env.seed.singleReminder(2, "Bob's", "2026/12/15", "09:31 AM");
+        env.checkAt(9, 30);
+        frmrem* window = env.alerts.alertWindow();
+        env.checkAt(9, 31, 2);
+        env.checkAt(9, 32);
+        QCOMPARE(openAlerts(), 1);
+        QCOMPARE(env.alerts.alertWindow(), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(env.listed(), (QStringList{"Pills", "Stand-up"}));
+        QCOMPARE(env.listed(1), (QStringList{"Two", "Room 4"}));
+        QCOMPARE(env.box("txtdate"), QString("2026/12/15"));
+        QCOMPARE(env.box("txtday"), QString::fromStdString(LocaleWeekdayNames()[2]));
+        QCOMPARE(env.box("txttime"), QString("09:31 AM"));
+
+        child<QPushButton>(window, "CmdOK")->click();
+        QTRY_VERIFY(env.alerts.alertWindow() == nullptr);
+        QCOMPARE(openAlerts(), 0);
+    }
+
+    void minutesMissedTheSameDayAreRaisedLate() {
+        Env env;
+        env.seed.singleReminder(1, "Half past", "2026/12/15", "09:30 AM");
+        env.seed.monthlyReminder(1, "Rent", 15, "09:35 AM");
+        env.seed.singleReminder(1, "Later", "2026/12/15", "09:41 AM");
+        env.checkAt(9, 29);
+        QCOMPARE(openAlerts(), 0);
+        // The computer slept from 09:29 to 09:40.
+        env.checkAt(9, 40);
+        QCOMPARE(openAlerts(), 1);
+        QCOMPARE(env.listed(), (QStringList{"Half past", "Rent"}));
+        QCOMPARE(env.box("txttime"), QString("09:35 AM"));
+    }
+
+    void nothingWithoutAUserOrForAnotherUser() {
+        Env env;
+        env.seed.singleReminder(2, "Bob's", "2026/12/15", "09:30 AM");
+        env.state.CurrentUserNo = 0;
+        env.checkAt(9, 30);
+        QCOMPARE(openAlerts(), 0);
+        env.state.CurrentUserNo = 1;
+        env.checkAt(9, 30, 30);
+        QCOMPARE(openAlerts(), 0);
+    }
+
+    void busyDatabaseDelaysTheAlertToTheNextMinute() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        {
+            Database other(env.session.file());
+            other.exec("BEGIN EXCLUSIVE");
+            env.checkAt(9, 30);
+            QCOMPARE(openAlerts(), 0);
+            other.exec("COMMIT");
+        }
+        env.checkAt(9, 31);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+    }
+
+    void userChosenInTheMinuteOfAReminderStillGetsIt() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        env.state.CurrentUserNo = 0;
+        env.checkAt(9, 30);
+        env.state.CurrentUserNo = 1; // chosen at 09:30:20, after that minute's check
+        env.checkAt(9, 31);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+    }
+
+    void gridKeepsFiveRowsAndGrowsPastThem() {
+        Env env;
+        env.seed.singleReminder(1, "R1", "2026/12/15", "09:30 AM");
+        env.checkAt(9, 30);
+        auto* grid = child<QTableWidget>(env.alerts.alertWindow(), "MSFlexGrid1");
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("Reminder"));
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("Notes"));
+        for (int i = 2; i <= 7; ++i)
+            env.seed.singleReminder(1, "R" + std::to_string(i), "2026/12/15", "09:31 AM");
+        env.checkAt(9, 31);
+        QCOMPARE(grid->rowCount(), 7);
+        QCOMPARE(env.listed(), (QStringList{"R1", "R2", "R3", "R4", "R5", "R6", "R7"}));
+    }
+
+    void checkWaitsForTheNextMinute() {
+        Env env;
+        env.clock.time = ClockTime{9, 29, 45};
+        env.alerts.start();
+        QVERIFY(env.alerts.timer()->isActive());
+        QCOMPARE(env.alerts.timer()->interval(), 15000);
+        env.checkAt(9, 30, 1);
+        QVERIFY(env.alerts.timer()->isActive());
+        QCOMPARE(env.alerts.timer()->interval(), 59000);
+    }
+
+    void remindMeLaterOpensTheReminderScreenBesideTheOthers() {
+        test::Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        const int ann = p.services().state.CurrentUserNo;
+        test::Seed seed(p.db());
+        seed.dailyReminder(ann, "Pills", "2026/12/01", "2026/12/31", "02:07 PM", "Two");
+        seed.singleReminder(ann, "Dentist", "2026/12/15", "02:07 PM", "Card");
+        ReminderAlerts alerts(p.services(), &p.menu());
+        p.clock.time = ClockTime{14, 7, 20};
+        alerts.check();
+        QCOMPARE(listed(alerts.alertWindow()), (QStringList{"Pills", "Dentist"}));
+
+        child<QPushButton>(alerts.alertWindow(), "cmdRemindLater")->click();
+        QTRY_VERIFY(alerts.alertWindow() == nullptr);
+        QCOMPARE(p.openScreens(), (QStringList{"frmReminder", "frmuserhome"}));
+        QVERIFY(main->isMaximized());
+        QWidget* screen = main->openScreen(QStringLiteral("frmReminder"));
+        QCOMPARE(child<QPlainTextEdit>(screen, "txtreminder")->toPlainText(), QString("Pills"));
+        QCOMPARE(child<QPlainTextEdit>(screen, "txtnote")->toPlainText(), QString("Two"));
+        QCOMPARE(child<QDateEdit>(screen, "MaskEdBox4")->date(), QDate(2026, 12, 15));
+        QCOMPARE(child<QLineEdit>(screen, "MaskEdBox3")->text(), QString("02:07"));
+        QCOMPARE(child<QComboBox>(screen, "cmbReminderAMPM")->currentText(), QString("PM"));
+        // Nothing is stored until the user confirms the new time.
+        QCOMPARE(test::countRows(p.db(), "remindersingle"), 1);
+    }
+
+    void alertStaysWhileTheMainWindowIsHidden() {
+        test::Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        test::Seed(p.db()).singleReminder(p.services().state.CurrentUserNo, "Dentist", "2026/12/15",
+                                          "09:30 AM");
+        ReminderAlerts alerts(p.services(), &p.menu());
+        main->close();
+        p.clock.time = ClockTime{9, 30, 0};
+        alerts.check();
+        QCOMPARE(openAlerts(), 1);
+        QVERIFY(!main->isVisible());
+
+        // A click on the desktop notification brings the alert back.
+        frmrem* window = alerts.alertWindow();
+        window->hide();
+        emit p.menu().trayIcon()->messageClicked();
+        QVERIFY(window->isVisible());
+    }
+};
+
+OSTREL_UI_TEST(ReminderAlertsTest)
+
+#include "alerts_uitest.moc"
