@@ -269,17 +269,22 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
     return sub;
 }
 
+const MainScreen& MDIForm1::mainScreen(const std::string& name) const {
+    auto found = std::find_if(m_screens.begin(), m_screens.end(),
+                              [&name](const MainScreen& entry) { return entry.name == name; });
+    if (found == m_screens.end())
+        throw std::logic_error("no main screen named " + name);
+    return *found;
+}
+
 void MDIForm1::ShowOnly(const std::string& formName) {
-    auto wanted = std::find_if(m_screens.begin(), m_screens.end(),
-                               [&formName](const MainScreen& entry) { return entry.name == formName; });
-    if (wanted == m_screens.end())
-        throw std::logic_error("no main screen named " + formName);
+    const MainScreen* wanted = &mainScreen(formName);
     for (const MainScreen& entry : m_screens) {
         QPointer<QMdiSubWindow>& sub = m_open[entry.name];
         // A closed window waits for deletion; it is gone already.
         if (!sub.isNull() && sub->isHidden())
             sub = nullptr;
-        if (&entry == &*wanted) {
+        if (&entry == wanted) {
             if (sub.isNull())
                 sub = addChild(entry.make(m_services, *this, nullptr), true);
             sub->show();
@@ -293,18 +298,15 @@ void MDIForm1::ShowOnly(const std::string& formName) {
 }
 
 QWidget* MDIForm1::ShowBeside(const std::string& formName) {
-    auto wanted = std::find_if(m_screens.begin(), m_screens.end(),
-                               [&formName](const MainScreen& entry) { return entry.name == formName; });
-    if (wanted == m_screens.end())
-        throw std::logic_error("no main screen named " + formName);
-    QPointer<QMdiSubWindow>& sub = m_open[wanted->name];
+    const MainScreen& wanted = mainScreen(formName);
+    QPointer<QMdiSubWindow>& sub = m_open[wanted.name];
     if (!sub.isNull() && sub->isHidden())
         sub = nullptr;
     if (sub.isNull())
-        sub = addChild(wanted->make(m_services, *this, nullptr), true);
+        sub = addChild(wanted.make(m_services, *this, nullptr), true);
     sub->show();
     sub->raise();
-    m_area->setActiveSubWindow(sub);
+    MDIArea->setActiveSubWindow(sub);
     return sub->widget();
 }
 

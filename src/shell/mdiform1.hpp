@@ -68,6 +68,8 @@ private:
     void load();
 
     void exitAsked();
+    // The table's entry of that name; std::logic_error when there is none.
+    const MainScreen& mainScreen(const std::string& name) const;
     QMdiSubWindow* addChild(QWidget* screen, bool centre);
     // A menu whose letter a control of the screen in front also uses gives
     // the letter up while that screen is in front (F10 still reaches it).
