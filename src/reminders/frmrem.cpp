@@ -1,7 +1,7 @@
 #include "reminders/frmrem.hpp"
 
-#include "shell/qtweekdays.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <QFont>

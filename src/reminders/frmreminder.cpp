@@ -1,7 +1,7 @@
 #include "reminders/frmreminder.hpp"
 
-#include "shell/qtweekdays.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
 #include <QButtonGroup>

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "timeframes/weeks.hpp"
+#include <array>
+#include <string>
 
 namespace ostrel {
 
-// The full weekday names of the user's locale, Sunday first.
-WeekdayNames LocaleWeekdayNames();
+// The full weekday names of the user's locale, Sunday first: a WeekdayNames
+// (timeframes/weeks.hpp), spelled out so that the shell needs no feature header.
+std::array<std::string, 7> LocaleWeekdayNames();
 
 } // namespace ostrel
