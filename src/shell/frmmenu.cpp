@@ -21,11 +21,6 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
     Picture1->setToolTip(QStringLiteral("Ostrel"));
     connect(Picture1, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
 
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(45000);
-    connect(Timer3, &QTimer::timeout, this, &frmMenu::reminderTick);
-
     TrayWatch = new QTimer(this);
     TrayWatch->setObjectName(QStringLiteral("TrayWatch"));
     TrayWatch->setInterval(3000);
@@ -51,7 +46,6 @@ frmMenu::~frmMenu() {
 
 void frmMenu::start() {
     AddTrayIcon();
-    Timer3->start();
     ShowTraySelection();
 }
 

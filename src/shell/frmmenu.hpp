@@ -49,8 +49,6 @@ public:
 signals:
     // "Close" in the dialog, "&Exit", or the toolbar's "Exit".
     void quitRequested();
-    // Timer3 ticked; the connection may not be open yet.
-    void reminderTick();
 
 private:
     // At autostart the panel's tray often comes after Ostrel: look again and
@@ -62,7 +60,6 @@ private:
     Services& m_services;
     std::vector<MainScreen> m_screens; // handed to the main window
     QSystemTrayIcon* Picture1;
-    QTimer* Timer3;
     QTimer* TrayWatch; // runs while no tray has been found
     std::function<bool()> m_trayProbe;
     QPointer<frmSelection> m_selection;

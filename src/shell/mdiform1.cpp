@@ -19,7 +19,6 @@
 #include <QSet>
 #include <QShortcut>
 #include <QSizePolicy>
-#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -98,10 +97,6 @@ void MDIForm1::buildControls() {
     const QString caption = QString::fromStdString(m_services.settings.linkCaption);
     CmdLink1 = makeControl<LinkLabel>(Toolbar1, "CmdLink1", {.caption = caption, .tip = caption});
     CmdLink2 = makeControl<LinkLabel>(Toolbar1, "CmdLink2", {.caption = "Saving Time", .tip = "Saving Time"});
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(45000);
 }
 
 void MDIForm1::layoutControls() {
@@ -160,7 +155,6 @@ void MDIForm1::connectSignals() {
     });
     connect(MDIArea, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* sub) { yieldMenuLetters(sub != nullptr ? sub->widget() : nullptr); });
-    connect(Timer1, &QTimer::timeout, this, &MDIForm1::reminderTick);
     qApp->installEventFilter(this);
 }
 
@@ -195,10 +189,6 @@ void MDIForm1::setUserChosen(bool chosen) {
     for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, tbUser, tbUserHome,
                          tbReminder, tbSchedule, tbExit})
         act->setEnabled(chosen);
-    if (chosen)
-        Timer1->start();
-    else
-        Timer1->stop();
 }
 
 void MDIForm1::exitAsked() {

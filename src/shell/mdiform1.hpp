@@ -14,7 +14,6 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QTimer;
 class QToolBar;
 
 namespace ostrel {
@@ -51,8 +50,6 @@ public:
 signals:
     // "Exit" from the menu or, after Yes, from the toolbar.
     void exitRequested();
-    // Timer1 ticked while a user is chosen.
-    void reminderTick();
     // The window was closed with its close box; the program lives on.
     void closedByUser();
 
@@ -107,7 +104,6 @@ private:
     QAction* tbExit;
     LinkLabel* CmdLink1;
     LinkLabel* CmdLink2;
-    QTimer* Timer1;
 };
 
 } // namespace ostrel

@@ -31,7 +31,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -101,18 +100,18 @@ private:
     bool m_changed = false;
 };
 
-// The eleven elements that say whether a user is chosen.
+// The ten menu and toolbar elements that need a chosen user. (Reminders are
+// checked by one minute timer of their own that raises only a chosen user's.)
 QList<bool> userElements(Program& p) {
     QList<bool> states;
     for (const char* name : {"mnuUserHome", "mnuExit", "mnuSchedule", "mnuReminder", "mnuTask", "tbUser",
                              "tbUserHome", "tbReminder", "tbSchedule", "tbExit"})
         states << child<QAction>(p.main(), name)->isEnabled();
-    states << child<QTimer>(p.main(), "Timer1")->isActive();
     return states;
 }
 
 QList<bool> all(bool value) {
-    return QList<bool>(11, value);
+    return QList<bool>(10, value);
 }
 
 } // namespace
