@@ -48,11 +48,7 @@ frmrem::frmrem(Services& services, QWidget* parent) : QDialog(parent), m_service
 }
 
 void frmrem::buildControls() {
-    Label1 = makeControl<QLabel>(this, "Label1", {.caption = QStringLiteral("REMINDER")});
-    QFont heading = Label1->font();
-    heading.setPointSize(12);
-    heading.setBold(true);
-    Label1->setFont(heading);
+    Label1 = makeHeading(this, "Label1", QStringLiteral("REMINDER"));
 
     txtdate = makeBox(this, "txtdate", "Date :", 100);
     txtday = makeBox(this, "txtday", "Day :", 120);

@@ -46,32 +46,15 @@ constexpr int LineHeight = px(650);
 const QString DoneTip = QStringLiteral("Double click on \"no\" to check off finished tasks.");
 const QString DoneHint =
     QStringLiteral("To edit task's done click in corresponding check-box  of done  column.");
-const QString PrintHint = QStringLiteral(
-    "You need to enable printing of background colors in your browser for the colors to show in print-outs. "
-    "Please tick \"Background graphics\" in your browser's print dialog.");
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
-}
-
-QLabel* makeStar(QWidget* parent, const char* name) {
-    auto* star = makeControl<QLabel>(parent, name, {.caption = QStringLiteral("*")});
-    star->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    star->setAlignment(Qt::AlignTop);
-    return star;
 }
 
 QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {
     auto* hint = makeControl<QLabel>(parent, name, {.caption = caption});
     hint->setWordWrap(true);
     return hint;
-}
-
-QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
-    auto* box = makeControl<QLineEdit>(parent, name);
-    box->setReadOnly(true);
-    box->setFixedWidth(width);
-    return box;
 }
 
 std::string leftTrimmed(const std::string& value) {
@@ -94,12 +77,7 @@ frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
 void frmdailyschedule::buildControls() {
     setModal(true);
 
-    Label1 = makeControl<QLabel>(this, "Label1", {.caption = QStringLiteral("DAILY SCHEDULE")});
-    QFont title = Label1->font();
-    title.setPointSize(12);
-    title.setBold(true);
-    Label1->setFont(title);
-    Label1->setStyleSheet(QStringLiteral("color: #0000c0;"));
+    Label1 = makeHeading(this, "Label1", QStringLiteral("DAILY SCHEDULE"), QColor(0, 0, 192));
 
     Label2 = makeControl<QLabel>(this, "Label2", {.caption = QStringLiteral("Date :")});
     txtdate = makeReadOnly(this, "txtdate", 100);
@@ -136,7 +114,7 @@ void frmdailyschedule::buildControls() {
 
     Label4 = makeHint(this, "Label4", DoneHint);
     Label5 = makeStar(this, "Label5");
-    Label9 = makeHint(this, "Label9", PrintHint);
+    Label9 = makeHint(this, "Label9", QString::fromUtf8(PrintColoursHint));
     Label10 = makeStar(this, "Label10");
 }
 

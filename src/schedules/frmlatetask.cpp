@@ -56,14 +56,6 @@ struct WaitPointer {
     WaitPointer& operator=(const WaitPointer&) = delete;
 };
 
-QLabel* redStar(QWidget* parent, const char* name) {
-    QLabel* star = makeControl<QLabel>(parent, name, {.caption = "*"});
-    QPalette red = star->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    star->setPalette(red);
-    return star;
-}
-
 } // namespace
 
 frmlatetask::frmlatetask(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
@@ -77,14 +69,7 @@ frmlatetask::frmlatetask(Services& services, QWidget* parent) : QDialog(parent),
 }
 
 void frmlatetask::buildControls() {
-    Label1 = makeControl<QLabel>(this, "Label1", {.caption = "LATE TASKS"});
-    QFont title = Label1->font();
-    title.setPointSize(12);
-    title.setBold(true);
-    Label1->setFont(title);
-    QPalette blue = Label1->palette();
-    blue.setColor(QPalette::WindowText, Blue);
-    Label1->setPalette(blue);
+    Label1 = makeHeading(this, "Label1", QStringLiteral("LATE TASKS"), Blue);
 
     txttoday = makeControl<QLineEdit>(this, "txttoday");
     txttoday->setReadOnly(true);
@@ -114,7 +99,7 @@ void frmlatetask::buildControls() {
     Command1 = makeControl<QPushButton>(this, "Command1",
                                         {.caption = "&PRINT", .tip = "To Print the daily schedule report."});
     Command1->setMinimumSize(110, 30);
-    Label4 = redStar(this, "Label4");
+    Label4 = makeStar(this, "Label4");
     Label5 = makeControl<QLabel>(this, "Label5", {.caption = hint});
     Label9 = makeControl<QLabel>(
         this, "Label9",

@@ -88,14 +88,7 @@ frmschedule::frmschedule(Services& services, Navigator& navigator, QWidget* pare
 }
 
 void frmschedule::buildControls() {
-    Label1 = makeControl<QLabel>(this, "Label1", {.caption = "SCHEDULE"});
-    QFont title = Label1->font();
-    title.setPointSize(12);
-    title.setBold(true);
-    Label1->setFont(title);
-    QPalette blue = Label1->palette();
-    blue.setColor(QPalette::WindowText, Blue);
-    Label1->setPalette(blue);
+    Label1 = makeHeading(this, "Label1", QStringLiteral("SCHEDULE"), Blue);
 
     optsingle =
         makeControl<QRadioButton>(this, "optsingle", {.caption = "Single", .tip = "Single time frames"});
@@ -167,15 +160,8 @@ void frmschedule::buildControls() {
     Label3 = makeControl<QLabel>(this, "Label3", {.caption = "Projects"});
     Label3->setBuddy(MSFlexGrid3);
 
-    Label9 = makeControl<QLabel>(this, "Label9", {.caption = "*"});
-    QPalette red = Label9->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Label9->setPalette(red);
-    Label10 = makeControl<QLabel>(
-        this, "Label10",
-        {.caption =
-             "You need to enable printing of background colors in your browser for the colors to show in "
-             "print-outs. Please tick \"Background graphics\" in your browser's print dialog."});
+    Label9 = makeStar(this, "Label9");
+    Label10 = makeControl<QLabel>(this, "Label10", {.caption = QString::fromUtf8(PrintColoursHint)});
     Label10->setWordWrap(true);
 
     for (QLineEdit* box : {txtweekno, MaskEdBox2})

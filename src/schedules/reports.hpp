@@ -15,6 +15,11 @@ namespace ostrel {
 
 inline constexpr const char* ReportFileName = "RptHtm.htm";
 
+// The hint the day and week screens give about printing colours.
+inline constexpr const char* PrintColoursHint =
+    "You need to enable printing of background colors in your browser for the colors to show in print-outs. "
+    "Please tick \"Background graphics\" in your browser's print dialog.";
+
 std::string DailyReportHtml(Database& db, int userNo, const std::string& day, const WeekdayNames& names);
 std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, int week,
                              const WeekdayNames& names);

@@ -51,6 +51,36 @@ QLabel* labelOf(const QWidget* control) {
     return qobject_cast<QLabel*>(control->property(LabelProperty).value<QObject*>());
 }
 
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, const QColor& colour) {
+    auto* heading = makeControl<QLabel>(parent, name, {.caption = caption});
+    QFont font = heading->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    heading->setFont(font);
+    if (colour.isValid()) {
+        QPalette palette = heading->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        heading->setPalette(palette);
+    }
+    return heading;
+}
+
+QLabel* makeStar(QWidget* parent, const char* name) {
+    auto* star = makeControl<QLabel>(parent, name, {.caption = QStringLiteral("*")});
+    QPalette red = star->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    star->setPalette(red);
+    star->setAlignment(Qt::AlignTop);
+    return star;
+}
+
+QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
+    auto* box = makeControl<QLineEdit>(parent, name);
+    box->setReadOnly(true);
+    box->setFixedWidth(width);
+    return box;
+}
+
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

@@ -3,7 +3,9 @@
 #include "shell/prompt.hpp"
 #include "store/notice.hpp"
 
+#include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +41,13 @@ template <class T> T* makeControl(QWidget* parent, const char* name, const Contr
 
 // The label makeControl made for the control, or null when it has none.
 QLabel* labelOf(const QWidget* control);
+
+// A screen's bold title line, in its colour (the palette's text colour when invalid).
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, const QColor& colour = {});
+// The red "*" that marks a hint.
+QLabel* makeStar(QWidget* parent, const char* name);
+// A box that only shows a value, of a fixed width.
+QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width);
 
 // A piece of text that works as a web link: underlined under the mouse or the
 // focus, reached with Tab, and activated by a click, Enter or Space.

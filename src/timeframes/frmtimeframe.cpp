@@ -51,13 +51,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidge
     return label;
 }
 
-QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
-    auto* box = makeControl<QLineEdit>(parent, name);
-    box->setReadOnly(true);
-    box->setFixedWidth(width);
-    return box;
-}
-
 QComboBox* makeHalfList(QWidget* parent, const char* name) {
     auto* list = makeControl<QComboBox>(parent, name, {.tip = QStringLiteral("Select AM/PM")});
     list->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
