@@ -5,6 +5,7 @@
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 #include "tasks/frmtask.hpp"
+#include "tasks/housetree.hpp"
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/timefigures.hpp"
@@ -26,46 +27,12 @@ using namespace ostrel;
 
 namespace {
 
-// Ann's project House (2026/12/01 to 2026/12/31; the clock says 2026/12/15):
-//   House
-//     Plan F 2:30
-//     Build
-//       Walls F 1:45
-//       Roof
-//         Tiles F 0:50
-//     Paint F 3:0
-struct Env : test::ScreenEnv {
-    Env() {
-        user = seed.user("Ann");
-        project = seed.project(user, "House", "2026/12/01", "2026/12/31");
-        task["House"] = seed.root(project);
-        add("Plan", "House", 1, true, "2:30");
-        add("Build", "House", 2);
-        add("Walls", "Build", 1, true, "1:45");
-        add("Roof", "Build", 2);
-        add("Tiles", "Roof", 1, true, "0:50");
-        add("Paint", "House", 3, true, "3:0");
+// Ann's house (tasks/housetree.hpp) in December; the clock says 2026/12/15.
+struct Env : test::ScreenEnv, test::House {
+    Env() : House(db(), "2026/12/01", "2026/12/31") {
         state.CurrentUserNo = user;
         state.SelProjectNo = project;
     }
-    int add(const std::string& name, const std::string& parent, int order, bool final = false,
-            const std::string& duration = "0:0") {
-        return task[name] = seed.task(user, project,
-                                      {.name = name,
-                                       .parent = task.at(parent),
-                                       .order = order,
-                                       .final = final,
-                                       .duration = duration});
-    }
-    std::string column(int taskNo, const std::string& col) {
-        Statement row = db().prepare("SELECT " + col + " FROM task WHERE taskno = ?", taskNo);
-        return row.step() ? row.getText(0) : "(missing)";
-    }
-    std::string column(const std::string& name, const std::string& col) { return column(task.at(name), col); }
-
-    test::Seed seed{db()};
-    int user = 0, project = 0;
-    std::map<std::string, int> task;
 };
 
 struct Screen {

@@ -10,7 +10,7 @@
 
 namespace ostrel::test {
 
-// A user with the project House and this tree (order in brackets, F final):
+// Ann's project House with this tree (order in brackets, F final):
 //   House
 //     Plan (1) F 2:30
 //     Build (2)
@@ -19,11 +19,11 @@ namespace ostrel::test {
 //         Tiles (1) F 0:50
 //     Paint (3) F 3:0
 // Ranks and depths are left at 0, as a fresh tree has them before ranking.
-class HouseTree : public TempDatabase {
+class House {
 public:
-    HouseTree() {
+    House(Database& db, const std::string& start, const std::string& end) : seed(db), m_db(db) {
         user = seed.user("Ann");
-        project = seed.project(user, "House", "2026/03/01", "2026/03/31");
+        project = seed.project(user, "House", start, end);
         task["House"] = seed.root(project);
         add("Plan", "House", 1, true, "2:30");
         add("Build", "House", 2);
@@ -35,35 +35,43 @@ public:
 
     int add(const std::string& name, const std::string& parent, int order, bool final = false,
             const std::string& duration = "0:0") {
-        int number = seed.task(user, project,
-                               TaskSeed{.name = name,
-                                        .parent = task.at(parent),
-                                        .order = order,
-                                        .final = final,
-                                        .duration = duration});
-        task[name] = number;
-        return number;
+        return task[name] = seed.task(user, project,
+                                      TaskSeed{.name = name,
+                                               .parent = task.at(parent),
+                                               .order = order,
+                                               .final = final,
+                                               .duration = duration});
     }
 
     // One column of a task, as text.
-    std::string column(const std::string& name, const std::string& col) {
-        Statement row = db.prepare("SELECT " + col + " FROM task WHERE taskno = ?", task.at(name));
+    std::string column(int taskNo, const std::string& col) {
+        Statement row = m_db.prepare("SELECT " + col + " FROM task WHERE taskno = ?", taskNo);
         return row.step() ? row.getText(0) : "(missing)";
     }
+    std::string column(const std::string& name, const std::string& col) { return column(task.at(name), col); }
 
     // Name -> value of a column, for every task of the project.
     std::map<std::string, std::string> columnOfAll(const std::string& col) {
         std::map<std::string, std::string> values;
-        Statement rows = db.prepare("SELECT taskname, " + col + " FROM task WHERE projectno = ?", project);
+        Statement rows = m_db.prepare("SELECT taskname, " + col + " FROM task WHERE projectno = ?", project);
         while (rows.step())
             values[rows.getText(0)] = rows.getText(1);
         return values;
     }
 
-    Seed seed{db};
+    Seed seed;
     int user = 0;
     int project = 0;
     std::map<std::string, int> task;
+
+private:
+    Database& m_db;
+};
+
+// The house in a database of its own, for core tests.
+class HouseTree : public TempDatabase, public House {
+public:
+    HouseTree() : House(db, "2026/03/01", "2026/03/31") {}
 };
 
 } // namespace ostrel::test
