@@ -216,7 +216,7 @@ WeekChoice ChooseWeek(const WeekChoiceInput& input, bool forPrint) {
         choice.txtweek = "";
         choice.txtyear = "";
     }
-    const WeekNumberInput checked =
+    const WeekSelection checked =
         CheckWeekNumber(input.weekText, input.yearText, input.currentYear, ScheduleField::MaskEdBox2);
     if (!input.weekText.empty()) {
         choice.txtweekno = checked.weekText;
