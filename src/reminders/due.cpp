@@ -37,24 +37,24 @@ std::vector<DueReminder> DueRemindersBetween(Database& db, int userNo, const std
 
     std::vector<Candidate> found;
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderDaily "
-                       "WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY rowid",
+                       "WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY reminderno",
                        userNo, today, today),
             'D', firstMinute, lastMinute, found);
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindersingle "
-                       "WHERE userno = ? AND rdate = ? ORDER BY rowid",
+                       "WHERE userno = ? AND rdate = ? ORDER BY reminderno",
                        userNo, today),
             'S', firstMinute, lastMinute, found);
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderweek "
-                       "WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY rowid",
+                       "WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY reminderno",
                        userNo, std::to_string(WeekdayNumber(*date))),
             'W', firstMinute, lastMinute, found);
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindermonth "
-                       "WHERE userno = ? AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY rowid",
+                       "WHERE userno = ? AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY reminderno",
                        userNo, date->day),
             'M', firstMinute, lastMinute, found);
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderannual "
                        "WHERE userno = ? AND CAST(TRIM(rmonth) AS INTEGER) = ? "
-                       "AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY rowid",
+                       "AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY reminderno",
                        userNo, date->month, date->day),
             'A', firstMinute, lastMinute, found);
 

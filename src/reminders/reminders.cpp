@@ -203,7 +203,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
     switch (kind) {
     case ReminderKind::Single: {
         Statement rows = db.prepare("SELECT reminderno, rdate, rtime, reminder FROM remindersingle "
-                                    "WHERE userno = ? ORDER BY rdate, rowid",
+                                    "WHERE userno = ? ORDER BY rdate, reminderno",
                                     userNo);
         while (rows.step())
             list.push_back({static_cast<int>(rows.getInt(0)),
@@ -213,7 +213,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
     case ReminderKind::Daily: {
         Statement rows =
             db.prepare("SELECT reminderno, startdate, enddate, rtime, reminder FROM reminderDaily "
-                       "WHERE userno = ? ORDER BY startdate, rtime, rowid",
+                       "WHERE userno = ? ORDER BY startdate, rtime, reminderno",
                        userNo);
         while (rows.step())
             list.push_back({static_cast<int>(rows.getInt(0)), " " + rows.getText(1) + "\t" + rows.getText(2) +
@@ -223,7 +223,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
     }
     case ReminderKind::Weekly: {
         Statement rows = db.prepare("SELECT reminderno, rweekday, rtime, reminder FROM reminderweek "
-                                    "WHERE userno = ? ORDER BY TRIM(rweekday), rowid",
+                                    "WHERE userno = ? ORDER BY TRIM(rweekday), reminderno",
                                     userNo);
         while (rows.step()) {
             const std::string name = weekdayName(rows.getText(1), names);
@@ -236,7 +236,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
     }
     case ReminderKind::Monthly: {
         Statement rows = db.prepare("SELECT reminderno, rday, rtime, reminder FROM remindermonth "
-                                    "WHERE userno = ? ORDER BY rday, rowid",
+                                    "WHERE userno = ? ORDER BY rday, reminderno",
                                     userNo);
         while (rows.step())
             list.push_back({static_cast<int>(rows.getInt(0)), " " + trimLeft(rows.getText(1)) + "\t\t" +
@@ -245,7 +245,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
     }
     case ReminderKind::Annual: {
         Statement rows = db.prepare("SELECT reminderno, rmonth, rday, rtime, reminder FROM reminderannual "
-                                    "WHERE userno = ? ORDER BY TRIM(rmonth), rday, rowid",
+                                    "WHERE userno = ? ORDER BY TRIM(rmonth), rday, reminderno",
                                     userNo);
         while (rows.step())
             list.push_back({static_cast<int>(rows.getInt(0)), " " + trimLeft(rows.getText(1)) + " " +
@@ -260,8 +260,8 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
 std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind kind, int reminderNo,
                                           const std::string& today) {
     const std::string table = ReminderTable(kind);
-    Statement row = db.prepare(
-        "SELECT * FROM " + table + " WHERE reminderno = ? AND userno = ? ORDER BY rowid", reminderNo, userNo);
+    Statement row =
+        db.prepare("SELECT * FROM " + table + " WHERE reminderno = ? AND userno = ?", reminderNo, userNo);
     if (!row.step())
         return std::nullopt;
 

@@ -55,18 +55,21 @@ std::vector<DayReminder> DayReminders(Database& db, int userNo, const std::strin
     const std::string columns = "SELECT reminder, notes, rtime, userno FROM ";
     const std::string weekday = std::to_string(WeekdayNumber(*date));
     const std::string month = (date->month < 10 ? "0" : "") + std::to_string(date->month);
-    ReadKind(db, reminders, 'S', columns + "remindersingle WHERE userno = ? AND rdate = ? ORDER BY rowid",
-             true, userNo, day);
+    ReadKind(db, reminders, 'S',
+             columns + "remindersingle WHERE userno = ? AND rdate = ? ORDER BY reminderno", true, userNo,
+             day);
     ReadKind(db, reminders, 'W',
              columns + "reminderweek WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY rtime", false, userNo,
              weekday);
-    ReadKind(db, reminders, 'M', columns + "remindermonth WHERE userno = ? AND rday = ? ORDER BY rowid",
+    ReadKind(db, reminders, 'M', columns + "remindermonth WHERE userno = ? AND rday = ? ORDER BY reminderno",
              false, userNo, date->day);
     ReadKind(db, reminders, 'A',
-             columns + "reminderannual WHERE userno = ? AND rday = ? AND TRIM(rmonth) = ? ORDER BY rowid",
+             columns +
+                 "reminderannual WHERE userno = ? AND rday = ? AND TRIM(rmonth) = ? ORDER BY reminderno",
              false, userNo, date->day, month);
     ReadKind(db, reminders, 'D',
-             columns + "reminderDaily WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY rowid",
+             columns +
+                 "reminderDaily WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY reminderno",
              false, userNo, day, day);
     // Numbered as the scratch table numbers them: in the order gathered.
     for (std::size_t i = 0; i < reminders.size(); ++i)

@@ -27,7 +27,7 @@ std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& tod
     std::map<int, std::string> colours;
     {
         Statement s = db.prepare("SELECT projectno, colors FROM colorinfo WHERE "
-                                 "userno = ? AND projectno <> 0 ORDER BY rowid",
+                                 "userno = ? AND projectno <> 0",
                                  userNo);
         while (s.step())
             colours.emplace(static_cast<int>(s.getInt(0)), s.getText(1));

@@ -97,7 +97,7 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
                                   "WHERE f.userno = ? " +
                                   projectFilter;
     Statement weekly = db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.day FROM timeframeweek f" +
-                                      ofProject + " ORDER BY f.rowid",
+                                      ofProject + " ORDER BY f.timeframeno",
                                   userNo, filterArgs...);
     while (weekly.step()) {
         const int project = static_cast<int>(weekly.getInt(0));
@@ -107,7 +107,7 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
     }
     Statement single =
         db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.Tdate FROM timeframesingle f" + ofProject +
-                       " AND f.Tdate >= p.startdate AND f.Tdate " + dayBound + " ? ORDER BY f.rowid",
+                       " AND f.Tdate >= p.startdate AND f.Tdate " + dayBound + " ? ORDER BY f.timeframeno",
                    userNo, filterArgs..., day);
     while (single.step()) {
         const int project = static_cast<int>(single.getInt(0));
@@ -187,7 +187,7 @@ std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day)
     Streams streams;
     Statement projects = db.prepare("SELECT p.projectno, p.startdate, (SELECT c.colors FROM colorinfo c "
                                     "WHERE c.projectno = p.projectno AND c.userno = p.userno "
-                                    "ORDER BY c.rowid LIMIT 1) FROM projects p WHERE p.userno = ? " +
+                                    "LIMIT 1) FROM projects p WHERE p.userno = ? " +
                                         active,
                                     userNo, day, day);
     while (projects.step()) {

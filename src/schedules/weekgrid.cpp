@@ -103,11 +103,12 @@ WeekGrid PaintWeek(Database& db, int userNo, const std::array<std::string, 8>& w
         while (s.step())
             activities.emplace(static_cast<int>(s.getInt(0)), s.getText(1));
     }
-    // The first colour row of each owner counts.
+    // StoreColour sets all of an owner's colour rows at once, so whichever
+    // comes first gives its colour.
     std::map<Owner, std::string> colours;
     {
-        Statement s = db.prepare(
-            "SELECT projectno, activityno, colors FROM colorinfo WHERE userno = ? ORDER BY rowid", userNo);
+        Statement s =
+            db.prepare("SELECT projectno, activityno, colors FROM colorinfo WHERE userno = ?", userNo);
         while (s.step()) {
             const int projectno = static_cast<int>(s.getInt(0));
             const int activityno = static_cast<int>(s.getInt(1));
@@ -215,7 +216,7 @@ WeekChoice ChooseWeek(const WeekChoiceInput& input, bool forPrint) {
         choice.txtweek = "";
         choice.txtyear = "";
     }
-    const WeekNumberInput checked =
+    const WeekSelection checked =
         CheckWeekNumber(input.weekText, input.yearText, input.currentYear, ScheduleField::MaskEdBox2);
     if (!input.weekText.empty()) {
         choice.txtweekno = checked.weekText;

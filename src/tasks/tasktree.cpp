@@ -31,7 +31,7 @@ TaskRecord readRecord(const Statement& row) {
 TaskTree TaskTree::read(Database& db, int userNo, int projectNo) {
     TaskTree tree;
     Statement rows = db.prepare(std::string("SELECT ") + TaskColumns +
-                                    " FROM task WHERE projectno = ? AND userno = ? ORDER BY Torder, rowid",
+                                    " FROM task WHERE projectno = ? AND userno = ? ORDER BY Torder, taskno",
                                 projectNo, userNo);
     while (rows.step()) {
         TaskRecord task = readRecord(rows);
@@ -89,10 +89,9 @@ std::vector<int> TaskTree::below(int taskNo) const {
 }
 
 std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int taskNo) {
-    Statement row =
-        db.prepare(std::string("SELECT ") + TaskColumns +
-                       " FROM task WHERE taskno = ? AND projectno = ? AND userno = ? ORDER BY rowid",
-                   taskNo, projectNo, userNo);
+    Statement row = db.prepare(std::string("SELECT ") + TaskColumns +
+                                   " FROM task WHERE taskno = ? AND projectno = ? AND userno = ?",
+                               taskNo, projectNo, userNo);
     if (!row.step())
         return std::nullopt;
     return readRecord(row);
@@ -101,8 +100,7 @@ std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int 
 std::vector<OutlineNode> ReadOutline(Database& db, int userNo, int projectNo) {
     std::vector<OutlineNode> nodes;
     Statement project =
-        db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ? ORDER BY rowid",
-                   projectNo, userNo);
+        db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
     if (!project.step())
         return nodes;
     std::string projectName = project.getText(0);
@@ -131,7 +129,7 @@ std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, in
     if (parentNo == 0)
         return result;
     Statement rows = db.prepare("SELECT taskno, taskname, finaltask FROM task WHERE anterior = ? AND "
-                                "projectno = ? AND userno = ? ORDER BY Torder, rowid",
+                                "projectno = ? AND userno = ? ORDER BY Torder, taskno",
                                 parentNo, projectNo, userNo);
     while (rows.step()) {
         std::string text = rows.getText(1);

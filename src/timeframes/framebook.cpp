@@ -42,14 +42,14 @@ FrameBook ReadFrameBook(Database& db, int userNo) {
     FrameBook book;
     book.weekly = ReadFrames(db,
                              "SELECT timeframeno, projectno, activityno, starttime, endtime, day "
-                             "FROM timeframeweek WHERE userno = ? ORDER BY rowid",
+                             "FROM timeframeweek WHERE userno = ? ORDER BY timeframeno",
                              userNo);
     book.single = ReadFrames(db,
                              "SELECT timeframeno, projectno, activityno, starttime, endtime, Tdate "
-                             "FROM timeframesingle WHERE userno = ? ORDER BY rowid",
+                             "FROM timeframesingle WHERE userno = ? ORDER BY timeframeno",
                              userNo);
     Statement projects = db.prepare(
-        "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY rowid", userNo);
+        "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY projectno", userNo);
     while (projects.step())
         book.spans.emplace(static_cast<int>(projects.getInt(0)),
                            DateSpan{projects.getText(1), projects.getText(2)});

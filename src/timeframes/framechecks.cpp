@@ -24,11 +24,9 @@ std::string WeekdayName(const WeekdayNames& names, long long day) {
 
 std::string OwnerName(Database& db, int userNo, const StoredFrame& frame) {
     Statement row = frame.ofActivity()
-                        ? db.prepare("SELECT activityname FROM activity WHERE activityno = ? AND userno = ? "
-                                     "ORDER BY rowid",
+                        ? db.prepare("SELECT activityname FROM activity WHERE activityno = ? AND userno = ?",
                                      frame.activityno, userNo)
-                        : db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ? "
-                                     "ORDER BY rowid",
+                        : db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ?",
                                      frame.projectno, userNo);
     return row.step() && !row.isNull(0) ? row.getText(0) : std::string();
 }

@@ -450,8 +450,8 @@ void frmTimeframe::cmdweekfindClick() {
         return;
     }
     const std::string currentYear = m_services.clock.today().substr(0, 4);
-    const WeekNumberInput input = CheckWeekNumber(typed, MaskEdBox2->displayText().toStdString(), currentYear,
-                                                  TimeframeField::MaskEdBox2);
+    const WeekSelection input = CheckWeekNumber(typed, MaskEdBox2->displayText().toStdString(), currentYear,
+                                                TimeframeField::MaskEdBox2);
     txtweekno->setText(qs(input.weekText));
     if (input.notice) {
         tell(*input.notice);

@@ -65,7 +65,7 @@ std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
     // screen links them.
     Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno FROM task "
                                 "WHERE projectno = ? AND EXISTS (SELECT 1 FROM projects WHERE projectno = ?) "
-                                "ORDER BY Torder, rowid",
+                                "ORDER BY Torder, taskno",
                                 projectNo, projectNo);
     std::vector<TaskNode> roots;
     std::map<int, std::vector<TaskNode>> children;
@@ -88,8 +88,7 @@ std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
 
 std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today) {
     Statement project = db.prepare(
-        "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ? ORDER BY rowid",
-        projectNo, userNo);
+        "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
     if (!project.step())
         return "";
     const auto start = ParseDate(project.getText(0));
@@ -109,9 +108,9 @@ std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std
 
     bool anyFrame = false;
     long long minutes = 0;
-    Statement weekly = db.prepare(
-        "SELECT starttime, endtime, day FROM timeframeweek WHERE projectno = ? AND userno = ? ORDER BY rowid",
-        projectNo, userNo);
+    Statement weekly = db.prepare("SELECT starttime, endtime, day FROM timeframeweek WHERE projectno = ? AND "
+                                  "userno = ? ORDER BY timeframeno",
+                                  projectNo, userNo);
     while (weekly.step()) {
         anyFrame = true;
         const long long day = LeadingNumber(weekly.getText(2));
@@ -121,7 +120,7 @@ std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std
                    WeekdayCount(firstDay, endDay, static_cast<int>(day));
     }
     Statement single = db.prepare("SELECT starttime, endtime, Tdate FROM timeframesingle "
-                                  "WHERE projectno = ? AND userno = ? ORDER BY rowid",
+                                  "WHERE projectno = ? AND userno = ? ORDER BY timeframeno",
                                   projectNo, userNo);
     while (single.step()) {
         anyFrame = true;

@@ -38,11 +38,9 @@ std::optional<int> ReadYear(const std::string& text) {
     return static_cast<int>(year);
 }
 
-WeekSelection Refused(std::string message, WeekSelection::Icon icon, bool focusYear, std::string weekText) {
+WeekSelection Refused(Notice notice, std::string weekText) {
     WeekSelection result;
-    result.message = std::move(message);
-    result.icon = icon;
-    result.focusYear = focusYear;
+    result.notice = std::move(notice);
     result.weekText = std::move(weekText);
     return result;
 }
@@ -164,14 +162,14 @@ std::array<std::string, 8> wcal(const std::string& year, int week) {
 
 WeekSelection SelectWeekByNumber(const std::string& weekText, const std::string& yearMaskText,
                                  const std::string& currentYear) {
-    using Icon = WeekSelection::Icon;
+    const Notice noWeek{"Please enter the week number.", PromptIcon::Information};
     if (weekText.empty())
-        return Refused("Please enter the week number.", Icon::Information, false, weekText);
+        return Refused(noWeek, weekText);
 
     const long long number = LeadingNumber(weekText);
     const std::string shown = std::to_string(number);
     if (number == 0)
-        return Refused("Please enter the week number.", Icon::Information, false, shown);
+        return Refused(noWeek, shown);
 
     std::string year = currentYear;
     const bool yearBlank =
@@ -179,10 +177,13 @@ WeekSelection SelectWeekByNumber(const std::string& weekText, const std::string&
     if (!yearBlank) {
         // The mask lets only digits in; anything else is as incomplete as a blank.
         if (!AllDigits(yearMaskText))
-            return Refused("Invalid form.  Please enter yyyy.", Icon::Error, true, shown);
+            return Refused(NoticeFor(WeekField::Year, "Invalid form.  Please enter yyyy.", PromptIcon::Error),
+                           shown);
         const long long value = LeadingNumber(yearMaskText);
         if (value > 9999 || value < 1753)
-            return Refused("Invalid Year Range.  Please enter between 1753-9999.", Icon::Error, true, shown);
+            return Refused(NoticeFor(WeekField::Year, "Invalid Year Range.  Please enter between 1753-9999.",
+                                     PromptIcon::Error),
+                           shown);
         year = yearMaskText;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/notice.hpp"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -53,15 +55,18 @@ int weekfind(const std::string& date);
 // A year text that is not a year of 1..9999 fills nothing.
 std::array<std::string, 8> wcal(const std::string& year, int week);
 
+// The field of "select a week by its number and a year" that a message moves
+// the focus to; a screen that offers it maps it onto its own year box (see
+// weekinput.hpp).
+enum class WeekField { None = 0, Year };
+
 // Input check of "select a week by its number and a year".
 struct WeekSelection {
-    enum class Icon { None, Information, Error };
-
     // The week's dates when the checks pass; no value after a message.
     std::optional<std::array<std::string, 8>> dates;
-    std::string message; // empty when the checks pass
-    Icon icon = Icon::None;
-    bool focusYear = false; // the year box takes the focus after the message
+    // The message when the checks fail; its focus is a WeekField (the year box
+    // after a refused year; a missing week number leaves the focus alone).
+    std::optional<Notice> notice;
     // What the week-number box shows afterwards: its numeric value once it was
     // not empty ("05" -> "5", letters -> "0").
     std::string weekText;

@@ -31,7 +31,7 @@ TEST(WeekInput, RefusedInputGivesItsMessageIconAndFocus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("week '" + c.week + "' year '" + c.year + "'");
-        const WeekNumberInput input = CheckWeekNumber(c.week, c.year, "2026", Field::Year);
+        const WeekSelection input = CheckWeekNumber(c.week, c.year, "2026", Field::Year);
         EXPECT_FALSE(input.dates);
         EXPECT_EQ(input.weekText, c.shown);
         ASSERT_TRUE(input.notice);
@@ -60,7 +60,7 @@ TEST(WeekInput, AcceptedInputGivesTheWeeksDates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("week '" + c.week + "' year '" + c.year + "'");
-        const WeekNumberInput input = CheckWeekNumber(c.week, c.year, "2026", Field::Year);
+        const WeekSelection input = CheckWeekNumber(c.week, c.year, "2026", Field::Year);
         EXPECT_FALSE(input.notice);
         EXPECT_EQ(input.weekText, c.shown);
         EXPECT_EQ(input.year, c.usedYear);

@@ -224,8 +224,6 @@ TEST(Weeks, EnglishWeekdayNamesStartOnSunday) {
     }
 }
 
-using Icon = WeekSelection::Icon;
-
 const std::string weekMessage = "Please enter the week number.";
 const std::string formMessage = "Invalid form.  Please enter yyyy.";
 const std::string rangeMessage = "Invalid Year Range.  Please enter between 1753-9999.";
@@ -235,8 +233,8 @@ struct SelectionCase {
     std::string yearMask;
     std::string currentYear;
     std::string message;
-    Icon icon;
-    bool focusYear;
+    PromptIcon icon;
+    WeekField focus;
     std::string shownWeek;
     std::string year;     // set when the checks pass
     std::string firstDay; // place 0 of the week, when the checks pass
@@ -244,35 +242,39 @@ struct SelectionCase {
 };
 
 const SelectionCase selectionCases[] = {
-    {"", "____", "2004", weekMessage, Icon::Information, false, "", "", "", 0},
-    {"", "1752", "2004", weekMessage, Icon::Information, false, "", "", "", 0},
-    {"ab", "____", "2004", weekMessage, Icon::Information, false, "0", "", "", 0},
-    {"ab", "20__", "2004", weekMessage, Icon::Information, false, "0", "", "", 0},
-    {"0", "2004", "2004", weekMessage, Icon::Information, false, "0", "", "", 0},
-    {"00", "2004", "2004", weekMessage, Icon::Information, false, "0", "", "", 0},
-    {"1", "20__", "2004", formMessage, Icon::Error, true, "1", "", "", 0},
-    {"1", "_004", "2004", formMessage, Icon::Error, true, "1", "", "", 0},
-    {"1", "2 04", "2004", formMessage, Icon::Error, true, "1", "", "", 0},
-    {"05", "1752", "2004", rangeMessage, Icon::Error, true, "5", "", "", 0},
-    {"1", "0000", "2004", rangeMessage, Icon::Error, true, "1", "", "", 0},
-    {"1", "10000", "2004", rangeMessage, Icon::Error, true, "1", "", "", 0},
-    {"05", "2004", "2006", "", Icon::None, false, "5", "2004", "2004/01/25", 7},
-    {"5", "____", "2006", "", Icon::None, false, "5", "2006", "2006/01/29", 7},
-    {"5", "", "2006", "", Icon::None, false, "5", "2006", "2006/01/29", 7},
-    {"3a", "2004", "2006", "", Icon::None, false, "3", "2004", "2004/01/11", 7},
-    {"1", "1753", "2004", "", Icon::None, false, "1", "1753", "1753/01/01", 6},
-    {"1", "9999", "2004", "", Icon::None, false, "1", "9999", "9999/01/01", 2},
-    {"54", "2000", "2004", "", Icon::None, false, "54", "2000", "2000/12/31", 7},
-    {"-3", "2004", "2004", "", Icon::None, false, "-3", "2004", "", 0},
+    {"", "____", "2004", weekMessage, PromptIcon::Information, WeekField::None, "", "", "", 0},
+    {"", "1752", "2004", weekMessage, PromptIcon::Information, WeekField::None, "", "", "", 0},
+    {"ab", "____", "2004", weekMessage, PromptIcon::Information, WeekField::None, "0", "", "", 0},
+    {"ab", "20__", "2004", weekMessage, PromptIcon::Information, WeekField::None, "0", "", "", 0},
+    {"0", "2004", "2004", weekMessage, PromptIcon::Information, WeekField::None, "0", "", "", 0},
+    {"00", "2004", "2004", weekMessage, PromptIcon::Information, WeekField::None, "0", "", "", 0},
+    {"1", "20__", "2004", formMessage, PromptIcon::Error, WeekField::Year, "1", "", "", 0},
+    {"1", "_004", "2004", formMessage, PromptIcon::Error, WeekField::Year, "1", "", "", 0},
+    {"1", "2 04", "2004", formMessage, PromptIcon::Error, WeekField::Year, "1", "", "", 0},
+    {"05", "1752", "2004", rangeMessage, PromptIcon::Error, WeekField::Year, "5", "", "", 0},
+    {"1", "0000", "2004", rangeMessage, PromptIcon::Error, WeekField::Year, "1", "", "", 0},
+    {"1", "10000", "2004", rangeMessage, PromptIcon::Error, WeekField::Year, "1", "", "", 0},
+    {"05", "2004", "2006", "", PromptIcon::None, WeekField::None, "5", "2004", "2004/01/25", 7},
+    {"5", "____", "2006", "", PromptIcon::None, WeekField::None, "5", "2006", "2006/01/29", 7},
+    {"5", "", "2006", "", PromptIcon::None, WeekField::None, "5", "2006", "2006/01/29", 7},
+    {"3a", "2004", "2006", "", PromptIcon::None, WeekField::None, "3", "2004", "2004/01/11", 7},
+    {"1", "1753", "2004", "", PromptIcon::None, WeekField::None, "1", "1753", "1753/01/01", 6},
+    {"1", "9999", "2004", "", PromptIcon::None, WeekField::None, "1", "9999", "9999/01/01", 2},
+    {"54", "2000", "2004", "", PromptIcon::None, WeekField::None, "54", "2000", "2000/12/31", 7},
+    {"-3", "2004", "2004", "", PromptIcon::None, WeekField::None, "-3", "2004", "", 0},
 };
 
 TEST(Weeks, SelectWeekByNumber) {
     for (const SelectionCase& c : selectionCases) {
         SCOPED_TRACE("week [" + c.weekText + "], year box [" + c.yearMask + "], this year " + c.currentYear);
         const WeekSelection s = SelectWeekByNumber(c.weekText, c.yearMask, c.currentYear);
-        EXPECT_EQ(s.message, c.message);
-        EXPECT_EQ(s.icon, c.icon);
-        EXPECT_EQ(s.focusYear, c.focusYear);
+        ASSERT_EQ(s.notice.has_value(), !c.message.empty());
+        if (s.notice) {
+            EXPECT_EQ(s.notice->text, c.message);
+            EXPECT_EQ(s.notice->icon, c.icon);
+            EXPECT_EQ(s.notice->title, "Ostrel");
+            EXPECT_EQ(s.notice->focusField<WeekField>(), c.focus);
+        }
         EXPECT_EQ(s.weekText, c.shownWeek);
         EXPECT_EQ(s.year, c.year);
         ASSERT_EQ(s.dates.has_value(), c.message.empty());
