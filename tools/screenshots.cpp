@@ -192,7 +192,19 @@ void shootTasks(MDIForm1* main, Services& services) {
 // the thesis laid into one single-date frame each.
 const std::string SampleDay = "2026/12/16";
 
-void dailyScheduleData(Database& db, int user) {
+// Mei's own two projects, so the other screens' sample frames do not use up
+// their tasks before the day: returns her user number.
+int dailyScheduleData(Database& db) {
+    const int user = *FindUserNo(db, "Mei Chen");
+    AddProject(db, user, "Bathroom tiles", SampleDay, "2027/02/28");
+    AddProject(db, user, "Conference talk", SampleDay, "2027/01/31");
+    const auto project = [&](const std::string& name) {
+        return static_cast<int>(
+            *db.queryInt("SELECT projectno FROM projects WHERE userno = ? AND projectname = ?", user, name));
+    };
+    const int tiles = project("Bathroom tiles"), talk = project("Conference talk");
+    db.run("UPDATE colorinfo SET colors = ? WHERE projectno = ?", "8454016", tiles);
+    db.run("UPDATE colorinfo SET colors = ? WHERE projectno = ?", "16761024", talk);
     auto reminder = [&](const char* table, const char* dayColumn, const std::string& dayValue,
                         const std::string& text, const std::string& notes, const std::string& time) {
         const int number = db.nextKey(table, "reminderno");
@@ -215,24 +227,26 @@ void dailyScheduleData(Database& db, int user) {
                db.nextKey("timeframesingle", "timeframeno"), project, start, end, SampleDay, user);
     };
     auto tx = db.transaction();
-    reminder("remindersingle", "rdate", SampleDay, "Call the timber yard", "Ask about the delivery date",
+    reminder("remindersingle", "rdate", SampleDay, "Call the tile shop", "Ask about the delivery date",
              "08:30 AM");
     reminder("reminderweek", "rweekday", "4", "Team meeting", "Room 2.14", "11:00 AM");
-    finalTask(1, "Pour foundation", "1:30", 1, "Yes", "Rent the mixer");
-    finalTask(1, "Frame walls", "2:0", 2, "No", "");
-    finalTask(2, "Read sources", "1:0", 1, "Yes", "Library copies");
-    finalTask(2, "Outline sections", "0:45", 2, "No", "");
-    finalTask(2, "Draft introduction", "1:30", 3, "No", "Max. 2 pages");
-    frame(1, "08 AM", "09 AM");
-    frame(2, "01 PM", "03 PM");
+    finalTask(tiles, "Remove old tiles", "1:30", 1, "Yes", "Rent the breaker");
+    finalTask(tiles, "Level the wall", "2:0", 2, "No", "");
+    finalTask(talk, "Read sources", "1:0", 1, "Yes", "Library copies");
+    finalTask(talk, "Outline sections", "0:45", 2, "No", "");
+    finalTask(talk, "Draft introduction", "1:30", 3, "No", "Max. 2 pages");
+    frame(tiles, "08 AM", "10 AM");
+    frame(talk, "01 PM", "03 PM");
     tx.commit();
+    return user;
 }
 
 // The daily schedule window, and its printed page for the browser picture
 // that scripts/screenshot takes.
 void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     Services& services = ostrel.services();
-    dailyScheduleData(services.db(), services.state.CurrentUserNo);
+    const int chosen = services.state.CurrentUserNo;
+    services.state.CurrentUserNo = dailyScheduleData(services.db());
     services.state.ScheduleDay = SampleDay;
     auto* window = new frmdailyschedule(services, main);
     window->show();
@@ -246,6 +260,7 @@ void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     std::ofstream(page.toStdString(), std::ios::binary)
         << DailyReportHtml(services.db(), services.state.CurrentUserNo, SampleDay, EnglishWeekdayNames);
     std::printf("%s\n", qPrintable(page));
+    services.state.CurrentUserNo = chosen;
 }
 
 // Saves a page as FOLDER/name.htm; scripts/screenshot renders it with Chromium.
