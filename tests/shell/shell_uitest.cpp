@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -554,6 +555,11 @@ private slots:
             QCOMPARE(shown.count(), 1);
             QCOMPARE(shown[0][0].toBool(), c.ending);
         }
+        // The ending cases asked the application to exit; only a run of its
+        // own loop forgets that, or every later modal window of this test
+        // process would close at once.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     void busyDatabaseDuringAnAddIsShownAndOstrelGoesOn() {
