@@ -47,62 +47,31 @@ bool OnDay(const StoredFrame& weekly, int day) {
     return LeadingNumber(weekly.when) == day;
 }
 
-std::optional<Conflict> WeeklyConflict(Database& db, int userNo, const FrameBook& book, FrameOwner owner,
-                                       int day, int first, int last, const WeekdayNames& names) {
-    const std::string dayName = WeekdayName(names, day);
-    if (!IsProject(owner)) {
-        // An activity has no dates: every frame on that weekday is in the way.
-        for (const StoredFrame& f : book.weekly)
-            if (OnDay(f, day) && f.overlaps(first, last))
-                return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Day=" + dayName + TimePart(f)};
-        for (const StoredFrame& f : book.single)
-            if (f.overlaps(first, last) && OnWeekday(f, day))
-                return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + TimePart(f)};
-        return std::nullopt;
-    }
-
-    const std::optional<DateSpan> span = book.spanOf(owner.number);
-    for (const StoredFrame& f : book.weekly) {
-        if (!OnDay(f, day) || !f.overlaps(first, last))
-            continue;
-        if (f.ofActivity())
-            return Conflict{FrameExists + OwnerPart(db, userNo, f) + " Day=" + dayName + TimePart(f)};
-        const std::optional<DateSpan> other = book.spanOf(f.projectno);
-        if (span && other && other->overlaps(*span))
-            return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Day=" + dayName + TimePart(f), false};
-    }
-    for (const StoredFrame& f : book.single) {
-        if (!f.overlaps(first, last) || !OnWeekday(f, day) || !span || !span->holds(f.when))
-            continue;
-        if (f.ofActivity())
-            return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + TimePart(f)};
-        return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + " Day=" + dayName +
-                        TimePart(f)};
-    }
-    return std::nullopt;
+std::string WeekdayPart(const WeekdayNames& names, long long day) {
+    return " Day=" + WeekdayName(names, day);
 }
 
-std::optional<Conflict> SingleConflict(Database& db, int userNo, const FrameBook& book, FrameOwner owner,
-                                       const std::string& date, int first, int last,
-                                       const WeekdayNames& names) {
-    const int day = WeekdayNumber(date);
-    const std::optional<DateSpan> span = IsProject(owner) ? book.spanOf(owner.number) : std::nullopt;
-    for (const StoredFrame& f : book.weekly) {
-        if (!OnDay(f, day) || !f.overlaps(first, last))
-            continue;
-        bool inTheWay = !IsProject(owner) || f.ofActivity();
-        if (!inTheWay) {
-            const std::optional<DateSpan> other = book.spanOf(f.projectno);
-            inTheWay = span && other && other->overlaps(*span);
-        }
-        if (inTheWay)
-            return Conflict{TimeExists + OwnerPart(db, userNo, f) +
-                            " Day=" + WeekdayName(names, LeadingNumber(f.when)) + TimePart(f)};
-    }
-    for (const StoredFrame& f : book.single)
-        if (f.when == date && f.overlaps(first, last))
-            return Conflict{TimeExists + OwnerPart(db, userNo, f) + " Date=" + f.when + TimePart(f)};
-    return std::nullopt;
+// The report of the frame in the way of a new weekly frame on day.
+Conflict WeeklyReport(Database& db, int userNo, FrameOwner owner, const Blocker& blocker, int day,
+                      const WeekdayNames& names) {
+    const StoredFrame& f = *blocker.frame;
+    const std::string who = OwnerPart(db, userNo, f);
+    if (!IsProject(owner))
+        return Conflict{TimeExists + who + (blocker.weekly ? WeekdayPart(names, day) : " Date=" + f.when) +
+                        TimePart(f)};
+    if (blocker.weekly)
+        return f.ofActivity() ? Conflict{FrameExists + who + WeekdayPart(names, day) + TimePart(f)}
+                              : Conflict{TimeExists + who + WeekdayPart(names, day) + TimePart(f), false};
+    return Conflict{TimeExists + who + " Date=" + f.when + (f.ofActivity() ? "" : WeekdayPart(names, day)) +
+                    TimePart(f)};
+}
+
+// The report of the frame in the way of a new single-date frame.
+Conflict SingleReport(Database& db, int userNo, const Blocker& blocker, const WeekdayNames& names) {
+    const StoredFrame& f = *blocker.frame;
+    return Conflict{TimeExists + OwnerPart(db, userNo, f) +
+                    (blocker.weekly ? WeekdayPart(names, LeadingNumber(f.when)) : " Date=" + f.when) +
+                    TimePart(f)};
 }
 
 Notice ConflictNotice(const Conflict& conflict) {
@@ -143,24 +112,108 @@ bool ValidHour(const std::string& hour) {
            ValidHourEntry(hour);
 }
 
+// The days of a weekly entry the engine did not store, and why.
+Notice NotStoredOnDays(const std::vector<int>& days, const WeekdayNames& names, const DbError& error) {
+    std::string list;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == days.size() ? " and " : ", ";
+        list += WeekdayName(names, days[i]);
+    }
+    const std::string text = days.size() == 1 ? "The time frame for " + list + " was not stored."
+                                              : "The time frames for " + list + " were not stored.";
+    return Notice{text + (error.isTemporary() ? " Please try again." : "") + "\r\n" + error.what(),
+                  PromptIcon::Error};
+}
+
+// Checks and stores one weekly frame in its own transaction; a failure of the
+// engine is thrown, having stored nothing.
+FrameAdd StoreWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
+                        const std::string& end, const WeekdayNames& names) {
+    Transaction tx = db.transaction();
+    const FrameBook book = ReadFrameBook(db, userNo);
+    if (const auto blocker = WeeklyBlocker(book, owner, day, FrameSlot(start), FrameSlot(end)))
+        return FrameAdd{0, ConflictNotice(WeeklyReport(db, userNo, owner, *blocker, day, names))};
+    const int number =
+        InsertFrame(db, "timeframeweek", "day", userNo, owner, start, end, std::to_string(day));
+    tx.commit();
+    return FrameAdd{number, std::nullopt};
+}
+
 } // namespace
+
+std::optional<Blocker> WeeklyBlocker(const FrameBook& book, FrameOwner owner, int day, int first, int last) {
+    if (!IsProject(owner)) {
+        // An activity has no dates: every frame on that weekday is in the way.
+        for (const StoredFrame& f : book.weekly)
+            if (OnDay(f, day) && f.overlaps(first, last))
+                return Blocker{&f, true};
+        for (const StoredFrame& f : book.single)
+            if (f.overlaps(first, last) && OnWeekday(f, day))
+                return Blocker{&f, false};
+        return std::nullopt;
+    }
+
+    const std::optional<DateSpan> span = book.spanOf(owner.number);
+    for (const StoredFrame& f : book.weekly) {
+        if (!OnDay(f, day) || !f.overlaps(first, last))
+            continue;
+        if (f.ofActivity())
+            return Blocker{&f, true};
+        const std::optional<DateSpan> other = book.spanOf(f.projectno);
+        if (span && other && other->overlaps(*span))
+            return Blocker{&f, true};
+    }
+    for (const StoredFrame& f : book.single)
+        if (f.overlaps(first, last) && OnWeekday(f, day) && span && span->holds(f.when))
+            return Blocker{&f, false};
+    return std::nullopt;
+}
+
+std::optional<Blocker> SingleBlocker(const FrameBook& book, FrameOwner owner, const std::string& date,
+                                     int first, int last) {
+    const int day = WeekdayNumber(date);
+    const std::optional<DateSpan> span = IsProject(owner) ? book.spanOf(owner.number) : std::nullopt;
+    for (const StoredFrame& f : book.weekly) {
+        if (!OnDay(f, day) || !f.overlaps(first, last))
+            continue;
+        // A project's weekly frame is in the way on every date of its weekday
+        // once the two projects' dates meet, whether or not it falls on this one.
+        bool inTheWay = !IsProject(owner) || f.ofActivity();
+        if (!inTheWay) {
+            const std::optional<DateSpan> other = book.spanOf(f.projectno);
+            inTheWay = span && other && other->overlaps(*span);
+        }
+        if (inTheWay)
+            return Blocker{&f, true};
+    }
+    for (const StoredFrame& f : book.single)
+        if (f.when == date && f.overlaps(first, last))
+            return Blocker{&f, false};
+    return std::nullopt;
+}
+
+bool OutsideOwnerDates(const FrameBook& book, FrameOwner owner, const std::string& date) {
+    if (!IsProject(owner))
+        return false;
+    const std::optional<DateSpan> span = book.spanOf(owner.number);
+    return !span || !span->holds(date);
+}
 
 std::optional<std::string> AddWeeklyDayConflict(Database& db, int userNo, FrameOwner owner, int day,
                                                 const std::string& start, const std::string& end,
                                                 const WeekdayNames& names) {
     const FrameBook book = ReadFrameBook(db, userNo);
-    const auto conflict =
-        WeeklyConflict(db, userNo, book, owner, day, FrameSlot(start), FrameSlot(end), names);
-    return conflict ? std::optional(conflict->text) : std::nullopt;
+    const auto blocker = WeeklyBlocker(book, owner, day, FrameSlot(start), FrameSlot(end));
+    return blocker ? std::optional(WeeklyReport(db, userNo, owner, *blocker, day, names).text) : std::nullopt;
 }
 
 std::optional<std::string> SingleFrameConflict(Database& db, int userNo, FrameOwner owner,
                                                const std::string& date, const std::string& start,
                                                const std::string& end, const WeekdayNames& names) {
     const FrameBook book = ReadFrameBook(db, userNo);
-    const auto conflict =
-        SingleConflict(db, userNo, book, owner, date, FrameSlot(start), FrameSlot(end), names);
-    return conflict ? std::optional(conflict->text) : std::nullopt;
+    const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end));
+    return blocker ? std::optional(SingleReport(db, userNo, *blocker, names).text) : std::nullopt;
 }
 
 HourCheck CheckFrameHours(const FrameHours& hours) {
@@ -199,37 +252,25 @@ HourCheck CheckFrameHours(const FrameHours& hours) {
 FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
                       const std::string& end, const WeekdayNames& names) {
     try {
-        Transaction tx = db.transaction();
-        const FrameBook book = ReadFrameBook(db, userNo);
-        if (const auto conflict =
-                WeeklyConflict(db, userNo, book, owner, day, FrameSlot(start), FrameSlot(end), names))
-            return FrameAdd{0, ConflictNotice(*conflict)};
-        const int number =
-            InsertFrame(db, "timeframeweek", "day", userNo, owner, start, end, std::to_string(day));
-        tx.commit();
-        return FrameAdd{number, std::nullopt};
+        return StoreWeeklyDay(db, userNo, owner, day, start, end, names);
     } catch (const DbError& error) {
-        return FrameAdd{0, NotStoredNotice(error)};
+        return FrameAdd{0, NotStoredOnDays({day}, names, error)};
     }
 }
 
 FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::string& date,
                         const std::string& start, const std::string& end, const WeekdayNames& names) {
+    if (!IsValidDate(date))
+        return FrameAdd{
+            0, NoticeFor(TimeframeField::MaskEdBox4, "Please select date.", PromptIcon::Information)};
     try {
         Transaction tx = db.transaction();
         const FrameBook book = ReadFrameBook(db, userNo);
-        if (IsProject(owner)) {
-            const std::optional<DateSpan> span = book.spanOf(owner.number);
-            if (!IsValidDate(date) || !span || !span->holds(date))
-                return FrameAdd{0, NoticeFor(TimeframeField::MaskEdBox4,
-                                             "Please enter date within project scope.", PromptIcon::Error)};
-        } else if (!IsValidDate(date)) {
-            return FrameAdd{
-                0, NoticeFor(TimeframeField::MaskEdBox4, "Please select date.", PromptIcon::Information)};
-        }
-        if (const auto conflict =
-                SingleConflict(db, userNo, book, owner, date, FrameSlot(start), FrameSlot(end), names))
-            return FrameAdd{0, ConflictNotice(*conflict)};
+        if (OutsideOwnerDates(book, owner, date))
+            return FrameAdd{0, NoticeFor(TimeframeField::MaskEdBox4,
+                                         "Please enter date within project scope.", PromptIcon::Error)};
+        if (const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end)))
+            return FrameAdd{0, ConflictNotice(SingleReport(db, userNo, *blocker, names))};
         const int number = InsertFrame(db, "timeframesingle", "Tdate", userNo, owner, start, end, date);
         tx.commit();
         return FrameAdd{number, std::nullopt};
@@ -250,14 +291,27 @@ FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const 
     if (entry.weekly) {
         // The grid is shown anew whatever was stored, also with no day ticked.
         result.refresh = true;
-        for (int day = 1; day <= 7; ++day) {
-            if (!entry.days[static_cast<std::size_t>(day - 1)])
-                continue;
-            const FrameAdd add = AddWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
-            if (add.stored)
-                result.stored.push_back(add.stored);
-            if (add.notice)
-                result.notices.push_back(*add.notice);
+        std::vector<int> ticked;
+        for (int day = 1; day <= 7; ++day)
+            if (entry.days[static_cast<std::size_t>(day - 1)])
+                ticked.push_back(day);
+        for (auto day = ticked.begin(); day != ticked.end(); ++day) {
+            try {
+                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, *day, check.start, check.end, names);
+                if (add.stored)
+                    result.stored.push_back(add.stored);
+                if (add.notice)
+                    result.notices.push_back(*add.notice);
+            } catch (const DbError& error) {
+                if (!error.isTemporary()) {
+                    result.notices.push_back(NotStoredOnDays({*day}, names, error));
+                    continue;
+                }
+                // A busy or full database would keep every later day waiting
+                // and refuse it the same way: they are left, and told once.
+                result.notices.push_back(NotStoredOnDays(std::vector<int>(day, ticked.end()), names, error));
+                break;
+            }
         }
         return result;
     }

@@ -29,6 +29,22 @@ enum class TimeframeField {
     MaskEdBox2,
 };
 
+// The frame in the way of a new frame, as the checks find it in the user's
+// frames; the grids paint by the same rule.
+struct Blocker {
+    const StoredFrame* frame = nullptr;
+    bool weekly = false; // one of the book's weekly frames, else a single-date one
+};
+
+// The first frame a new weekly frame of the owner on day (1 = Sunday),
+// slots first..last, would collide with.
+std::optional<Blocker> WeeklyBlocker(const FrameBook& book, FrameOwner owner, int day, int first, int last);
+// The same for a single-date frame on date ("yyyy/mm/dd").
+std::optional<Blocker> SingleBlocker(const FrameBook& book, FrameOwner owner, const std::string& date,
+                                     int first, int last);
+// A project's single-date frames keep within its dates; an activity has none.
+bool OutsideOwnerDates(const FrameBook& book, FrameOwner owner, const std::string& date);
+
 // The report of the frame a new weekly frame on day (1 = Sunday) would
 // collide with, or nothing when it may be stored. start and end are stored
 // frame times ("09 AM").
@@ -62,11 +78,12 @@ struct FrameAdd {
 };
 
 // Checks and stores one weekly frame (one transaction: the search, the new
-// number and the insert). A failure of the engine stores nothing and says so.
+// number and the insert). A failure of the engine stores nothing and says so,
+// naming the day.
 FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
                       const std::string& end, const WeekdayNames& names);
-// Checks and stores one single-date frame, the same way. A project's frame
-// must lie within the project's dates.
+// Checks and stores one single-date frame, the same way. It needs a date, and
+// a project's frame must lie within the project's dates.
 FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::string& date,
                         const std::string& start, const std::string& end, const WeekdayNames& names);
 
@@ -86,7 +103,9 @@ struct FrameValidation {
 };
 
 // Checks the entry and stores its frames. In weekly mode every ticked day is
-// tried by itself: a conflict on one day leaves the others to be stored.
+// tried by itself: a conflict on one day leaves the others to be stored. A
+// busy or full database ends the entry there, with one notice naming the days
+// left unstored.
 FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const FrameEntry& entry,
                               const WeekdayNames& names);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,23 +313,31 @@ TEST_F(Frames, StoresNumberedRowsForTheOwner) {
 TEST_F(Frames, ASingleDateFrameOfAProjectStaysWithinItsDates) {
     struct Case {
         std::string date;
-        bool stored;
+        std::string message; // empty when stored
+        PromptIcon icon;
     };
     const Case cases[] = {
-        {"2003/12/31", false}, {"2004/01/01", true}, {"2004/03/31", true}, {"2004/04/01", false}};
+        {"2003/12/31", "Please enter date within project scope.", PromptIcon::Error},
+        {"2004/01/01", "", PromptIcon::None},
+        {"2004/03/31", "", PromptIcon::None},
+        {"2004/04/01", "Please enter date within project scope.", PromptIcon::Error},
+        {"", "Please select date.", PromptIcon::Information}, // the date box emptied
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
         const FrameAdd add = AddSingleFrame(db, user, project(garden), c.date, "09 AM", "09 AM", German);
-        EXPECT_EQ(add.stored != 0, c.stored);
-        if (!c.stored) {
+        EXPECT_EQ(add.stored != 0, c.message.empty());
+        if (!c.message.empty()) {
             ASSERT_TRUE(add.notice);
-            EXPECT_EQ(add.notice->text, "Please enter date within project scope.");
-            EXPECT_EQ(add.notice->icon, PromptIcon::Error);
+            EXPECT_EQ(add.notice->text, c.message);
+            EXPECT_EQ(add.notice->icon, c.icon);
             EXPECT_EQ(add.notice->focusField<TimeframeField>(), TimeframeField::MaskEdBox4);
         }
     }
-    // An activity has no dates to keep to.
+    // An activity has no dates to keep to, but needs one.
     EXPECT_NE(AddSingleFrame(db, user, activity(walk), "1999/05/05", "09 AM", "09 AM", German).stored, 0);
+    EXPECT_EQ(AddSingleFrame(db, user, activity(walk), "", "09 AM", "09 AM", German).notice->text,
+              "Please select date.");
 }
 
 TEST_F(Frames, WeeklyDaysAreTriedOneByOne) {
@@ -389,7 +398,7 @@ TEST_F(Frames, AFailedStoreLeavesNothingAndSaysSo) {
     const FrameAdd weekly = AddWeeklyDay(db, user, project(garden), 3, "09 AM", "10 AM", German);
     EXPECT_EQ(weekly.stored, 0);
     ASSERT_TRUE(weekly.notice);
-    EXPECT_NE(weekly.notice->text.find("boom"), std::string::npos);
+    EXPECT_EQ(weekly.notice->text, "The time frame for Dienstag was not stored.\r\nboom");
     EXPECT_EQ(weekly.notice->icon, PromptIcon::Error);
     const FrameAdd single = AddSingleFrame(db, user, project(garden), "2004/01/02", "09 AM", "10 AM", German);
     EXPECT_EQ(single.stored, 0);
@@ -397,13 +406,46 @@ TEST_F(Frames, AFailedStoreLeavesNothingAndSaysSo) {
     EXPECT_NE(single.notice->text.find("boom"), std::string::npos);
     EXPECT_EQ(test::snapshot(db), before);
     EXPECT_FALSE(db.inTransaction());
+}
 
-    // The other days of a weekly entry are still stored.
-    const FrameEntry entry{
-        true, {"09", "AM", "10", "AM"}, {false, true, true, true, false, false, false}, ""};
-    const FrameValidation result = ValidateFrame(db, user, project(garden), entry, German);
-    EXPECT_EQ(result.stored.size(), 2u);
-    EXPECT_EQ(result.notices.size(), 1u);
+TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
+    struct Case {
+        std::string name;
+        bool busy; // another program holds the write lock; else the engine refuses Tuesdays
+        std::vector<test::Row> storedDays;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"one day refused", false, {{"2"}, {"4"}}, "The time frame for Dienstag was not stored.\r\nboom"},
+        {"busy database",
+         true,
+         {},
+         "The time frames for Montag, Dienstag and Mittwoch were not stored. "
+         "Please try again.\r\ndatabase is locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("DELETE FROM timeframeweek; DROP TRIGGER IF EXISTS boom;");
+        std::optional<Database> other;
+        std::optional<Transaction> holding;
+        if (c.busy) {
+            other.emplace(temp.dir / "kelvane.mdb");
+            holding.emplace(other->transaction());
+        } else {
+            db.exec("CREATE TRIGGER boom BEFORE INSERT ON timeframeweek WHEN NEW.day = '3' "
+                    "BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+        }
+        const FrameEntry entry{
+            true, {"09", "AM", "10", "AM"}, {false, true, true, true, false, false, false}, ""};
+        const FrameValidation result = ValidateFrame(db, user, project(garden), entry, German);
+        holding.reset();
+        EXPECT_TRUE(result.refresh);
+        ASSERT_EQ(result.notices.size(), 1u);
+        EXPECT_EQ(result.notices[0].text, c.notice);
+        EXPECT_EQ(result.notices[0].icon, PromptIcon::Error);
+        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY rowid"), c.storedDays);
+        EXPECT_FALSE(db.inTransaction());
+    }
 }
 
 TEST_F(Frames, DeletesOneFrameByNumber) {
