@@ -3,6 +3,7 @@
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -10,37 +11,19 @@ namespace ostrel {
 
 namespace {
 
-struct Running {
-    int colour;
-    int last;
-};
-
-// Paints one column from the top: a frame starting at a free slot runs down
-// to its last slot; a frame starting inside a running one is not drawn.
-// startAt gives the frame that starts at a slot, if any.
-void PaintColumn(SlotColumn& column, const std::function<std::optional<Running>(int)>& startAt) {
-    std::optional<Running> running;
-    for (int slot = 0; slot < 24; ++slot) {
-        if (!running)
-            running = startAt(slot);
-        column[static_cast<std::size_t>(slot)].colour = running ? running->colour : ColourFree;
-        if (running && running->last <= slot)
-            running.reset();
-    }
-}
-
-// The owner's frame behind every ColourCurrent cell: the first of its frames
-// (in stored order) on that column that covers the slot.
-void NumberCurrentCells(SlotColumn& column, const std::vector<const StoredFrame*>& own) {
+// Paints one column: a slot of one of the owner's own frames of the grid's
+// kind shows that frame (the first in stored order), any other slot is taken
+// exactly when a new one-hour frame there would be refused.
+void PaintColumn(SlotColumn& column, const std::vector<const StoredFrame*>& own,
+                 const std::function<bool(int)>& refused) {
     for (int slot = 0; slot < 24; ++slot) {
         SlotCell& cell = column[static_cast<std::size_t>(slot)];
-        if (cell.colour != ColourCurrent)
-            continue;
-        for (const StoredFrame* frame : own)
-            if (frame->overlaps(slot, slot)) {
-                cell.frameNo = frame->number;
-                break;
-            }
+        const auto mine = std::find_if(own.begin(), own.end(),
+                                       [slot](const StoredFrame* f) { return f->overlaps(slot, slot); });
+        if (mine != own.end())
+            cell = SlotCell{ColourCurrent, (*mine)->number};
+        else
+            cell = SlotCell{refused(slot) ? ColourOther : ColourFree, 0};
     }
 }
 
@@ -52,34 +35,14 @@ bool OnDay(const StoredFrame& weekly, int day) {
 
 WeekGridPaint PaintWeekGrid(Database& db, int userNo, FrameOwner owner) {
     const FrameBook book = ReadFrameBook(db, userNo);
-    const bool project = IsProject(owner);
-    const std::optional<DateSpan> span = project ? book.spanOf(owner.number) : std::nullopt;
-
-    const auto weeklyShown = [&](const StoredFrame& f) {
-        if (!project || f.ofActivity())
-            return true;
-        const std::optional<DateSpan> other = book.spanOf(f.projectno);
-        return span && other && other->overlaps(*span);
-    };
-    const auto singleShown = [&](const StoredFrame& f) { return !project || (span && span->holds(f.when)); };
-
     WeekGridPaint paint;
     for (int day = 1; day <= 7; ++day) {
-        SlotColumn& column = paint.columns[static_cast<std::size_t>(day - 1)];
-        PaintColumn(column, [&](int slot) -> std::optional<Running> {
-            for (const StoredFrame& f : book.weekly)
-                if (OnDay(f, day) && f.first == slot && weeklyShown(f))
-                    return Running{f.ownedBy(owner) ? ColourCurrent : ColourOther, f.last};
-            for (const StoredFrame& f : book.single)
-                if (f.first == slot && WeekdayNumber(f.when) == day && singleShown(f))
-                    return Running{ColourOther, f.last};
-            return std::nullopt;
-        });
         std::vector<const StoredFrame*> own;
         for (const StoredFrame& f : book.weekly)
             if (OnDay(f, day) && f.ownedBy(owner))
                 own.push_back(&f);
-        NumberCurrentCells(column, own);
+        PaintColumn(paint.columns[static_cast<std::size_t>(day - 1)], own,
+                    [&](int slot) { return WeeklyBlocker(book, owner, day, slot, slot).has_value(); });
     }
     return paint;
 }
@@ -94,25 +57,14 @@ SingleGridPaint PaintSingleGrid(Database& db, int userNo, FrameOwner owner,
         if (day == 0)
             continue;
         paint.dates[static_cast<std::size_t>(day - 1)] = date;
-        SlotColumn& column = paint.columns[static_cast<std::size_t>(day - 1)];
-        PaintColumn(column, [&](int slot) -> std::optional<Running> {
-            for (const StoredFrame& f : book.single)
-                if (f.when == date && f.first == slot)
-                    return Running{f.ownedBy(owner) ? ColourCurrent : ColourOther, f.last};
-            for (const StoredFrame& f : book.weekly) {
-                if (!OnDay(f, day) || f.first != slot)
-                    continue;
-                const std::optional<DateSpan> span = book.spanOf(f.projectno);
-                if (f.ofActivity() || (span && span->holds(date)))
-                    return Running{ColourOther, f.last};
-            }
-            return std::nullopt;
-        });
         std::vector<const StoredFrame*> own;
         for (const StoredFrame& f : book.single)
             if (f.when == date && f.ownedBy(owner))
                 own.push_back(&f);
-        NumberCurrentCells(column, own);
+        const bool outside = OutsideOwnerDates(book, owner, date);
+        PaintColumn(paint.columns[static_cast<std::size_t>(day - 1)], own, [&](int slot) {
+            return outside || SingleBlocker(book, owner, date, slot, slot).has_value();
+        });
     }
     return paint;
 }

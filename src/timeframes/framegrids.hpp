@@ -38,19 +38,16 @@ struct SingleGridPaint {
     std::array<SlotColumn, 7> columns;
 };
 
-// A project's weekly grid shows its own weekly frames, the weekly frames of
-// activities and of projects whose dates meet its own, and the single-date
-// frames dated within its own dates on their weekday. An activity's grid shows
-// every weekly frame of the user and every single-date frame on its weekday
-// whatever its date: exactly what the checks would refuse for it. Only the
-// owner's own weekly frames are ColourCurrent.
+// Both grids show a slot as taken (ColourOther) exactly when VALIDATE would
+// refuse a one-hour frame there, and the owner's own frames of the grid's
+// kind in ColourCurrent with their numbers. The weekly grid's columns are
+// weekdays: its checks hold for every week.
 WeekGridPaint PaintWeekGrid(Database& db, int userNo, FrameOwner owner);
 
 // The dates of the week (wcal's places 0..6), each in its weekday's column,
-// with the single-date frames of that date (the owner's own in ColourCurrent)
-// and the weekly frames that fall on it (activities' always, projects' within
-// the project's dates) in ColourOther. At one start slot a single-date frame
-// is drawn before a weekly one.
+// painted by the single-date checks: among them a project's weekly frame
+// taking its weekday on every date once the projects' dates meet, and a
+// project's dates outside its own.
 SingleGridPaint PaintSingleGrid(Database& db, int userNo, FrameOwner owner,
                                 const std::array<std::string, 8>& weekDates);
 

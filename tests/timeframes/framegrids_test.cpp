@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace ostrel {
 namespace {
@@ -68,7 +72,8 @@ TEST_F(Grids, WeekGridOfAProject) {
     Fill(expected.columns[1], 9, 11, ColourCurrent, gardenMonday);
     Fill(expected.columns[2], 10, 10, ColourOther);                   // Shed; Attic lies apart
     Fill(expected.columns[3], 0, 0, ColourOther);                     // 12 AM..12 AM: the first row only
-    Fill(expected.columns[4], 14, 14, ColourCurrent, gardenThursday); // wins over Walk's date
+    Fill(expected.columns[4], 14, 14, ColourCurrent, gardenThursday); // its own, drawn over Walk's date
+    Fill(expected.columns[4], 15, 16, ColourOther); // the rest of Walk's date, which starts with it
     Fill(expected.columns[5], 23, 23, ColourOther); // its own date: never the owner's colour here
     ExpectColumns(PaintWeekGrid(db, user, {'P', garden}), expected);
 }
@@ -79,7 +84,7 @@ TEST_F(Grids, WeekGridOfAnActivityShowsWhatItsChecksRefuse) {
     Fill(expected.columns[2], 9, 9, ColourOther);
     Fill(expected.columns[2], 10, 10, ColourOther);
     Fill(expected.columns[3], 0, 0, ColourCurrent, walkWednesday);
-    Fill(expected.columns[4], 14, 14, ColourOther);
+    Fill(expected.columns[4], 14, 16, ColourOther); // Garden's weekly frame and its own date
     Fill(expected.columns[5], 13, 13, ColourOther); // Attic's August date: any date counts
     Fill(expected.columns[5], 23, 23, ColourOther);
     ExpectColumns(PaintWeekGrid(db, user, {'A', walk}), expected);
@@ -116,10 +121,111 @@ TEST_F(Grids, SingleGridLastWeekOf2004RunsIntoTheNextYear) {
     EXPECT_EQ(paint.dates, (std::array<std::string, 7>{"2004/12/26", "2004/12/27", "2004/12/28", "2004/12/29",
                                                        "2004/12/30", "2004/12/31", "2005/01/01"}));
     SingleGridPaint expected;
-    Fill(expected.columns[2], 9, 9, ColourOther); // Attic's Tuesdays run to 2004/12/31
+    // An activity's date is refused by every weekly frame on its weekday,
+    // whatever the project's dates: Garden's ended in March.
+    Fill(expected.columns[1], 9, 11, ColourOther);
+    Fill(expected.columns[2], 9, 10, ColourOther);
     Fill(expected.columns[3], 0, 0, ColourOther); // the owner's weekly frame
+    Fill(expected.columns[4], 14, 14, ColourOther);
     Fill(expected.columns[6], 17, 23, ColourCurrent, next);
     ExpectColumns(paint, expected);
+}
+
+// A stored frame time of a slot, as VALIDATE writes it.
+std::string FrameTime(int slot) {
+    const SlotHour entry = SlotEntry(slot);
+    return entry.hour + " " + entry.half;
+}
+
+// Whether the check refuses the frame: it is tried for real and rolled back.
+bool Refused(Database& db, const std::function<FrameAdd()>& add) {
+    Transaction probe = db.transaction();
+    return add().stored == 0;
+}
+
+// Seeded random frame books: projects whose dates overlap or lie apart,
+// activities, and weekly and single-date frames of all of them that may share
+// hours (as dates edited afterwards leave them). For every owner and both
+// grids, a slot is shaded exactly when a one-hour frame there is refused.
+TEST(GridsAndChecks, ShadedExactlyWhereAOneHourFrameIsRefused) {
+    const std::string base = "2004/02/01";
+    const auto dayAfter = [&](int days) { return *AddDays(base, days); };
+    test::TempDatabase temp;
+    Database& db = temp.db;
+    db.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY"); // thousands of probes
+    Seed seed{db};
+    const int user = seed.user("Ann");
+    int shaded = 0, white = 0;
+    for (unsigned book = 1; book <= 6; ++book) {
+        SCOPED_TRACE("book " + std::to_string(book));
+        db.exec("DELETE FROM projects; DELETE FROM activity; DELETE FROM timeframeweek; "
+                "DELETE FROM timeframesingle;");
+        std::mt19937 random(book);
+        const auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        std::vector<FrameOwner> owners;
+        for (int i = 0; i < 4; ++i) {
+            const int from = pick(0, 60);
+            owners.push_back({'P', seed.project(user, "P" + std::to_string(i), dayAfter(from),
+                                                dayAfter(from + pick(0, 30)))});
+        }
+        for (int i = 0; i < 2; ++i)
+            owners.push_back({'A', seed.activity(user, "A" + std::to_string(i))});
+        for (int i = 0; i < 16; ++i) {
+            const FrameOwner owner = owners[static_cast<std::size_t>(pick(0, 5))];
+            const int p = IsProject(owner) ? owner.number : 0;
+            const int a = IsProject(owner) ? 0 : owner.number;
+            const int first = pick(0, 23);
+            const std::string start = FrameTime(first), end = FrameTime(std::min(23, first + pick(0, 3)));
+            if (pick(0, 1) == 1)
+                seed.weeklyFrame(user, p, a, WeeklyFrameSeed{std::to_string(pick(1, 7)), start, end});
+            else
+                seed.singleFrame(user, p, a, SingleFrameSeed{dayAfter(pick(0, 70)), start, end});
+        }
+        const std::string weeks[] = {dayAfter(pick(0, 70)), dayAfter(pick(0, 70))};
+
+        std::string wrong;
+        const auto compare = [&](int colour, bool refused, const std::string& where) {
+            (colour == ColourFree ? white : shaded)++;
+            if ((colour != ColourFree) != refused && std::count(wrong.begin(), wrong.end(), '\n') < 8)
+                wrong += where + (refused ? " white but refused\n" : " shaded but stored\n");
+        };
+        for (const FrameOwner& owner : owners) {
+            const std::string who = std::string(1, owner.kind) + std::to_string(owner.number) + " ";
+            const WeekGridPaint weekly = PaintWeekGrid(db, user, owner);
+            for (int day = 1; day <= 7; ++day)
+                for (int slot = 0; slot < 24; ++slot)
+                    compare(weekly.columns[static_cast<std::size_t>(day - 1)][static_cast<std::size_t>(slot)]
+                                .colour,
+                            Refused(db,
+                                    [&] {
+                                        return AddWeeklyDay(db, user, owner, day, FrameTime(slot),
+                                                            FrameTime(slot), EnglishWeekdayNames);
+                                    }),
+                            who + "day " + std::to_string(day) + " slot " + std::to_string(slot));
+            for (const std::string& week : weeks) {
+                const SingleGridPaint single = PaintSingleGrid(db, user, owner, WeekOfDate(week));
+                for (std::size_t column = 0; column < 7; ++column) {
+                    const std::string& date = single.dates[column];
+                    if (date.empty())
+                        continue;
+                    for (int slot = 0; slot < 24; ++slot)
+                        compare(single.columns[column][static_cast<std::size_t>(slot)].colour,
+                                Refused(db,
+                                        [&] {
+                                            return AddSingleFrame(db, user, owner, date, FrameTime(slot),
+                                                                  FrameTime(slot), EnglishWeekdayNames);
+                                        }),
+                                who + date + " slot " + std::to_string(slot));
+                }
+            }
+        }
+        EXPECT_EQ(wrong, "");
+    }
+    // Both answers were met often enough to mean something.
+    EXPECT_GT(shaded, 1000);
+    EXPECT_GT(white, 1000);
 }
 
 TEST(GridSlots, LabelsAndEntries) {
