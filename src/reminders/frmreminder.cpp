@@ -13,7 +13,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -336,9 +335,8 @@ void frmReminder::connectSignals() {
         connect(option, &QRadioButton::clicked, this, [this, kind = kind] { switchKind(kind); });
 
     connect(CmdOK, &QPushButton::clicked, this, &frmReminder::addReminder);
-    // Enter adds also while the time box is incomplete, which returnPressed would not report.
-    MaskEdBox3->installEventFilter(this);
-    cmbReminderAMPM->installEventFilter(this);
+    for (QWidget* box : std::initializer_list<QWidget*>{MaskEdBox3, cmbReminderAMPM})
+        onEnter(box, [this] { addReminder(); });
     connect(cmddelete, &QPushButton::clicked, this, &frmReminder::deleteReminder);
 
     // A click and a keyboard move both choose the reminder.
@@ -364,17 +362,6 @@ void frmReminder::connectSignals() {
     connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
     connect(cmdlatetask, &QPushButton::clicked, this,
             [this] { m_services.windows.open(screen::LateTasks, this); });
-}
-
-bool frmReminder::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == MaskEdBox3 || watched == cmbReminderAMPM) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            addReminder();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmReminder::load() {

@@ -34,9 +34,6 @@ public:
     // its text and notes, today's date and the current time.
     void setAgain(const std::string& reminder, const std::string& notes);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void layoutControls();

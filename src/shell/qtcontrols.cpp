@@ -12,6 +12,27 @@ namespace {
 
 const char* const LabelProperty = "ostrelLabel";
 
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_action();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 namespace detail {
@@ -49,6 +70,10 @@ void applyControlText(QWidget* control, const ControlText& text) {
 
 QLabel* labelOf(const QWidget* control) {
     return qobject_cast<QLabel*>(control->property(LabelProperty).value<QObject*>());
+}
+
+void onEnter(QWidget* control, std::function<void()> action) {
+    control->installEventFilter(new EnterFilter(control, std::move(action)));
 }
 
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, const QColor& colour) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -48,6 +49,12 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, c
 QLabel* makeStar(QWidget* parent, const char* name);
 // A box that only shows a value, of a fixed width.
 QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width);
+
+// Runs the action on Enter (Return or the keypad's Enter) in the control,
+// whatever it holds: a line edit with an input mask reports a return only
+// once every place of the mask is filled, and a box half typed is still the
+// user asking for its button.
+void onEnter(QWidget* control, std::function<void()> action);
 
 // A piece of text that works as a web link: underlined under the mouse or the
 // focus, reached with Tab, and activated by a click, Enter or Space.

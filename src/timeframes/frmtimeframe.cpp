@@ -336,9 +336,10 @@ void frmTimeframe::connectSignals() {
     connect(optweekly, &QRadioButton::clicked, this, &frmTimeframe::weeklyClick);
     connect(optsingle, &QRadioButton::clicked, this, &frmTimeframe::singleClick);
     connect(cmdweekfind, &QPushButton::clicked, this, &frmTimeframe::cmdweekfindClick);
-    connect(txtweekno, &QLineEdit::returnPressed, this, &frmTimeframe::cmdweekfindClick);
-    connect(MaskEdBox2, &QLineEdit::returnPressed, this, &frmTimeframe::cmdweekfindClick);
-    connect(MaskEdBoxend, &QLineEdit::returnPressed, this, &frmTimeframe::validate);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtweekno, MaskEdBox2})
+        onEnter(box, [this] { cmdweekfindClick(); });
+    for (QWidget* box : std::initializer_list<QWidget*>{MaskEdBoxend, cmbWeeklyEndAMPM})
+        onEnter(box, [this] { validate(); });
     connect(cmdadd1, &QPushButton::clicked, this, &frmTimeframe::validate);
     connect(cmddelete1, &QPushButton::clicked, this, &frmTimeframe::deleteFrame);
     // A date chosen by the user decides the week again, not a number typed before.
@@ -350,7 +351,6 @@ void frmTimeframe::connectSignals() {
     connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Reminder); });
     connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
     connect(cmdhome, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::UserHome); });
-    cmbWeeklyEndAMPM->installEventFilter(this);
     for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
         grid->viewport()->installEventFilter(this);
         grid->installEventFilter(this);
@@ -729,17 +729,6 @@ void frmTimeframe::timeneedAvTime() {
 }
 
 bool frmTimeframe::eventFilter(QObject* watched, QEvent* event) {
-    const auto isEnter = [](QEvent* e) {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    };
-    if (watched == cmbWeeklyEndAMPM && isEnter(event)) {
-        validate();
-        return true;
-    }
-
     for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
         if (watched == grid->viewport()) {
             if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {

@@ -344,6 +344,54 @@ private slots:
         QCOMPARE(frames.ticked(), QString("0000000"));
     }
 
+    void enterInAHalfFilledHourBoxValidates() {
+        struct Case {
+            const char* typed; // into the end-hour box, after a click on Tuesday 9:00 AM
+            QString shown;
+            std::string message; // empty when stored
+        };
+        const Case cases[] = {
+            {"1", "10", ""},
+            {"", "00", "Invalid Duration.: End Time should be later or equal to Start Time."},
+        };
+        for (const Case& c : cases) {
+            Env env;
+            Frames frames(env);
+            frames.get<QRadioButton>("optweekly")->click();
+            frames.click(frames.weekly(), 10, 3);
+            auto* end = frames.get<QLineEdit>("MaskEdBoxend");
+            end->clear();
+            QTest::keyClicks(end, c.typed);
+            QTest::keyClick(end, Qt::Key_Return);
+            QCOMPARE(end->displayText(), c.shown);
+            QCOMPARE(env.prompt.lastText(), c.message);
+            QCOMPARE(test::countRows(env.db(), "timeframeweek"), c.message.empty() ? 2 : 1);
+        }
+    }
+
+    void enterInAHalfFilledYearBoxChoosesTheWeek() {
+        struct Case {
+            const char* year;
+            std::string message;
+            QString firstDate; // of the week shown afterwards
+        };
+        const Case cases[] = {
+            {"20", "Invalid form.  Please enter yyyy.", "2026/12/13"}, // the week of today stays
+            {"", "", "2026/01/25"},                                    // the current year
+            {"2025", "", "2025/01/26"},
+        };
+        for (const Case& c : cases) {
+            Env env;
+            Frames frames(env);
+            frames.get<QLineEdit>("txtweekno")->setText("5");
+            auto* year = frames.get<QLineEdit>("MaskEdBox2");
+            QTest::keyClicks(year, c.year);
+            QTest::keyClick(year, Qt::Key_Return);
+            QCOMPARE(env.prompt.lastText(), c.message);
+            QCOMPARE(frames.dateHeadings().first(), c.firstDate);
+        }
+    }
+
     void navigationButtons() {
         Env env;
         Frames frames(env);
