@@ -36,6 +36,8 @@ namespace ostrel {
 namespace {
 
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
+// The date box shows blank on the day before the earliest date it offers.
+const QDate NoDate(1752, 12, 31);
 constexpr int GridRows = 26;
 constexpr int GridColumns = 8;
 constexpr int NoEntry = -1;
@@ -134,7 +136,8 @@ void frmTimeframe::buildControls() {
         this, "MaskEdBox4", {.tip = QStringLiteral("Select date."), .label = QStringLiteral("Date")});
     MaskEdBox4->setDisplayFormat(DateFormat);
     MaskEdBox4->setCalendarPopup(true);
-    MaskEdBox4->setMinimumDate(QDate(1753, 1, 1));
+    MaskEdBox4->setMinimumDate(NoDate);
+    MaskEdBox4->setSpecialValueText(QStringLiteral(" "));
     MaskEdBox4->setMaximumDate(QDate(9999, 12, 31));
 
     txtweekno = makeControl<QLineEdit>(
@@ -446,7 +449,8 @@ void frmTimeframe::cmdweekfindClick() {
     const std::string typed = txtweekno->text().trimmed().toStdString();
     if (typed.empty()) {
         m_singleGridMode = 2;
-        showWeek(WeekOfDate(MaskEdBox4->date().toString(DateFormat).toStdString()));
+        const std::string date = dateBoxText();
+        showWeek(date.empty() ? m_weekDates : WeekOfDate(date));
         return;
     }
     const std::string currentYear = m_services.clock.today().substr(0, 4);
@@ -459,9 +463,14 @@ void frmTimeframe::cmdweekfindClick() {
     }
     m_singleGridMode = 3;
     showWeek(*input.dates);
+    // VALIDATE stores on the date box's date: it must be one the grid shows.
+    const auto shown = input.dates->begin();
+    if (std::find(shown, shown + 7, dateBoxText()) == shown + 7)
+        setDateBox("");
 }
 
 void frmTimeframe::showWeek(const std::array<std::string, 8>& dates) {
+    m_weekDates = dates;
     gridrefresh(MSFlexGrid2);
     m_singlePaint = PaintSingleGrid(m_services.db(), m_services.state.CurrentUserNo, owner(), dates);
     for (int column = 1; column < GridColumns; ++column) {
@@ -576,8 +585,13 @@ void frmTimeframe::CheckDayBox(const std::string& day) {
 
 void frmTimeframe::setDateBox(const std::string& date) {
     m_settingDate = true;
-    MaskEdBox4->setDate(QDate::fromString(qs(date), DateFormat));
+    MaskEdBox4->setDate(date.empty() ? NoDate : QDate::fromString(qs(date), DateFormat));
     m_settingDate = false;
+}
+
+std::string frmTimeframe::dateBoxText() const {
+    const QDate date = MaskEdBox4->date();
+    return date == NoDate ? std::string() : date.toString(DateFormat).toStdString();
 }
 
 bool frmTimeframe::inAnchorColumn(const QTableWidget* grid, int column) const {
@@ -676,7 +690,7 @@ void frmTimeframe::validate() {
                    cmbWeeklyEndAMPM->currentText().toStdString()};
     for (std::size_t day = 0; day < 7; ++day)
         entry.days[day] = dayBoxes[day]->isChecked();
-    entry.date = MaskEdBox4->date().toString(DateFormat).toStdString();
+    entry.date = dateBoxText();
 
     const FrameValidation result =
         ValidateFrame(m_services.db(), m_services.state.CurrentUserNo, owner(), entry, m_dayNames);

@@ -72,7 +72,8 @@ private:
     void emptycheck();
     void CheckDayBox(const std::string& day);
     void tell(const Notice& notice);
-    void setDateBox(const std::string& date);
+    void setDateBox(const std::string& date); // "" empties it
+    std::string dateBoxText() const;          // "" when empty
 
     Services& m_services;
     Navigator& m_navigator;
@@ -82,6 +83,7 @@ private:
     int m_currentNo = 0;
     int m_selectedFrameNo = 0;
     int m_singleGridMode = 1; // 1 the week of today, 2 the week of the date box, 3 a numbered week
+    std::array<std::string, 8> m_weekDates{}; // the week on show, as wcal gives it
     int m_anchorColumn = 0;
     QString m_anchorDate;
     std::vector<std::pair<int, int>> m_picked; // highlighted cells (row, column) of the shown grid

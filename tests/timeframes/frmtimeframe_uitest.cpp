@@ -392,6 +392,37 @@ private slots:
         }
     }
 
+    void aWeekChosenByNumberEmptiesTheDateBoxUntilASlotIsPicked() {
+        Env env;
+        Frames frames(env);
+        auto* date = frames.get<QDateEdit>("MaskEdBox4");
+        // Week 51 holds the date box's 2026/12/15, week 52 does not.
+        frames.get<QLineEdit>("txtweekno")->setText("51");
+        frames.get<QPushButton>("cmdweekfind")->click();
+        QCOMPARE(date->text(), QString("2026/12/15"));
+        frames.get<QLineEdit>("txtweekno")->setText("52");
+        frames.get<QPushButton>("cmdweekfind")->click();
+        QCOMPARE(frames.dateHeadings().first(), QString("2026/12/20"));
+        QCOMPARE(date->text().trimmed(), QString());
+
+        frames.get<QLineEdit>("MaskEdBoxstart")->setText("09");
+        frames.get<QLineEdit>("MaskEdBoxend")->setText("09");
+        frames.get<QComboBox>("cmbWeeklyStartAMPM")->setCurrentText("AM");
+        frames.get<QComboBox>("cmbWeeklyEndAMPM")->setCurrentText("AM");
+        frames.get<QPushButton>("cmdadd1")->click();
+        QCOMPARE(env.prompt.lastText(), std::string("Please select date."));
+        QCOMPARE(test::countRows(env.db(), "timeframesingle"), 1);
+
+        frames.click(frames.single(), 11, 3); // Tuesday 2026/12/22 9:00 AM
+        QCOMPARE(date->text(), QString("2026/12/22"));
+        frames.get<QPushButton>("cmdadd1")->click();
+        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(test::rows(env.db(), "SELECT Tdate FROM timeframesingle WHERE projectno = " +
+                                          std::to_string(env.garden)),
+                 (std::vector<test::Row>{{"2026/12/22"}}));
+        QCOMPARE(frames.dateHeadings().first(), QString("2026/12/20")); // the week stays on show
+    }
+
     void navigationButtons() {
         Env env;
         Frames frames(env);
