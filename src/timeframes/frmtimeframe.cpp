@@ -521,12 +521,9 @@ void frmTimeframe::gridrefresh(QTableWidget* grid) {
 void frmTimeframe::paintSlots(QTableWidget* grid, const std::array<SlotColumn, 7>& columns) {
     const int first = firstSlotRow(grid);
     for (int column = 1; column < GridColumns; ++column) {
-        // A weekday the shown week does not reach has no slots to offer.
-        if (grid == MSFlexGrid2 && dateHeading(column).isEmpty()) {
-            for (int slot = 0; slot < 24; ++slot)
-                grid->item(first + slot, column)->setBackground(palette().brush(QPalette::Button));
+        // A weekday the shown week does not reach has no slots: its cells stay empty.
+        if (grid == MSFlexGrid2 && dateHeading(column).isEmpty())
             continue;
-        }
         for (int slot = 0; slot < 24; ++slot)
             setCellColour(
                 grid, first + slot, column,

@@ -423,6 +423,26 @@ private slots:
         QCOMPARE(frames.dateHeadings().first(), QString("2026/12/20")); // the week stays on show
     }
 
+    void columnsWithoutADateStayEmpty() {
+        struct Case {
+            QDate date;
+            int emptyColumns; // the first ones
+        };
+        const Case cases[] = {{QDate(2003, 1, 2), 3}, {QDate(2005, 1, 1), 6}};
+        for (const Case& c : cases) {
+            Env env;
+            Frames frames(env);
+            frames.get<QDateEdit>("MaskEdBox4")->setDate(c.date);
+            frames.get<QPushButton>("cmdweekfind")->click();
+            for (int column = 1; column <= 7; ++column) {
+                const bool empty = column <= c.emptyColumns;
+                QCOMPARE(frames.dateHeadings()[column - 1].isEmpty(), empty);
+                for (int row = 2; row <= 25; ++row)
+                    QCOMPARE(frames.single()->item(row, column)->background().style() == Qt::NoBrush, empty);
+            }
+        }
+    }
+
     void navigationButtons() {
         Env env;
         Frames frames(env);
