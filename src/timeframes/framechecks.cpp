@@ -309,7 +309,9 @@ FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const 
                 }
                 // A busy or full database would keep every later day waiting
                 // and refuse it the same way: they are left, and told once.
+                // With nothing stored the screen stays as it is, ready to try again.
                 result.notices.push_back(NotStoredOnDays(std::vector<int>(day, ticked.end()), names, error));
+                result.refresh = !result.stored.empty();
                 break;
             }
         }

@@ -105,7 +105,7 @@ struct FrameValidation {
 // Checks the entry and stores its frames. In weekly mode every ticked day is
 // tried by itself: a conflict on one day leaves the others to be stored. A
 // busy or full database ends the entry there, with one notice naming the days
-// left unstored.
+// left unstored (and no refresh when it stored nothing).
 FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const FrameEntry& entry,
                               const WeekdayNames& names);
 

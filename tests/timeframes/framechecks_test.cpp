@@ -439,7 +439,7 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
             true, {"09", "AM", "10", "AM"}, {false, true, true, true, false, false, false}, ""};
         const FrameValidation result = ValidateFrame(db, user, project(garden), entry, German);
         holding.reset();
-        EXPECT_TRUE(result.refresh);
+        EXPECT_EQ(result.refresh, !c.storedDays.empty()); // the screen keeps the entry for another try
         ASSERT_EQ(result.notices.size(), 1u);
         EXPECT_EQ(result.notices[0].text, c.notice);
         EXPECT_EQ(result.notices[0].icon, PromptIcon::Error);

@@ -238,6 +238,29 @@ private slots:
                  QString("13:0")); // and three Tuesdays of three hours, today's included
     }
 
+    void aBusyDatabaseIsToldOnceAndKeepsTheEntry() {
+        Env env;
+        Frames frames(env);
+        frames.get<QRadioButton>("optweekly")->click();
+        frames.click(frames.weekly(), 10, 3); // Tuesday 9:00 AM
+        for (const char* day : {"chkWednesday", "chkThursday"})
+            frames.get<QCheckBox>(day)->setChecked(true);
+        {
+            Database other(env.session.file());
+            other.exec("BEGIN EXCLUSIVE");
+            frames.get<QPushButton>("cmdadd1")->click();
+            other.exec("COMMIT");
+        }
+        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
+        QVERIFY(env.prompt.lastText().find("were not stored") != std::string::npos);
+        QCOMPARE(frames.ticked(), QString("0011100"));
+        QCOMPARE(Frames::colour(frames.weekly(), 10, 3), ColourPicked);
+
+        frames.get<QPushButton>("cmdadd1")->click(); // and again, now the database is free
+        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(test::countRows(env.db(), "timeframeweek"), 4);
+    }
+
     void enterInTheEndBoxValidatesAndAConflictIsTold() {
         Env env;
         Frames frames(env);
