@@ -42,6 +42,11 @@ std::optional<Notice> WritePdf(const std::string& page, const std::filesystem::p
         writer.setCreator(QStringLiteral("Ostrel"));
         QTextDocument document;
         document.setHtml(html);
+        // Laid out on the page as it is, at the screen's 96 pixels to the
+        // inch, rather than with the 2 cm margins print() adds to a document
+        // without a page size.
+        const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
+        document.setPageSize(QSizeF(page.width() * 96 / 72, page.height() * 96 / 72));
         document.print(&writer);
     }
     if (!out.commit())
