@@ -9,6 +9,7 @@
 #include "reminders/frmrem.hpp"
 #include "reminders/reminders.hpp"
 #include "schedules/frmdailyschedule.hpp"
+#include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
@@ -17,6 +18,7 @@
 #include "shell/frmshortcut.hpp"
 #include "shell/mdiform1.hpp"
 #include "shell/qtapplication.hpp"
+#include "shell/qtpdf.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
 #include "tasks/ranking.hpp"
@@ -38,6 +40,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -188,6 +191,60 @@ void shootTasks(MDIForm1* main, Services& services) {
     save(main, QStringLiteral("frmtask"));
 }
 
+// The task screen of a project that runs late: Carlos's bathroom, due three
+// weeks from today with four frame hours a week, shown with the tool tip of
+// its last task. Taken from the screen, where the tip is a window of its own.
+void shootLateForecast(MDIForm1* main, Services& services, const std::string& today) {
+    Database& db = services.db();
+    AppState& state = services.state;
+    const int chosen = state.CurrentUserNo;
+    state.CurrentUserNo = *FindUserNo(db, "Carlos Diaz");
+    AddProject(db, state.CurrentUserNo, "Bathroom refit", today, *AddDays(today, 20));
+    const int project = static_cast<int>(
+        *db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", std::string("Bathroom refit")));
+    const int root = static_cast<int>(
+        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project));
+    int last = 0;
+    for (const auto& [name, hours, minutes] :
+         {std::tuple{"Remove old tiles", "4", "0"}, std::tuple{"Fix the pipes", "3", "30"},
+          std::tuple{"Tile the walls", "6", "0"}, std::tuple{"Grout and seal", "2", "30"}}) {
+        AddSubtask(db, state.CurrentUserNo, project, root, {name, true, hours, minutes, ""});
+        last = static_cast<int>(*db.queryInt("SELECT MAX(taskno) FROM task"));
+    }
+    const FrameOwner bathroom{'P', project};
+    AddWeeklyDay(db, state.CurrentUserNo, bathroom, 3, "06 PM", "07 PM", EnglishWeekdayNames);
+    AddWeeklyDay(db, state.CurrentUserNo, bathroom, 7, "09 AM", "10 AM", EnglishWeekdayNames);
+    state.SelProjectNo = project;
+    // The garden shed's task screen goes first: a screen still open is only raised.
+    main->ShowOnly(screen::UserHome);
+    main->ShowOnly(screen::Task);
+    settle();
+    QWidget* tasks = main->openScreen(QStringLiteral("frmtask"));
+    auto* tree = tasks == nullptr ? nullptr : tasks->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    if (tree == nullptr || tree->topLevelItemCount() == 0) {
+        ++failures;
+        state.CurrentUserNo = chosen;
+        return;
+    }
+    tree->topLevelItem(0)->setExpanded(true);
+    settle();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != last)
+            continue;
+        const QRect row = tree->visualItemRect(*it);
+        QToolTip::showText(tree->viewport()->mapToGlobal(row.center()), (*it)->toolTip(0), tree);
+    }
+    settle();
+    const QRect area(main->mapToGlobal(QPoint(0, 0)), main->size());
+    const QString file = output.filePath(QStringLiteral("frmtask-late.png"));
+    if (main->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file))
+        std::printf("%s\n", qPrintable(file));
+    else
+        ++failures;
+    QToolTip::hideText();
+    state.CurrentUserNo = chosen;
+}
+
 // Wednesday 2026/12/16: two reminders, and five tasks of the garden shed and
 // the thesis laid into one single-date frame each.
 const std::string SampleDay = "2026/12/16";
@@ -241,6 +298,8 @@ int dailyScheduleData(Database& db) {
     return user;
 }
 
+void savePdf(const QString& name, const std::string& page);
+
 // The daily schedule window, and its printed page for the browser picture
 // that scripts/screenshot takes.
 void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
@@ -260,7 +319,21 @@ void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     std::ofstream(page.toStdString(), std::ios::binary)
         << DailyReportHtml(services.db(), services.state.CurrentUserNo, SampleDay, EnglishWeekdayNames);
     std::printf("%s\n", qPrintable(page));
+    savePdf(QStringLiteral("frmdailyschedule-report"),
+            DailyReportHtml(services.db(), services.state.CurrentUserNo, SampleDay, EnglishWeekdayNames));
     services.state.CurrentUserNo = chosen;
+}
+
+// Saves a page as FOLDER/name.pdf, as "Save as PDF" writes it; scripts/screenshot
+// renders its first page.
+void savePdf(const QString& name, const std::string& page) {
+    const QString file = output.filePath(name + QStringLiteral(".pdf"));
+    if (WritePdf(page, file.toStdString(), name.toStdString())) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
 }
 
 // Saves a page as FOLDER/name.htm; scripts/screenshot renders it with Chromium.
@@ -357,8 +430,11 @@ void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
 
     savePage(QStringLiteral("weekly-report"),
              WeeklyReportHtml(db, ann, "2026", weekfind("2026/12/16"), EnglishWeekdayNames));
+    savePdf(QStringLiteral("weekly-report"),
+            WeeklyReportHtml(db, ann, "2026", weekfind("2026/12/16"), EnglishWeekdayNames));
     const std::string today = services.clock.today();
     savePage(QStringLiteral("latetasks-report"), LateTasksReportHtml(db, ann, today, EnglishWeekdayNames));
+    savePdf(QStringLiteral("latetasks-report"), LateTasksReportHtml(db, ann, today, EnglishWeekdayNames));
 }
 
 ReminderEntry reminderEntry(ReminderKind kind, const char* text, const char* notes, const char* time,
@@ -484,6 +560,11 @@ int main(int argc, char** argv) {
         ++failures;
     }
     shootTasks(main, ostrel.services());
+    shootLateForecast(main, ostrel.services(), clock.today());
+    auto* calendar = new frmexportcalendar(ostrel.services(), main);
+    calendar->show();
+    save(calendar, QStringLiteral("frmexportcalendar"));
+    calendar->close();
     dailySchedule(ostrel, main);
     weekAndLateTasks(ostrel, main);
     reminderShots(ostrel, main);

@@ -5,6 +5,7 @@
 #include "reminders/frmrem.hpp"
 #include "reminders/frmreminder.hpp"
 #include "schedules/frmdailyschedule.hpp"
+#include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/frmschedule.hpp"
 #include "shell/screennames.hpp"
@@ -45,6 +46,7 @@ ScreenTable AppScreens() {
     table.windows.push_back(window<frmdailyschedule>(screen::DailySchedule));
     table.windows.push_back(window<frmlatetask>(screen::LateTasks));
     table.windows.push_back(window<frmrem>(screen::Alert, false));
+    table.windows.push_back(window<frmexportcalendar>(screen::ExportCalendar));
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtpdf.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "store/timetext.hpp"
@@ -111,6 +112,10 @@ void frmdailyschedule::buildControls() {
     Command1 = makeControl<QPushButton>(
         this, "Command1",
         {.caption = QStringLiteral("&PRINT"), .tip = QStringLiteral("To Print the daily schedule report.")});
+    cmdpdf =
+        makeControl<QPushButton>(this, "cmdpdf",
+                                 {.caption = QStringLiteral("Save as P&DF"),
+                                  .tip = QStringLiteral("Save the daily schedule report as a PDF file.")});
 
     Label4 = makeHint(this, "Label4", DoneHint);
     Label5 = makeStar(this, "Label5");
@@ -154,6 +159,7 @@ void frmdailyschedule::layoutControls() {
     bottom->setSpacing(16);
     bottom->addLayout(hints, 1);
     bottom->addWidget(Command1, 0, Qt::AlignTop);
+    bottom->addWidget(cmdpdf, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 14);
@@ -165,6 +171,7 @@ void frmdailyschedule::layoutControls() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(MSFlexGrid1, Command1);
+    setTabOrder(Command1, cmdpdf);
 }
 
 void frmdailyschedule::connectSignals() {
@@ -185,6 +192,7 @@ void frmdailyschedule::connectSignals() {
     // clicked, unlike toggled, comes only from the user.
     connect(chkdone, &QCheckBox::clicked, this, &frmdailyschedule::doneClick);
     connect(Command1, &QPushButton::clicked, this, &frmdailyschedule::print);
+    connect(cmdpdf, &QPushButton::clicked, this, &frmdailyschedule::savePdf);
     chkdone->installEventFilter(this);
 }
 
@@ -352,6 +360,12 @@ void frmdailyschedule::print() {
     const std::filesystem::path page = folder / ReportFileName;
     if (!m_services.launcher.openFile(page))
         tell(ReportNotOpened(page));
+}
+
+void frmdailyschedule::savePdf() {
+    SaveAsPdf(m_services,
+              DailyReportHtml(m_services.db(), m_services.state.CurrentUserNo, m_day, LocaleWeekdayNames()),
+              PdfFileName("Daily", m_day), "Daily Schedule " + m_day);
 }
 
 void frmdailyschedule::tell(const Notice& notice) {

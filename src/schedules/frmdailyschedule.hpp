@@ -55,6 +55,7 @@ private:
     void followScroll();
     void doneClick(bool ticked);
     void print();
+    void savePdf();
     void centreOverParent();
     void tell(const Notice& notice);
 
@@ -71,6 +72,7 @@ private:
     QTableWidget* MSFlexGrid1 = nullptr;
     QCheckBox* chkdone = nullptr;
     QPushButton* Command1 = nullptr;
+    QPushButton* cmdpdf = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label9 = nullptr;

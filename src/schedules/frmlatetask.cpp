@@ -6,6 +6,7 @@
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtpdf.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
@@ -99,6 +100,9 @@ void frmlatetask::buildControls() {
     Command1 = makeControl<QPushButton>(this, "Command1",
                                         {.caption = "&PRINT", .tip = "To Print the daily schedule report."});
     Command1->setMinimumSize(110, 30);
+    cmdpdf = makeControl<QPushButton>(
+        this, "cmdpdf", {.caption = "Save as P&DF", .tip = "Save the late tasks report as a PDF file."});
+    cmdpdf->setMinimumSize(110, 30);
     Label4 = makeStar(this, "Label4");
     Label5 = makeControl<QLabel>(this, "Label5", {.caption = hint});
     Label9 = makeControl<QLabel>(
@@ -118,6 +122,7 @@ void frmlatetask::layoutControls() {
     day->addWidget(txtday);
     day->addStretch(1);
     day->addWidget(Command1);
+    day->addWidget(cmdpdf);
 
     auto* hint = new QHBoxLayout;
     hint->addWidget(Label4, 0, Qt::AlignTop);
@@ -133,6 +138,7 @@ void frmlatetask::layoutControls() {
     layout->addWidget(Label9);
 
     setTabOrder(MSFlexGrid1, Command1);
+    setTabOrder(Command1, cmdpdf);
     setFixedSize(760, 640);
 }
 
@@ -149,6 +155,7 @@ void frmlatetask::connectSignals() {
     connect(chkdone, &QCheckBox::clicked, this, &frmlatetask::doneClick);
     chkdone->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frmlatetask::print);
+    connect(cmdpdf, &QPushButton::clicked, this, &frmlatetask::savePdf);
 }
 
 void frmlatetask::load() {
@@ -276,6 +283,13 @@ void frmlatetask::print() {
         return;
     }
     m_services.launcher.openFile(folder / ReportFileName);
+}
+
+void frmlatetask::savePdf() {
+    SaveAsPdf(m_services,
+              LateTasksReportHtml(m_services.db(), m_services.state.CurrentUserNo, m_today,
+                                  m_services.clock.today(), LocaleWeekdayNames()),
+              PdfFileName("LateTasks", m_today), "Late Tasks " + m_today);
 }
 
 bool frmlatetask::eventFilter(QObject* watched, QEvent* event) {

@@ -38,6 +38,7 @@ private:
     void hideDoneBox();
     void doneClick(bool ticked);
     void print();
+    void savePdf();
 
     Services& m_services;
     std::string m_today; // the day of the list, fixed when the window opens
@@ -50,6 +51,7 @@ private:
     QTableWidget* MSFlexGrid1 = nullptr;
     QCheckBox* chkdone = nullptr;
     QPushButton* Command1 = nullptr;
+    QPushButton* cmdpdf = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label9 = nullptr;

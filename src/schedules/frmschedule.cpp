@@ -4,6 +4,7 @@
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtpdf.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
@@ -120,6 +121,9 @@ void frmschedule::buildControls() {
         makeControl<QPushButton>(this, "Command2", {.caption = "&OK", .tip = "View corresponding week"});
     Command4 =
         makeControl<QPushButton>(this, "Command4", {.caption = "&PRINT", .tip = "Print selected week"});
+    cmdpdf = makeControl<QPushButton>(
+        this, "cmdpdf", {.caption = "Save as P&DF", .tip = "Save the selected week as a PDF file."});
+    cmdpdf->setMinimumSize(110, 30);
     cmdreminder = makeControl<QPushButton>(
         this, "cmdreminder", {.caption = "&REMINDER", .tip = "Add Reminders to your schedule."});
     cmdhome = makeControl<QPushButton>(this, "cmdhome", {.caption = "&HOME", .tip = "User Home Page."});
@@ -182,6 +186,7 @@ void frmschedule::layoutControls() {
     choose->addWidget(MaskEdBox2, 1, 4);
     choose->addWidget(Command2, 0, 5);
     choose->addWidget(Command4, 1, 5);
+    choose->addWidget(cmdpdf, 1, 6);
     choose->setColumnMinimumWidth(5, 110);
 
     auto* shown = new QHBoxLayout;
@@ -238,6 +243,7 @@ void frmschedule::layoutControls() {
                                   Command4,  cmdreminder, cmdhome,   MSFlexGrid1, MSFlexGrid2, MSFlexGrid3};
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
+    setTabOrder(Command4, cmdpdf);
     setFixedSize(1140, 820);
 }
 
@@ -252,6 +258,7 @@ void frmschedule::connectSignals() {
     });
     connect(Command2, &QPushButton::clicked, this, &frmschedule::showWeek);
     connect(Command4, &QPushButton::clicked, this, &frmschedule::printWeek);
+    connect(cmdpdf, &QPushButton::clicked, this, &frmschedule::savePdf);
     connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Reminder); });
     connect(cmdhome, &QPushButton::clicked, this, [this] {
         m_services.state.HomeOptionKind = 0;
@@ -326,6 +333,18 @@ void frmschedule::printWeek() {
         return;
     }
     m_services.launcher.openFile(folder / ReportFileName);
+}
+
+void frmschedule::savePdf() {
+    WeekChoice choice;
+    if (!chooseWeek(true, choice))
+        return;
+    const std::string week = std::to_string(choice.week);
+    SaveAsPdf(m_services,
+              WeeklyReportHtml(m_services.db(), m_services.state.CurrentUserNo, choice.year, choice.week,
+                               LocaleWeekdayNames()),
+              PdfFileName("Weekly", choice.year + "-" + (choice.week < 10 ? "0" : "") + week),
+              "Weekly Schedule " + choice.year + " week " + week);
 }
 
 void frmschedule::tell(const Notice& notice) {

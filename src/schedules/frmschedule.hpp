@@ -44,6 +44,7 @@ private:
     bool chooseWeek(bool forPrint, WeekChoice& choice);
     void showWeek();
     void printWeek();
+    void savePdf();
     void resetGrids();
     void drawWeek(const WeekGrid& grid);
     void openDay(int column);
@@ -63,6 +64,7 @@ private:
     QLineEdit* MaskEdBox2 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command4 = nullptr;
+    QPushButton* cmdpdf = nullptr;
     QPushButton* cmdreminder = nullptr;
     QPushButton* cmdhome = nullptr;
     QLabel* Label8 = nullptr;

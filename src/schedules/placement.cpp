@@ -49,7 +49,7 @@ struct StreamTask {
 
 // What the placement needs of one project.
 struct ProjectStream {
-    std::string startdate;
+    std::string startdate, enddate;
     std::optional<std::string> colour;
     std::vector<WeeklyFrame> weekly;
     std::vector<SingleFrame> singles;
@@ -126,7 +126,7 @@ struct DayFrame {
 // Lays one frame; `laidToday` is the frame time of each project laid earlier
 // on the same day.
 void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::string& day,
-              std::map<int, std::string>& laidToday, std::vector<PlacedTask>& out) {
+              std::map<int, std::string>& laidToday, std::vector<LaidPart>& out) {
     std::string clock = ClockHHMM(frame.start).value_or("00:00");
     const std::string length = ClockSpanText(frame.start, frame.end);
     std::string remaining = length;
@@ -145,12 +145,14 @@ void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::st
         cumulative = DurationAdd(cumulative, task.duration);
         if (remaining == "0:0" || !DurationGreater(cumulative, used))
             continue; // ended before this frame, or the frame is full
-        out.push_back(PlacedTask{task.taskno, frame.projectno, clock, To12Hour(clock), project.colour,
-                                 task.done, task.taskname, task.notes});
+        out.push_back(LaidPart{PlacedTask{task.taskno, frame.projectno, clock, To12Hour(clock),
+                                          project.colour, task.done, task.taskname, task.notes},
+                               remaining});
         // The first task may have begun in an earlier frame: only its rest is here.
         const std::string part = first ? DurationDiff(used, cumulative) : task.duration;
         if (DurationGreater(part, remaining))
             break; // carries on in the project's next frame
+        out.back().length = part;
         remaining = DurationDiff(part, remaining);
         clock = DurationAddPadded(clock, part);
         first = false;
@@ -182,39 +184,48 @@ std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::s
     return used;
 }
 
-std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day) {
+namespace {
+
+// What the placement needs of the projects active on any day of first..last.
+Streams ReadStreams(Database& db, int userNo, const std::string& first, const std::string& last) {
     const std::string active = "AND p.startdate <= ? AND p.enddate >= ?";
     Streams streams;
-    Statement projects = db.prepare("SELECT p.projectno, p.startdate, (SELECT c.colors FROM colorinfo c "
-                                    "WHERE c.projectno = p.projectno AND c.userno = p.userno "
+    Statement projects = db.prepare("SELECT p.projectno, p.startdate, p.enddate, (SELECT c.colors FROM "
+                                    "colorinfo c WHERE c.projectno = p.projectno AND c.userno = p.userno "
                                     "LIMIT 1) FROM projects p WHERE p.userno = ? " +
                                         active,
-                                    userNo, day, day);
+                                    userNo, last, first);
     while (projects.step()) {
         ProjectStream& project = streams[static_cast<int>(projects.getInt(0))];
         project.startdate = projects.getText(1);
-        if (!projects.isNull(2))
-            project.colour = projects.getText(2);
+        project.enddate = projects.getText(2);
+        if (!projects.isNull(3))
+            project.colour = projects.getText(3);
     }
     if (streams.empty())
-        return {};
-    ReadFrames(db, streams, userNo, "<=", day, active, day, day);
+        return streams;
+    ReadFrames(db, streams, userNo, "<=", last, active, last, first);
     Statement tasks =
         db.prepare("SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes FROM task t "
                    "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
                    "WHERE t.userno = ? AND t.finaltask = 'Y' " +
                        active + " ORDER BY t.projectno, t.rank, t.taskno",
-                   userNo, day, day);
+                   userNo, last, first);
     while (tasks.step())
         streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
             StreamTask{static_cast<int>(tasks.getInt(1)), tasks.getText(2), tasks.getText(3),
                        tasks.getText(4), tasks.getText(5)});
+    return streams;
+}
 
+std::vector<LaidPart> LayOneDay(const Streams& streams, const std::string& day) {
     // Weekly and single-date frames together, by start time; a frame at
     // midnight is laid like any other.
     const int weekday = WeekdayNumber(day);
     std::vector<DayFrame> frames;
     for (const auto& [number, project] : streams) {
+        if (project.startdate > day || project.enddate < day)
+            continue;
         for (const WeeklyFrame& frame : project.weekly)
             if (frame.day == weekday)
                 frames.push_back(
@@ -227,11 +238,34 @@ std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day)
     std::stable_sort(frames.begin(), frames.end(),
                      [](const DayFrame& a, const DayFrame& b) { return a.startMinutes < b.startMinutes; });
 
-    std::vector<PlacedTask> placed;
+    std::vector<LaidPart> placed;
     std::map<int, std::string> laidToday;
     for (const DayFrame& frame : frames)
         LayFrame(frame, streams.at(frame.projectno), day, laidToday, placed);
     return placed;
+}
+
+} // namespace
+
+std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day) {
+    std::vector<PlacedTask> placed;
+    for (LaidPart& part : LayOneDay(ReadStreams(db, userNo, day, day), day))
+        placed.push_back(std::move(part.task));
+    return placed;
+}
+
+std::vector<std::vector<LaidPart>> LayDays(Database& db, int userNo, const std::string& first, int count) {
+    std::vector<std::string> days;
+    for (int i = 0; i < count; ++i)
+        if (std::optional<std::string> day = AddDays(first, i))
+            days.push_back(*day);
+    std::vector<std::vector<LaidPart>> laid;
+    if (days.empty())
+        return laid;
+    const Streams streams = ReadStreams(db, userNo, days.front(), days.back());
+    for (const std::string& day : days)
+        laid.push_back(LayOneDay(streams, day));
+    return laid;
 }
 
 } // namespace ostrel

@@ -41,4 +41,17 @@ std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::s
 // day continue one stream. Activities' frames take no part.
 std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day);
 
+// A task laid into a frame with the length ("h:m") of the part laid there:
+// up to the end of the task, or to the end of the frame when it carries on.
+struct LaidPart {
+    PlacedTask task;
+    std::string length;
+    bool operator==(const LaidPart&) const = default;
+};
+
+// The days first, first + 1 .. first + count - 1 (fewer when they would pass
+// 9999/12/31), each laid exactly as LayDay lays it; the projects, frames and
+// tasks are read once for all of them.
+std::vector<std::vector<LaidPart>> LayDays(Database& db, int userNo, const std::string& first, int count);
+
 } // namespace ostrel

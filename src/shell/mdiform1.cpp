@@ -55,7 +55,7 @@ void MDIForm1::buildControls() {
     MDIArea->setBackground(QColor(0x80, 0x80, 0x80));
 
     auto action = [this](const char* name, const char* caption, const QKeySequence& key = {}) {
-        auto* act = new QAction(QString::fromLatin1(caption), this);
+        auto* act = new QAction(QString::fromUtf8(caption), this);
         act->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
             act->setShortcut(key);
@@ -74,6 +74,7 @@ void MDIForm1::buildControls() {
     // Reached only through the user home's TASK button: kept off the menu.
     mnuTask = action("mnuTask", "Task");
     mnuSchedule = action("mnuSchedule", "Schedule", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuExportCalendar = action("mnuExportCalendar", "Export calendar…");
     mnuExit = action("mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuHelp = menu("mnuHelp", "&Help");
     mnuContents = action("mnuContents", "&Contents", QKeySequence(Qt::CTRL | Qt::Key_F1));
@@ -104,6 +105,8 @@ void MDIForm1::layoutControls() {
     menuBar()->addMenu(mnuFile);
     mnuFile->addActions({mnuUserHome, mnuUserSelect, mnuReminder, mnuSchedule});
     mnuFile->addSeparator();
+    mnuFile->addAction(mnuExportCalendar);
+    mnuFile->addSeparator();
     mnuFile->addAction(mnuExit);
     menuBar()->addMenu(mnuHelp);
     mnuHelp->addAction(mnuContents);
@@ -130,6 +133,8 @@ void MDIForm1::connectSignals() {
     show(mnuReminder, screen::Reminder);
     show(mnuTask, screen::Task);
     show(mnuSchedule, screen::Schedule);
+    connect(mnuExportCalendar, &QAction::triggered, this,
+            [this] { m_services.windows.open(screen::ExportCalendar, this); });
     connect(mnuExit, &QAction::triggered, this, &MDIForm1::exitRequested);
     connect(mnuContents, &QAction::triggered, this, &MDIForm1::showHelp);
     connect(mnuCreateShortcuts, &QAction::triggered, this, [this] { showShortcuts(false); });
@@ -186,8 +191,8 @@ void MDIForm1::load() {
 }
 
 void MDIForm1::setUserChosen(bool chosen) {
-    for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, tbUser, tbUserHome,
-                         tbReminder, tbSchedule, tbExit})
+    for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, mnuExportCalendar, tbUser,
+                         tbUserHome, tbReminder, tbSchedule, tbExit})
         act->setEnabled(chosen);
 }
 

@@ -92,6 +92,7 @@ private:
     QAction* mnuReminder;
     QAction* mnuTask;
     QAction* mnuSchedule;
+    QAction* mnuExportCalendar;
     QAction* mnuExit;
     QAction* mnuContents;
     QAction* mnuCreateShortcuts;

@@ -2,6 +2,8 @@
 
 #include "store/notice.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace ostrel {
@@ -13,6 +15,17 @@ public:
     virtual void message(const std::string& text, PromptIcon icon, const std::string& title = "Ostrel") = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(const std::string& text, const std::string& title) = 0;
+
+    // Asks where to save a file, offering `suggested` (folder and name) and
+    // files of `filter` ("PDF files (*.pdf)"); no value when the user cancels.
+    // A prompt that cannot ask takes the suggestion.
+    virtual std::optional<std::filesystem::path> saveFileName(const std::string& title,
+                                                              const std::filesystem::path& suggested,
+                                                              const std::string& filter) {
+        (void)title;
+        (void)filter;
+        return suggested;
+    }
 
     void show(const Notice& notice) { message(notice.text, notice.icon, notice.title); }
 };

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -48,6 +49,24 @@ bool QtPrompt::question(const std::string& text, const std::string& title) {
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::filesystem::path> QtPrompt::saveFileName(const std::string& title,
+                                                            const std::filesystem::path& suggested,
+                                                            const std::string& filter) {
+    QFileDialog dialog(QApplication::activeWindow(), q(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(q(filter));
+    // A name typed without its ending gets the suggested one.
+    const std::string suffix = suggested.extension().string();
+    if (!suffix.empty())
+        dialog.setDefaultSuffix(q(suffix.substr(1)));
+    dialog.setDirectory(q(suggested.parent_path().string()));
+    dialog.selectFile(q(suggested.filename().string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 bool QtLauncher::openUrl(const std::string& address) {

@@ -16,6 +16,9 @@ class QtPrompt : public Prompt {
 public:
     void message(const std::string& text, PromptIcon icon, const std::string& title) override;
     bool question(const std::string& text, const std::string& title) override;
+    std::optional<std::filesystem::path> saveFileName(const std::string& title,
+                                                      const std::filesystem::path& suggested,
+                                                      const std::string& filter) override;
 };
 
 class QtLauncher : public Launcher {

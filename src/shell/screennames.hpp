@@ -17,5 +17,6 @@ inline constexpr char ColorPicker[] = "frmcolorpicker";
 inline constexpr char DailySchedule[] = "frmdailyschedule";
 inline constexpr char LateTasks[] = "frmlatetask";
 inline constexpr char Alert[] = "frmrem";
+inline constexpr char ExportCalendar[] = "frmexportcalendar";
 
 } // namespace ostrel::screen

@@ -1,6 +1,7 @@
 #include "tasks/frmtask.hpp"
 
 #include "projects/projects.hpp"
+#include "schedules/forecast.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
 #include "tasks/ranking.hpp"
@@ -124,6 +125,8 @@ void frmtask::buildControls() {
         box->setFixedWidth(80);
         box->setAlignment(Qt::AlignRight);
     }
+    lblForecast = makeControl<QLabel>(this, "lblForecast", {.accessible = QStringLiteral("Forecast finish")});
+    lblForecast->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     TreeView1 = makeControl<QTreeWidget>(
         this, "TreeView1",
@@ -227,6 +230,7 @@ void frmtask::layoutControls() {
     head->addWidget(label(txttimeused), 1, 5, Qt::AlignRight);
     head->addWidget(txttimeused, 1, 6);
     head->addWidget(unitLabel(this, "lblUsedHours", "Hrs.", nullptr), 1, 7);
+    head->addWidget(lblForecast, 2, 0, 1, 8, Qt::AlignRight);
     head->setColumnStretch(1, 1);
     head->setColumnStretch(3, 1);
     head->setColumnMinimumWidth(4, 24);
@@ -453,6 +457,16 @@ void frmtask::refreshOutline() {
     for (int taskNo : std::set<int>(m_expanded))
         items[taskNo]->setExpanded(true);
     txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
+    showForecast(items);
+}
+
+void frmtask::showForecast(const std::map<int, QTreeWidgetItem*>& items) {
+    const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
+                                                    m_state.SelProjectNo, m_services.clock.today());
+    lblForecast->setText(qs(ForecastLine(forecast)));
+    for (const TaskEnd& end : forecast.tasks)
+        if (auto item = items.find(end.taskno); item != items.end())
+            item->second->setToolTip(0, qs(TaskEndTip(end)));
 }
 
 void frmtask::refreshList() {

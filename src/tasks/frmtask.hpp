@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -55,6 +56,8 @@ private:
     void setOrder();
     void arrowClick(int direction);
     void timeCheck();
+    // The forecast finish line and, on the outline's final tasks, when each ends.
+    void showForecast(const std::map<int, QTreeWidgetItem*>& items);
     void tell(const Notice& notice);
     void showDuration(const std::string& duration);
     void setEditorEnabled(bool enabled);
@@ -79,6 +82,7 @@ private:
     QLineEdit* txtend = nullptr;
     QLineEdit* txttimeneed = nullptr;
     QLineEdit* txttimeused = nullptr;
+    QLabel* lblForecast = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QLabel* lblFootnote = nullptr;
     QLineEdit* txttask = nullptr;

@@ -2,8 +2,11 @@
 
 #include "support/seed.hpp"
 #include "support/tempdatabase.hpp"
+#include "timeframes/weeks.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace ostrel {
 namespace {
@@ -86,6 +89,29 @@ TEST_F(WorkedExampleTest, TasksCarryOverFromFrameToFrame) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(laid(c.day), c.lines) << c.day;
+}
+
+TEST_F(WorkedExampleTest, DaysLaidTogetherMatchEachDayAndGiveThePartsLengths) {
+    // A second project that starts and ends inside the range.
+    const int q = project("Q", "2004/06/09", "2004/06/14", {"3:0"});
+    weekly(q, "4", "08 AM", "08 AM");
+    single(q, "2004/06/14", "08 AM", "08 AM");
+    const auto days = LayDays(db, user, "2004/06/06", 12);
+    ASSERT_EQ(days.size(), 12u);
+    std::map<std::string, Lines> parts;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const std::string day = *AddDays("2004/06/06", static_cast<long long>(i));
+        std::vector<PlacedTask> tasks;
+        for (const LaidPart& part : days[i]) {
+            tasks.push_back(part.task);
+            parts[day].push_back(part.task.shownTime + " " + part.task.taskname + " " + part.length);
+        }
+        EXPECT_EQ(tasks, LayDay(db, user, day)) << day;
+    }
+    EXPECT_EQ(parts["2004/06/07"], (Lines{"09:00 AM P-T1 1:30", "10:30 AM P-T2 0:30"}));
+    EXPECT_EQ(parts["2004/06/09"], (Lines{"08:00 AM Q-T1 1:0", "02:00 PM P-T2 0:30", "02:30 PM P-T3 0:30"}));
+    EXPECT_EQ(parts["2004/06/14"], (Lines{"08:00 AM Q-T1 1:0", "09:00 AM P-T3 0:15", "09:15 AM P-T4 1:45"}));
+    EXPECT_EQ(parts["2004/06/16"], (Lines{"02:00 PM P-T4 0:15"})); // Q has ended
 }
 
 TEST_F(WorkedExampleTest, PlacedTaskCarriesClockColourAndStoredTexts) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,22 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Records the suggestion and answers from `files` (the suggestion when it runs out).
+    std::optional<std::filesystem::path>
+    saveFileName(const std::string&, const std::filesystem::path& suggested, const std::string&) override {
+        suggestions.push_back(suggested);
+        if (files.empty())
+            return suggested;
+        std::optional<std::filesystem::path> answer = files.front();
+        files.pop_front();
+        return answer;
+    }
     std::string lastText() const { return shown.empty() ? std::string() : shown.back().text; }
 
     std::vector<Shown> shown;
     std::deque<bool> answers;
+    std::vector<std::filesystem::path> suggestions;
+    std::deque<std::optional<std::filesystem::path>> files; // no value: the user cancels
 };
 
 class FakeLauncher : public Launcher {

@@ -11,6 +11,7 @@
 #include "timeframes/timefigures.hpp"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -377,6 +378,29 @@ private slots:
         QCOMPARE(s.box("txtduration1")->text(), QStringLiteral("78"));
         QCOMPARE(s.box("txtsubtask")->maxLength(), 45);
         QCOMPARE(s.box("Text4")->maxLength(), 3);
+    }
+
+    void forecastLineAndTaskEndsFollowTheWork() {
+        Env env;
+        // Three hours every Tuesday: 12/15, 12/22 and 12/29 hold the 8:5 needed.
+        env.seed.weeklyFrame(env.user, env.project, 0, {"3", "09 AM", "11 AM"});
+        Screen s(env);
+        auto* line = s.get<QLabel>("lblForecast");
+        QCOMPARE(line->text(), QStringLiteral("Forecast finish: 2026/12/29 — on time"));
+        QCOMPARE(s.node(env.task.at("Paint"))->toolTip(0), QStringLiteral("ends 2026/12/29 11:05 AM"));
+        QCOMPARE(s.node(env.task.at("Walls"))->toolTip(0), QStringLiteral("ends 2026/12/22 10:15 AM"));
+
+        // Five more hours run past the end date; the line says so at once.
+        s.choose(env.task.at("House"));
+        s.type("txtsubtask", "Fence");
+        s.final()->click();
+        s.type("txtduration", "5");
+        s.button("CmdOK")->click();
+        const int fence = static_cast<int>(*env.db().queryInt("SELECT MAX(taskno) FROM task"));
+        QCOMPARE(line->text(),
+                 QStringLiteral("Forecast finish: 2027/01/12 — 2 weeks after the end date; about 2 "
+                                "more hours a week would finish on time"));
+        QCOMPARE(s.node(fence)->toolTip(0), QStringLiteral("ends 2027/01/12 10:05 AM"));
     }
 
     void navigationLeavesForTheOtherScreens() {

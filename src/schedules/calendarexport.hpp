@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/database.hpp"
+#include "store/notice.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A user's plan as an iCalendar file that other calendars import: the task
+// parts the placement lays into the coming weeks, and the reminders with
+// their repetition and an alarm at their time.
+namespace ostrel {
+
+inline constexpr int CalendarWeeks = 8;
+
+struct CalendarRequest {
+    std::string today;         // "yyyy/mm/dd": the first day of tasks; repeating reminders start from it
+    int weeks = CalendarWeeks; // how many weeks of tasks, from today
+    std::string timeZone;      // the system's zone ("Europe/Berlin"); empty or unknown: times without a zone
+    std::int64_t stamp = 0;    // now, in seconds since 1970 UTC: when the events were made
+};
+
+struct CalendarExport {
+    std::string text; // the whole file
+    int tasks = 0;    // events of laid task parts
+    int reminders = 0;
+};
+
+// One event per task part laid in the weeks asked for (its start, the length
+// laid there, the project's name as category) and one per reminder: a single
+// one on its date, a daily one every day from its start to its end date, a
+// weekly one on its weekday, a monthly one on its day and an annual one on
+// its month and day, each with a display alarm at its time.
+CalendarExport MakeCalendar(Database& db, int userNo, const CalendarRequest& request);
+
+// "Calendar-2026-12-15.ics" for today "2026/12/15".
+std::string CalendarFileName(const std::string& today);
+
+// Writes the text into the file: beside it first, then renamed over it, so a
+// failure leaves no half-written file. Nothing when written, otherwise the
+// message to show.
+std::optional<Notice> WriteCalendarFile(const std::filesystem::path& file, const std::string& text);
+
+// What the user is told after the file was written.
+Notice CalendarWritten(const CalendarExport& calendar, const std::filesystem::path& file);
+
+} // namespace ostrel

@@ -1,0 +1,110 @@
+#include "schedules/frmexportcalendar.hpp"
+
+#include "schedules/calendarexport.hpp"
+#include "shell/qtcontrols.hpp"
+#include "shell/screennames.hpp"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+namespace ostrel {
+
+frmexportcalendar::frmexportcalendar(Services& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
+    setObjectName(QString::fromLatin1(screen::ExportCalendar));
+    setWindowTitle(QStringLiteral("EXPORT CALENDAR"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+}
+
+void frmexportcalendar::buildControls() {
+    Label1 = makeHeading(this, "Label1", QStringLiteral("EXPORT CALENDAR"), QColor(0, 0, 192));
+    txtuser = makeControl<QLineEdit>(this, "txtuser", {.label = QStringLiteral("User :")});
+    txtuser->setReadOnly(true);
+    txtweeks = makeControl<QSpinBox>(this, "txtweeks",
+                                     {.tip = QStringLiteral("How many weeks of tasks, from today."),
+                                      .label = QStringLiteral("&Weeks of tasks :")});
+    txtweeks->setRange(1, 52);
+    txtweeks->setValue(CalendarWeeks);
+    lblhint = makeControl<QLabel>(
+        this, "lblhint",
+        {.caption =
+             QStringLiteral("The tasks laid into the coming weeks and every reminder, with its alarm, as an "
+                            "iCalendar file (.ics) that calendar programs import.")});
+    lblhint->setWordWrap(true);
+    cmdexport = makeControl<QPushButton>(this, "cmdexport",
+                                         {.caption = QStringLiteral("&Export…"),
+                                          .tip = QStringLiteral("Choose the file and write the calendar.")});
+    cmdexport->setDefault(true);
+    cmdcancel = makeControl<QPushButton>(this, "cmdcancel", {.caption = QStringLiteral("&Cancel")});
+}
+
+void frmexportcalendar::layoutControls() {
+    auto* fields = new QFormLayout;
+    fields->addRow(labelOf(txtuser), txtuser);
+    fields->addRow(labelOf(txtweeks), txtweeks);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdexport);
+    buttons->addWidget(cmdcancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 14);
+    layout->setSpacing(12);
+    layout->addWidget(Label1, 0, Qt::AlignHCenter);
+    layout->addLayout(fields);
+    layout->addWidget(lblhint);
+    layout->addLayout(buttons);
+    setFixedWidth(440);
+}
+
+void frmexportcalendar::connectSignals() {
+    connect(cmdexport, &QPushButton::clicked, this, &frmexportcalendar::exportClick);
+    connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmexportcalendar::load() {
+    Statement user = m_services.db().prepare("SELECT username FROM userinfo WHERE userno = ?",
+                                             m_services.state.CurrentUserNo);
+    if (user.step())
+        txtuser->setText(QString::fromStdString(user.getText(0)));
+}
+
+void frmexportcalendar::exportClick() {
+    const std::string today = m_services.clock.today();
+    const std::filesystem::path suggested = m_services.session.file().parent_path() / CalendarFileName(today);
+    const std::optional<std::filesystem::path> file =
+        m_services.prompt.saveFileName("Export calendar", suggested, "iCalendar files (*.ics)");
+    if (!file)
+        return;
+
+    CalendarRequest request;
+    request.today = today;
+    request.weeks = txtweeks->value();
+    request.timeZone = QTimeZone::systemTimeZoneId().toStdString();
+    const ClockTime now = m_services.clock.now();
+    request.stamp = QDateTime(QDate::fromString(QString::fromStdString(today), QStringLiteral("yyyy/MM/dd")),
+                              QTime(now.hour, now.minute, now.second))
+                        .toSecsSinceEpoch();
+    const CalendarExport calendar = MakeCalendar(m_services.db(), m_services.state.CurrentUserNo, request);
+    if (std::optional<Notice> failed = WriteCalendarFile(*file, calendar.text)) {
+        m_services.prompt.show(*failed);
+        return;
+    }
+    m_services.prompt.show(CalendarWritten(calendar, *file));
+    accept();
+}
+
+} // namespace ostrel

@@ -1,0 +1,88 @@
+#include "shell/qtpdf.hpp"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace ostrel {
+
+namespace {
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+std::optional<Notice> WritePdf(const std::string& page, const std::filesystem::path& file,
+                               const std::string& title) {
+    // Browsers read a bare "bgcolor=FFFFFF" as a colour; Qt wants the "#".
+    QString html = QString::fromUtf8(page);
+    static const QRegularExpression bareColour(QStringLiteral("(bgcolor=)([0-9A-Fa-f]{6})(?=[\\s>])"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    html.replace(bareColour, QStringLiteral("\\1#\\2"));
+
+    QSaveFile out(q(file.string()));
+    auto failed = [&](const QString& reason) {
+        return Notice{"The PDF file could not be written to " + file.string() + ": " + reason.toStdString() +
+                          ".",
+                      PromptIcon::Error};
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(out.errorString());
+    {
+        QPdfWriter writer(&out);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        writer.setTitle(q(title));
+        writer.setCreator(QStringLiteral("Ostrel"));
+        QTextDocument document;
+        document.setHtml(html);
+        // Laid out on the page as it is, at the screen's 96 pixels to the
+        // inch, rather than with the 2 cm margins print() adds to a document
+        // without a page size.
+        const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
+        document.setPageSize(QSizeF(page.width() * 96 / 72, page.height() * 96 / 72));
+        document.print(&writer);
+    }
+    if (!out.commit())
+        return failed(out.errorString());
+    return std::nullopt;
+}
+
+std::string PdfFileName(const std::string& kind, const std::string& date) {
+    std::string name = kind + "-" + date + ".pdf";
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    return name;
+}
+
+void SaveAsPdf(Services& services, const std::string& page, const std::string& fileName,
+               const std::string& title) {
+    const std::filesystem::path suggested = services.session.file().parent_path() / fileName;
+    const std::optional<std::filesystem::path> file =
+        services.prompt.saveFileName("Save as PDF", suggested, "PDF files (*.pdf)");
+    if (!file)
+        return;
+    std::optional<Notice> failed;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        failed = WritePdf(page, *file, title);
+        QApplication::restoreOverrideCursor();
+    }
+    if (failed) {
+        services.prompt.show(*failed);
+        return;
+    }
+    if (!services.launcher.openFile(*file))
+        services.prompt.show(
+            Notice{"The PDF file was saved as " + file->string() + ", but no program could open it.",
+                   PromptIcon::Information});
+}
+
+} // namespace ostrel
