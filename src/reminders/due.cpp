@@ -48,14 +48,16 @@ std::vector<DueReminder> DueRemindersBetween(Database& db, int userNo, const std
                        "WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY reminderno",
                        userNo, std::to_string(WeekdayNumber(*date))),
             'W', firstMinute, lastMinute, found);
+    // rday is a number column and rmonth holds "01" .. "12", as the daily
+    // schedule reads them.
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindermonth "
-                       "WHERE userno = ? AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY reminderno",
+                       "WHERE userno = ? AND rday = ? ORDER BY reminderno",
                        userNo, date->day),
             'M', firstMinute, lastMinute, found);
+    const std::string month = (date->month < 10 ? "0" : "") + std::to_string(date->month);
     collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderannual "
-                       "WHERE userno = ? AND CAST(TRIM(rmonth) AS INTEGER) = ? "
-                       "AND CAST(TRIM(rday) AS INTEGER) = ? ORDER BY reminderno",
-                       userNo, date->month, date->day),
+                       "WHERE userno = ? AND TRIM(rmonth) = ? AND rday = ? ORDER BY reminderno",
+                       userNo, month, date->day),
             'A', firstMinute, lastMinute, found);
 
     // Gathered kind by kind, so a stable sort by minute keeps the kinds' order within a minute.

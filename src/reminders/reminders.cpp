@@ -81,10 +81,10 @@ void insertRow(Database& db, ReminderKind kind, int number, const std::string& r
     case ReminderKind::Annual: {
         // Only the month and the day of the chosen date are kept.
         const std::string month = entry.date.size() >= 10 ? entry.date.substr(5, 2) : std::string();
-        const std::string day = entry.date.size() >= 10 ? entry.date.substr(8, 2) : std::string();
+        const long long day = entry.date.size() >= 10 ? LeadingNumber(entry.date.substr(8, 2)) : 0;
         db.run("INSERT INTO reminderannual (reminderno, reminder, notes, rmonth, rday, rtime, userno) "
                "VALUES (?, ?, ?, ?, ?, ?, ?)",
-               number, reminder, notes, month, day, time, userNo);
+               number, reminder, notes, month, static_cast<std::int64_t>(day), time, userNo);
         break;
     }
     }

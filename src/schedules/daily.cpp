@@ -59,8 +59,8 @@ std::vector<DayReminder> DayReminders(Database& db, int userNo, const std::strin
              columns + "remindersingle WHERE userno = ? AND rdate = ? ORDER BY reminderno", true, userNo,
              day);
     ReadKind(db, reminders, 'W',
-             columns + "reminderweek WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY rtime", false, userNo,
-             weekday);
+             columns + "reminderweek WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY rtime, reminderno",
+             false, userNo, weekday);
     ReadKind(db, reminders, 'M', columns + "remindermonth WHERE userno = ? AND rday = ? ORDER BY reminderno",
              false, userNo, date->day);
     ReadKind(db, reminders, 'A',
@@ -85,10 +85,13 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
     {
         auto tx = db.transaction();
         db.run("DELETE FROM TempDisplayReminder");
+        // Numbered here as an emptied table numbers its rows, 1 up: a server's
+        // counter would go on from the last use.
         for (const DayReminder& r : gathered)
-            db.run("INSERT INTO TempDisplayReminder (rTime, Reminder, Notes, UserNo, ReminderType) "
-                   "VALUES (?, ?, ?, ?, ?)",
-                   r.time + " ", r.reminder, r.notes, r.userNo, std::string(1, r.kind));
+            db.run(
+                "INSERT INTO TempDisplayReminder (reminderno, rTime, Reminder, Notes, UserNo, ReminderType) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                r.reminderno, r.time + " ", r.reminder, r.notes, r.userNo, std::string(1, r.kind));
         tx.commit();
     }
     std::vector<DayReminder> stored;

@@ -295,6 +295,13 @@ void Database::checkVersionAndPassword(const std::string& password) {
         if (crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) != 0)
             throw DbError("wrong database password for " + m_file.string());
     }
+    lock.reset();
+    if (version < SchemaVersion) {
+        Transaction tx = transaction();
+        MigrateSchema(*this, static_cast<int>(version));
+        exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+        tx.commit();
+    }
 }
 
 } // namespace ostrel

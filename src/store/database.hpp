@@ -99,11 +99,12 @@ private:
 
 class Database {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Opens the database file, creating it (mode 0600) with the whole schema
-    // when it does not exist. With a non-empty password a new file is locked
-    // with it, and a locked file opens only with the same password.
+    // when it does not exist, and bringing an older one up to this version.
+    // With a non-empty password a new file is locked with it, and a locked
+    // file opens only with the same password.
     explicit Database(const std::filesystem::path& file, const std::string& password = "");
     ~Database();
     Database(const Database&) = delete;

@@ -158,8 +158,8 @@ TEST(GridsAndChecks, ShadedExactlyWhereAOneHourFrameIsRefused) {
     int shaded = 0, white = 0;
     for (unsigned book = 1; book <= 6; ++book) {
         SCOPED_TRACE("book " + std::to_string(book));
-        db.exec("DELETE FROM projects; DELETE FROM activity; DELETE FROM timeframeweek; "
-                "DELETE FROM timeframesingle;");
+        db.exec("DELETE FROM projects; DELETE FROM activity; DELETE FROM colorinfo; DELETE FROM task; "
+                "DELETE FROM timeframeweek; DELETE FROM timeframesingle;");
         std::mt19937 random(book);
         const auto pick = [&](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random);
