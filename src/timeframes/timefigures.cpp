@@ -1,10 +1,12 @@
 #include "timeframes/timefigures.hpp"
 
 #include "store/timetext.hpp"
+#include "tasks/tasktree.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace ostrel {
@@ -21,17 +23,26 @@ struct TaskNode {
     std::string duration;
 };
 
-void AddSubtree(const std::map<int, std::vector<TaskNode>>& children, const TaskNode& task, int level,
-                std::string& total) {
+struct Walk {
+    const std::map<int, std::vector<TaskNode>>& children;
+    std::set<int> seen;
+    std::string total;
+};
+
+// A task met a second time (a number stored twice, or a task below itself)
+// is counted once and its subtree not walked again, so the walk always ends.
+void AddSubtree(Walk& walk, const TaskNode& task, int level) {
+    if (!walk.seen.insert(task.taskno).second)
+        return;
     if (task.countable)
-        total = DurationAdd(total, task.duration);
+        walk.total = DurationAdd(walk.total, task.duration);
     if (level >= DeepestLevel)
         return;
-    const auto below = children.find(task.taskno);
-    if (below == children.end())
+    const auto below = walk.children.find(task.taskno);
+    if (below == walk.children.end())
         return;
     for (const TaskNode& child : below->second)
-        AddSubtree(children, child, level + 1, total);
+        AddSubtree(walk, child, level + 1);
 }
 
 // Minutes of an "h:m" duration text such as ClockSpan gives.
@@ -80,10 +91,10 @@ std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
             children[parent].push_back(node);
         }
     }
-    std::string total = "0:0";
+    Walk walk{children, {}, "0:0"};
     for (const TaskNode& root : roots)
-        AddSubtree(children, root, 1, total);
-    return total;
+        AddSubtree(walk, root, 1);
+    return walk.total;
 }
 
 std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today) {
@@ -141,8 +152,9 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 
 TimeFigures ProjectTimeFigures(Database& db, int userNo, int projectNo, const std::string& today) {
     TimeFigures figures{ProjectTimeNeeded(db, userNo, projectNo),
-                        TimeframeTimeneed(db, userNo, projectNo, today), std::nullopt};
-    figures.notice = TimeShortNotice(figures.available, figures.needed);
+                        TimeframeTimeneed(db, userNo, projectNo, today),
+                        CheckTaskTree(db, userNo, projectNo)};
+    AppendNotice(figures.notice, TimeShortNotice(figures.available, figures.needed));
     return figures;
 }
 
