@@ -1,5 +1,6 @@
 #include "timeframes/timefigures.hpp"
 
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/weeks.hpp"
@@ -34,7 +35,9 @@ struct Walk {
 void AddSubtree(Walk& walk, const TaskNode& task, int level) {
     if (!walk.seen.insert(task.taskno).second)
         return;
-    if (task.countable)
+    // A duration not in its stored form ("5:-90", eighteen digits) was not
+    // written by the program: it counts as zero rather than as nonsense.
+    if (task.countable && IsStoredDuration(task.duration))
         walk.total = DurationAdd(walk.total, task.duration);
     if (level >= DeepestLevel)
         return;
@@ -51,6 +54,17 @@ long long DurationMinutes(const std::string& duration) {
     const long long hours = LeadingNumber(duration.substr(0, colon));
     const long long minutes = colon == std::string::npos ? 0 : LeadingNumber(duration.substr(colon + 1));
     return hours * 60 + (hours < 0 ? -minutes : minutes);
+}
+
+// A frame's end names its last hour, so a frame may end in the hour it
+// starts. One that ends before it starts, or whose times cannot be read,
+// was not stored by the program: it is skipped, adding nothing.
+long long FrameMinutes(const std::string& start, const std::string& end) {
+    const std::optional<int> from = ClockMinutes(start);
+    const std::optional<int> to = ClockMinutes(end);
+    if (!from || !to || *to < *from)
+        return 0;
+    return DurationMinutes(ClockSpan(start, end));
 }
 
 std::string MinutesText(long long minutes) {
@@ -127,7 +141,7 @@ std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std
         const long long day = LeadingNumber(weekly.getText(2));
         if (day < 1 || day > 7)
             continue;
-        minutes += DurationMinutes(ClockSpan(weekly.getText(0), weekly.getText(1))) *
+        minutes += FrameMinutes(weekly.getText(0), weekly.getText(1)) *
                    WeekdayCount(firstDay, endDay, static_cast<int>(day));
     }
     Statement single = db.prepare("SELECT starttime, endtime, Tdate FROM timeframesingle "
@@ -137,7 +151,7 @@ std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std
         anyFrame = true;
         const std::string date = single.getText(2);
         if (IsValidDate(date) && date >= first && date <= last)
-            minutes += DurationMinutes(ClockSpan(single.getText(0), single.getText(1)));
+            minutes += FrameMinutes(single.getText(0), single.getText(1));
     }
     if (!anyFrame)
         return "";
