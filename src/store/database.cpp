@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sodium.h>
 #include <sqlite3.h>
 #include <strings.h>
@@ -248,6 +249,12 @@ int Database::nextKey(std::string_view table, std::string_view column) {
         throw DbError("invalid table or column name");
     std::string sql = "SELECT MAX(" + std::string(column) + ") FROM " + std::string(table);
     std::optional<std::int64_t> highest = queryInt(sql);
+    // Never wrap to a number that is taken: the insert is refused instead, as
+    // when the disk is full, and the caller's transaction rolls back.
+    if (highest && *highest >= std::numeric_limits<int>::max())
+        throw DbError("The table " + std::string(table) +
+                          " has used up its key numbers: no row can be added.",
+                      SQLITE_FULL);
     return highest ? static_cast<int>(*highest + 1) : 1;
 }
 

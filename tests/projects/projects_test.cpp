@@ -178,7 +178,8 @@ const EditCase editCases[] = {
     {"end before the stored start", 1, "New", "2026/02/28", badDate, false},
     {"empty", 1, "", "2026/03/31", emptyEdit, false},
     {"quotes only", 1, "''", "2026/03/31", emptyEdit, false},
-    {"another user's number", 2, "New", "2026/03/31", std::nullopt, false},
+    {"another user's number", 2, "New", "2026/03/31",
+     Notice{"The project is no longer there; nothing was changed.", PromptIcon::Information}, false},
 };
 
 TEST(EditProject, Rules) {
@@ -200,7 +201,9 @@ TEST_F(ProjectsTest, EditActivityRenamesOnlyThatActivity) {
     addActivity(2, "Gym");
     EXPECT_EQ(EditActivity(db, 1, gym, ""), emptyEdit);
     ASSERT_EQ(EditActivity(db, 1, gym, "Run's"), std::nullopt);
-    ASSERT_EQ(EditActivity(db, 2, gym, "Swim"), std::nullopt) << "not that user's activity";
+    EXPECT_EQ(EditActivity(db, 2, gym, "Swim"),
+              (Notice{"The activity is no longer there; nothing was changed.", PromptIcon::Information}))
+        << "not that user's activity";
     EXPECT_EQ(rows(db, "SELECT * FROM activity ORDER BY activityno"),
               (std::vector<Row>{{"1", "Runs", "1"}, {"2", "Run", "1"}, {"3", "Gym", "2"}}));
 }
