@@ -59,7 +59,8 @@ bool DbError::isTemporary() const {
 
 // ---- Statement ----
 
-Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt) {
+Statement::Statement(Statement&& other) noexcept
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_fault(other.m_fault) {
     other.m_stmt = nullptr;
 }
 
@@ -68,6 +69,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         sqlite3_finalize(m_stmt);
         m_db = other.m_db;
         m_stmt = other.m_stmt;
+        m_fault = other.m_fault;
         other.m_stmt = nullptr;
     }
     return *this;
@@ -98,6 +100,10 @@ Statement& Statement::bind(int index, std::nullptr_t) {
 }
 
 bool Statement::step() {
+    if (m_fault != nullptr && *m_fault && !sqlite3_stmt_busy(m_stmt)) {
+        if (int rc = (*m_fault)(); rc != SQLITE_OK)
+            throw DbError(sqlite3_errstr(rc), rc);
+    }
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -219,6 +225,10 @@ Database::~Database() {
 }
 
 void Database::exec(const std::string& sql) {
+    if (m_fault) {
+        if (int rc = m_fault(); rc != SQLITE_OK)
+            throw DbError(sqlite3_errstr(rc), rc);
+    }
     char* error = nullptr;
     int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
@@ -233,7 +243,7 @@ Statement Database::prepare(const std::string& sql) {
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
         throw DbError(engineMessage(m_db, rc), rc);
-    return Statement(m_db, stmt);
+    return Statement(m_db, stmt, &m_fault);
 }
 
 Transaction Database::transaction() {

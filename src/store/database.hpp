@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,12 @@ private:
 };
 
 class Database;
+
+// Makes statements fail on purpose, so that a test can prove that a write
+// which fails at any statement leaves nothing behind: asked before each
+// statement starts, a non-zero engine result code (an I/O error, a full disk)
+// fails the statement with that code instead of running it.
+using FaultHook = std::function<int()>;
 
 // One prepared statement. Parameters are 1-based, columns 0-based.
 class Statement {
@@ -69,11 +76,13 @@ public:
 
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault)
+        : m_db(db), m_stmt(stmt), m_fault(fault) {}
     void check(int rc) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    const FaultHook* m_fault = nullptr;
 };
 
 // Rolls back in its destructor unless committed. Nested transactions become
@@ -145,6 +154,9 @@ public:
 
     int changes() const;
 
+    // Statements fail as the hook says from now on; an empty hook ends that.
+    void setFaultHook(FaultHook hook) { m_fault = std::move(hook); }
+
 private:
     friend class Transaction;
     void createSchema(const std::string& password);
@@ -153,6 +165,7 @@ private:
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
+    FaultHook m_fault;
 };
 
 } // namespace ostrel

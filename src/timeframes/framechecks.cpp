@@ -196,18 +196,28 @@ HourCheck CheckFrameHours(const FrameHours& hours) {
     return check;
 }
 
+namespace {
+
+// The search and the insert of one weekly frame, inside the caller's transaction.
+FrameAdd StoreWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
+                        const std::string& end, const WeekdayNames& names) {
+    const FrameBook book = ReadFrameBook(db, userNo);
+    if (const auto conflict =
+            WeeklyConflict(db, userNo, book, owner, day, FrameSlot(start), FrameSlot(end), names))
+        return FrameAdd{0, ConflictNotice(*conflict)};
+    return FrameAdd{InsertFrame(db, "timeframeweek", "day", userNo, owner, start, end, std::to_string(day)),
+                    std::nullopt};
+}
+
+} // namespace
+
 FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
                       const std::string& end, const WeekdayNames& names) {
     try {
         Transaction tx = db.transaction();
-        const FrameBook book = ReadFrameBook(db, userNo);
-        if (const auto conflict =
-                WeeklyConflict(db, userNo, book, owner, day, FrameSlot(start), FrameSlot(end), names))
-            return FrameAdd{0, ConflictNotice(*conflict)};
-        const int number =
-            InsertFrame(db, "timeframeweek", "day", userNo, owner, start, end, std::to_string(day));
+        FrameAdd add = StoreWeeklyDay(db, userNo, owner, day, start, end, names);
         tx.commit();
-        return FrameAdd{number, std::nullopt};
+        return add;
     } catch (const DbError& error) {
         return FrameAdd{0, NotStoredNotice(error)};
     }
@@ -250,14 +260,23 @@ FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const 
     if (entry.weekly) {
         // The grid is shown anew whatever was stored, also with no day ticked.
         result.refresh = true;
-        for (int day = 1; day <= 7; ++day) {
-            if (!entry.days[static_cast<std::size_t>(day - 1)])
-                continue;
-            const FrameAdd add = AddWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
-            if (add.stored)
-                result.stored.push_back(add.stored);
-            if (add.notice)
-                result.notices.push_back(*add.notice);
+        // A conflict on one day leaves the other days to be stored, but a
+        // failure of the engine stores none of them and is told once.
+        try {
+            Transaction tx = db.transaction();
+            for (int day = 1; day <= 7; ++day) {
+                if (!entry.days[static_cast<std::size_t>(day - 1)])
+                    continue;
+                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
+                if (add.stored)
+                    result.stored.push_back(add.stored);
+                if (add.notice)
+                    result.notices.push_back(*add.notice);
+            }
+            tx.commit();
+        } catch (const DbError& error) {
+            result.stored.clear();
+            result.notices = {NotStoredNotice(error)};
         }
         return result;
     }

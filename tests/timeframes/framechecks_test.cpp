@@ -398,12 +398,15 @@ TEST_F(Frames, AFailedStoreLeavesNothingAndSaysSo) {
     EXPECT_EQ(test::snapshot(db), before);
     EXPECT_FALSE(db.inTransaction());
 
-    // The other days of a weekly entry are still stored.
+    // A weekly entry is one write: the engine refusing one day stores no day, and says so once.
     const FrameEntry entry{
         true, {"09", "AM", "10", "AM"}, {false, true, true, true, false, false, false}, ""};
     const FrameValidation result = ValidateFrame(db, user, project(garden), entry, German);
-    EXPECT_EQ(result.stored.size(), 2u);
-    EXPECT_EQ(result.notices.size(), 1u);
+    EXPECT_TRUE(result.stored.empty());
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_NE(result.notices[0].text.find("boom"), std::string::npos);
+    EXPECT_TRUE(result.refresh);
+    EXPECT_EQ(test::snapshot(db), before);
 }
 
 TEST_F(Frames, DeletesOneFrameByNumber) {
