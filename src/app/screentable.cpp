@@ -7,6 +7,8 @@
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/frmschedule.hpp"
+#include "shell/frmpassword.hpp"
+#include "shell/frmrestore.hpp"
 #include "shell/screennames.hpp"
 #include "tasks/frmtask.hpp"
 #include "timeframes/frmtimeframe.hpp"
@@ -45,6 +47,8 @@ ScreenTable AppScreens() {
     table.windows.push_back(window<frmdailyschedule>(screen::DailySchedule));
     table.windows.push_back(window<frmlatetask>(screen::LateTasks));
     table.windows.push_back(window<frmrem>(screen::Alert, false));
+    table.windows.push_back(window<frmpassword>(screen::Password));
+    table.windows.push_back(window<frmrestore>(screen::Restore));
     return table;
 }
 

@@ -55,7 +55,7 @@ void MDIForm1::buildControls() {
     MDIArea->setBackground(QColor(0x80, 0x80, 0x80));
 
     auto action = [this](const char* name, const char* caption, const QKeySequence& key = {}) {
-        auto* act = new QAction(QString::fromLatin1(caption), this);
+        auto* act = new QAction(QString::fromUtf8(caption), this);
         act->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
             act->setShortcut(key);
@@ -82,6 +82,8 @@ void MDIForm1::buildControls() {
     mnuShortcuts->setObjectName(QStringLiteral("mnuShortcuts"));
     mnuCreateShortcuts = action("mnuCreateShortcuts", "Create Shortcuts");
     mnuRemoveShortcuts = action("mnuRemoveShortcuts", "Remove Shortcuts");
+    mnuPassword = action("mnuPassword", "Database password…");
+    mnuRestore = action("mnuRestore", "Restore from backup…");
 
     Toolbar1 = new QToolBar(QStringLiteral("Main toolbar"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -110,6 +112,8 @@ void MDIForm1::layoutControls() {
     menuBar()->addMenu(mnuOptions);
     mnuOptions->addMenu(mnuShortcuts);
     mnuShortcuts->addActions({mnuCreateShortcuts, mnuRemoveShortcuts});
+    mnuOptions->addSeparator();
+    mnuOptions->addActions({mnuPassword, mnuRestore});
 
     addToolBar(Toolbar1);
     Toolbar1->addActions({tbUser, tbUserHome, tbReminder, tbSchedule, tbExit});
@@ -134,6 +138,9 @@ void MDIForm1::connectSignals() {
     connect(mnuContents, &QAction::triggered, this, &MDIForm1::showHelp);
     connect(mnuCreateShortcuts, &QAction::triggered, this, [this] { showShortcuts(false); });
     connect(mnuRemoveShortcuts, &QAction::triggered, this, [this] { showShortcuts(true); });
+    connect(mnuPassword, &QAction::triggered, this,
+            [this] { m_services.windows.open(screen::Password, this); });
+    connect(mnuRestore, &QAction::triggered, this, &MDIForm1::restoreAsked);
     show(tbUser, screen::UserSelect);
     show(tbUserHome, screen::UserHome);
     show(tbReminder, screen::Reminder);
@@ -194,6 +201,18 @@ void MDIForm1::setUserChosen(bool chosen) {
 void MDIForm1::exitAsked() {
     if (m_services.prompt.question("Are you sure you want to quit?", "Ostrel"))
         emit exitRequested();
+}
+
+void MDIForm1::restoreAsked() {
+    if (m_services.windows.open(screen::Restore, this))
+        databaseReplaced();
+}
+
+void MDIForm1::databaseReplaced() {
+    // What the screens showed and the chosen user belong to the file that went.
+    m_services.state.CurrentUserNo = 0;
+    setUserChosen(false);
+    ShowOnly(screen::UserSelect);
 }
 
 void MDIForm1::yieldMenuLetters(QWidget* front) {

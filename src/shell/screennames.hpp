@@ -18,4 +18,8 @@ inline constexpr char DailySchedule[] = "frmdailyschedule";
 inline constexpr char LateTasks[] = "frmlatetask";
 inline constexpr char Alert[] = "frmrem";
 
+// Windows of the Options menu, over whatever is shown.
+inline constexpr char Password[] = "frmpassword";
+inline constexpr char Restore[] = "frmrestore";
+
 } // namespace ostrel::screen
