@@ -311,25 +311,23 @@ FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const 
         for (int day = 1; day <= 7; ++day)
             if (entry.days[static_cast<std::size_t>(day - 1)])
                 ticked.push_back(day);
-        for (auto day = ticked.begin(); day != ticked.end(); ++day) {
-            try {
-                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, *day, check.start, check.end, names);
+        // A conflict on one day leaves the other days to be stored, but a
+        // failure of the engine stores none of them and is told once, naming
+        // the days; with nothing stored the screen stays ready to try again.
+        try {
+            Transaction tx = db.transaction();
+            for (const int day : ticked) {
+                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
                 if (add.stored)
                     result.stored.push_back(add.stored);
                 if (add.notice)
                     result.notices.push_back(*add.notice);
-            } catch (const DbError& error) {
-                if (!error.isTemporary()) {
-                    result.notices.push_back(NotStoredOnDays({*day}, names, error));
-                    continue;
-                }
-                // A busy or full database would keep every later day waiting
-                // and refuse it the same way: they are left, and told once.
-                // With nothing stored the screen stays as it is, ready to try again.
-                result.notices.push_back(NotStoredOnDays(std::vector<int>(day, ticked.end()), names, error));
-                result.refresh = !result.stored.empty();
-                break;
             }
+            tx.commit();
+        } catch (const DbError& error) {
+            result.stored.clear();
+            result.notices = {NotStoredOnDays(ticked, names, error)};
+            result.refresh = false;
         }
         return result;
     }

@@ -412,11 +412,15 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
     struct Case {
         std::string name;
         bool busy; // another program holds the write lock; else the engine refuses Tuesdays
+        // A weekly entry is one write: whatever the engine refuses, no day is stored.
         std::vector<test::Row> storedDays;
         std::string notice;
     };
     const Case cases[] = {
-        {"one day refused", false, {{"2"}, {"4"}}, "The time frame for Dienstag was not stored.\r\nboom"},
+        {"one day refused",
+         false,
+         {},
+         "The time frames for Montag, Dienstag and Mittwoch were not stored.\r\nboom"},
         {"busy database",
          true,
          {},
@@ -443,7 +447,7 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
         ASSERT_EQ(result.notices.size(), 1u);
         EXPECT_EQ(result.notices[0].text, c.notice);
         EXPECT_EQ(result.notices[0].icon, PromptIcon::Error);
-        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY rowid"), c.storedDays);
+        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY day"), c.storedDays);
         EXPECT_FALSE(db.inTransaction());
     }
 }
