@@ -451,6 +451,12 @@ void Database::checkVersionAndPassword(const std::string& password) {
         throw OpenError(OpenError::Problem::WrongPassword,
                         "Ostrel cannot open the database " + m_file.string() +
                             ": wrong database password.\nOstrel has not changed it.");
+    if (version < SchemaVersion) {
+        Transaction tx = transaction();
+        MigrateSchema(*this, static_cast<int>(version));
+        exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+        tx.commit();
+    }
 }
 
 std::string Database::quickCheck() {
@@ -557,13 +563,6 @@ void Database::copyWithLock(const std::filesystem::path& source, const std::file
         journal += "-journal";
         std::filesystem::remove(journal, ignored);
         throw;
-    }
-    lock.reset();
-    if (version < SchemaVersion) {
-        Transaction tx = transaction();
-        MigrateSchema(*this, static_cast<int>(version));
-        exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
-        tx.commit();
     }
 }
 
