@@ -113,11 +113,4 @@ std::optional<Notice> PrintDailyReport(Database& db, int userNo, const std::stri
     return notice;
 }
 
-Notice ReportNotOpened(const std::filesystem::path& file) {
-    return NoticeFor(DailyField::Command1,
-                     "The report was written to " + file.string() +
-                         ", but no program could be found to open it.",
-                     PromptIcon::Warning);
-}
-
 } // namespace ostrel

@@ -286,7 +286,9 @@ void frmlatetask::print() {
         m_services.prompt.show(*notice);
         return;
     }
-    m_services.launcher.openFile(folder / ReportFileName);
+    const std::filesystem::path page = folder / ReportFileName;
+    if (!m_services.launcher.openFile(page))
+        m_services.prompt.show(ReportNotOpened(page));
 }
 
 bool frmlatetask::eventFilter(QObject* watched, QEvent* event) {
