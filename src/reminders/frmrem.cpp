@@ -134,10 +134,9 @@ void frmrem::load() {
     m_entries = 0;
 }
 
-void frmrem::addReminders(const std::vector<DueReminder>& due) {
-    const std::string today = m_services.clock.today();
-    const int weekday = WeekdayNumber(today);
-    txtdate->setText(QString::fromStdString(today));
+void frmrem::addReminders(const std::string& day, const std::vector<DueReminder>& due) {
+    const int weekday = WeekdayNumber(day);
+    txtdate->setText(QString::fromStdString(day));
     txtday->setText(weekday >= 1
                         ? QString::fromStdString(LocaleWeekdayNames()[static_cast<std::size_t>(weekday - 1)])
                         : QString());

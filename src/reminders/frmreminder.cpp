@@ -577,8 +577,9 @@ void frmReminder::deleteReminder() {
 void frmReminder::setAgain(const std::string& reminder, const std::string& notes) {
     txtreminder->setPlainText(qs(reminder));
     txtnote->setPlainText(qs(notes));
-    MaskEdBox4->setDate(QDate::fromString(qs(m_services.clock.today()), DateFormat));
-    const TimeEntry time = TimeEntryFor(m_services.clock.now());
+    const Moment now = m_services.clock.moment();
+    MaskEdBox4->setDate(QDate::fromString(qs(now.date), DateFormat));
+    const TimeEntry time = TimeEntryFor(now.time);
     MaskEdBox3->setText(qs(time.timeBox));
     cmbReminderAMPM->setCurrentIndex(cmbReminderAMPM->findText(qs(time.ampm)));
     txtreminder->setFocus();

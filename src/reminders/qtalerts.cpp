@@ -40,8 +40,8 @@ void ReminderAlerts::scheduleNext() {
 void ReminderAlerts::check() {
     // Before the database is opened nobody can be chosen.
     const int userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
-    const std::optional<MinuteSpan> span =
-        m_schedule.pending(userNo, m_services.clock.today(), m_services.clock.now());
+    const Moment now = m_services.clock.moment();
+    const std::optional<MinuteSpan> span = m_schedule.pending(userNo, now.date, now.time);
     if (span) {
         std::vector<DueReminder> due;
         try {
@@ -55,22 +55,22 @@ void ReminderAlerts::check() {
                 throw;
         }
         if (!due.empty())
-            raiseReminders(due);
+            raiseReminders(span->day, due);
     }
     scheduleNext();
 }
 
-void ReminderAlerts::raiseReminders(const std::vector<DueReminder>& due) {
+void ReminderAlerts::raiseReminders(const std::string& day, const std::vector<DueReminder>& due) {
     if (m_window.isNull()) {
         m_services.windows.open(screen::Alert, m_holder.get());
         m_window = m_holder->findChild<frmrem*>(QStringLiteral("frmrem"));
         if (m_window.isNull())
             return;
         connect(m_window, &frmrem::remindLater, this, &ReminderAlerts::setAgain);
-        m_window->addReminders(due);
+        m_window->addReminders(day, due);
         placeAlert();
     } else {
-        m_window->addReminders(due);
+        m_window->addReminders(day, due);
         m_window->raise();
     }
     QApplication::alert(m_window);

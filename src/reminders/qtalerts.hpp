@@ -45,7 +45,7 @@ public:
 
 private:
     void scheduleNext();
-    void raiseReminders(const std::vector<DueReminder>& due);
+    void raiseReminders(const std::string& day, const std::vector<DueReminder>& due);
     void placeAlert();
     void notify(const std::vector<DueReminder>& due);
     void setAgain(const std::string& reminder, const std::string& notes);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -65,13 +66,11 @@ bool QtLauncher::startDetached(const std::string& program, const std::vector<std
     return QProcess::startDetached(q(program), args);
 }
 
-std::string SystemClock::today() const {
-    return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
-}
-
-ClockTime SystemClock::now() const {
-    QTime time = QTime::currentTime();
-    return {time.hour(), time.minute(), time.second()};
+Moment SystemClock::moment() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime time = now.time();
+    return {now.date().toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
+            {time.hour(), time.minute(), time.second()}};
 }
 
 QString DefaultSettingsFile() {

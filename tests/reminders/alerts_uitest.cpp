@@ -129,6 +129,20 @@ private slots:
         QCOMPARE(env.box("txttime"), QString("09:35 AM"));
     }
 
+    void aCheckAtMidnightTakesDateAndTimeFromOneMoment() {
+        Env env;
+        env.seed.singleReminder(1, "Last call", "2026/12/15", "11:59 PM");
+        env.seed.singleReminder(1, "Breakfast", "2026/12/16", "08:00 AM");
+        env.checkAt(23, 58, 30);
+        // The clock moves on by a second with every reading: the check begins
+        // at 23:59:59 and reads past midnight.
+        env.clock.time = ClockTime{23, 59, 59};
+        env.clock.step = 1;
+        env.alerts.check();
+        QCOMPARE(env.listed(), QStringList{"Last call"});
+        QCOMPARE(env.box("txtdate"), QString("2026/12/15"));
+    }
+
     void nothingWithoutAUserOrForAnotherUser() {
         Env env;
         env.seed.singleReminder(2, "Bob's", "2026/12/15", "09:30 AM");
