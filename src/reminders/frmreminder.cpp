@@ -507,6 +507,8 @@ void frmReminder::addReminder() {
     Emptyfields();
     listRefresh();
     txtreminder->setFocus();
+    if (result.stored > 0 && m_services.reminderWatch != nullptr)
+        m_services.reminderWatch->remindersStored();
 }
 
 void frmReminder::tell(const Notice& notice) {

@@ -25,9 +25,13 @@ ReminderAlerts::ReminderAlerts(Services& services, frmMenu* trayHost, QObject* p
     connect(m_timer, &QTimer::timeout, this, &ReminderAlerts::check);
     if (m_trayHost != nullptr)
         connect(m_trayHost->trayIcon(), &QSystemTrayIcon::messageClicked, this, &ReminderAlerts::showAlert);
+    m_services.reminderWatch = this;
 }
 
-ReminderAlerts::~ReminderAlerts() = default;
+ReminderAlerts::~ReminderAlerts() {
+    if (m_services.reminderWatch == this)
+        m_services.reminderWatch = nullptr;
+}
 
 void ReminderAlerts::start() {
     scheduleNext();
@@ -38,26 +42,37 @@ void ReminderAlerts::scheduleNext() {
 }
 
 void ReminderAlerts::check() {
+    look(false);
+    scheduleNext();
+}
+
+void ReminderAlerts::remindersStored() {
+    look(true);
+}
+
+void ReminderAlerts::look(bool stored) {
     // Before the database is opened nobody can be chosen.
     const int userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
     const Moment now = m_services.clock.moment();
-    const std::optional<MinuteSpan> span = m_schedule.pending(userNo, now.date, now.time);
-    if (span) {
-        std::vector<DueReminder> due;
-        try {
-            due = DueRemindersBetween(m_services.db(), userNo, span->day, span->first, span->last);
-            m_schedule.covered(*span);
-        } catch (const DbError& error) {
-            // Busy or full for a moment: the span stays uncovered and the next
-            // minute's check looks at it again. Anything else goes to the
-            // application's guard.
-            if (!error.isTemporary())
-                throw;
-        }
-        if (!due.empty())
-            raiseReminders(span->day, due);
+    std::optional<MinuteSpan> span = m_schedule.pending(userNo, now.date, now.time);
+    if (!span && stored)
+        span = m_schedule.recheck(userNo, now.date, now.time);
+    if (!span)
+        return;
+    std::vector<DueReminder> due;
+    try {
+        due = DueRemindersBetween(m_services.db(), userNo, span->day, span->first, span->last);
+        m_schedule.covered(*span);
+        due = m_schedule.fresh(*span, std::move(due));
+    } catch (const DbError& error) {
+        // Busy or full for a moment: the span stays uncovered and the next
+        // minute's check looks at it again. Anything else goes to the
+        // application's guard.
+        if (!error.isTemporary())
+            throw;
     }
-    scheduleNext();
+    if (!due.empty())
+        raiseReminders(span->day, due);
 }
 
 void ReminderAlerts::raiseReminders(const std::string& day, const std::vector<DueReminder>& due) {

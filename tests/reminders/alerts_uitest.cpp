@@ -1,4 +1,5 @@
 #include "reminders/frmrem.hpp"
+#include "reminders/frmreminder.hpp"
 #include "reminders/qtalerts.hpp"
 #include "shell/qtweekdays.hpp"
 #include "support/program.hpp"
@@ -178,6 +179,34 @@ private slots:
         QCOMPARE(env.listed(), QStringList{"Dentist"});
     }
 
+    void aReminderStoredInItsOwnMinuteIsRaisedAtOnce() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        env.checkAt(9, 30);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+        frmReminder screen(env.services, env.navigator);
+        auto add = [&](const char* text, const char* time) {
+            child<QPlainTextEdit>(screen, "txtreminder")->setPlainText(text);
+            child<QLineEdit>(screen, "MaskEdBox3")->setText(time);
+            auto* half = child<QComboBox>(screen, "cmbReminderAMPM");
+            half->setCurrentIndex(half->findText("AM"));
+            child<QPushButton>(screen, "CmdOK")->click();
+        };
+        // Added at 09:30:40 for 09:30, after that minute's check.
+        env.clock.time = ClockTime{9, 30, 40};
+        add("Call back", "09:30");
+        QCOMPARE(env.listed(), (QStringList{"Dentist", "Call back"}));
+        // Each is raised once: another add for the minute, and the next check, raise no one twice.
+        add("Water the plants", "09:30");
+        env.checkAt(9, 31);
+        QCOMPARE(env.listed(), (QStringList{"Dentist", "Call back", "Water the plants"}));
+        // One for a later minute waits for it.
+        add("Lunch", "09:33");
+        QCOMPARE(env.listed().size(), 3);
+        env.checkAt(9, 33);
+        QCOMPARE(env.listed().last(), QString("Lunch"));
+    }
+
     void gridKeepsFiveRowsAndGrowsPastThem() {
         Env env;
         env.seed.singleReminder(1, "R1", "2026/12/15", "09:30 AM");
@@ -229,6 +258,10 @@ private slots:
         QCOMPARE(child<QComboBox>(screen, "cmbReminderAMPM")->currentText(), QString("PM"));
         // Nothing is stored until the user confirms the new time.
         QCOMPARE(test::countRows(p.db(), "remindersingle"), 1);
+        // Confirmed as it stands, for the present minute, it comes back at once.
+        child<QPushButton>(screen, "CmdOK")->click();
+        QCOMPARE(test::countRows(p.db(), "remindersingle"), 2);
+        QCOMPARE(listed(alerts.alertWindow()), QStringList{"Pills"});
     }
 
     void alertStaysWhileTheMainWindowIsHidden() {
