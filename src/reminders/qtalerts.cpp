@@ -86,7 +86,8 @@ void ReminderAlerts::raiseReminders(const std::string& day, const std::vector<Du
         placeAlert();
     } else {
         m_window->addReminders(day, due);
-        m_window->raise();
+        // Minimised or hidden, it would keep the new reminders out of sight.
+        showAlert();
     }
     QApplication::alert(m_window);
     notify(due);

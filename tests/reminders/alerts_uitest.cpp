@@ -46,6 +46,15 @@ QStringList listed(frmrem* window, int column = 0) {
     return texts;
 }
 
+// The time shown beside each row of the alert's grid.
+QStringList rowTimes(frmrem* window) {
+    QStringList times;
+    auto* grid = child<QTableWidget>(window, "MSFlexGrid1");
+    for (int row = 0; row < grid->rowCount(); ++row)
+        times << grid->model()->headerData(row, Qt::Vertical).toString();
+    return times;
+}
+
 // Ann and Bob, on Tuesday 2026/12/15 with Ann chosen, and the minute check over them.
 struct Env : test::ScreenEnv {
     test::Seed seed{db()};
@@ -114,6 +123,24 @@ private slots:
         child<QPushButton>(window, "CmdOK")->click();
         QTRY_VERIFY(env.alerts.alertWindow() == nullptr);
         QCOMPARE(openAlerts(), 0);
+    }
+
+    void aMinimisedAlertComesBackWithEachReminderAtItsTime() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        env.seed.weeklyReminder(1, "Stand-up", "3", "09:31 AM"); // Tuesday
+        env.checkAt(9, 30);
+        frmrem* window = env.alerts.alertWindow();
+        QVERIFY(window != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        env.checkAt(9, 31);
+        QCOMPARE(env.alerts.alertWindow(), window);
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(env.listed(), (QStringList{"Dentist", "Stand-up"}));
+        QCOMPARE(rowTimes(window), (QStringList{"09:30 AM", "09:31 AM", "", "", ""}));
     }
 
     void minutesMissedTheSameDayAreRaisedLate() {
