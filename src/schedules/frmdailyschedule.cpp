@@ -75,8 +75,6 @@ frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
 }
 
 void frmdailyschedule::buildControls() {
-    setModal(true);
-
     Label1 = makeHeading(this, "Label1", QStringLiteral("DAILY SCHEDULE"), QColor(0, 0, 192));
 
     Label2 = makeControl<QLabel>(this, "Label2", {.caption = QStringLiteral("Date :")});

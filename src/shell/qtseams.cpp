@@ -37,16 +37,25 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Modal to the window it is shown over, so that the alert window stays
+// usable; without one, to the whole program.
+void keepAlertUsable(QMessageBox& box) {
+    if (box.parentWidget() != nullptr)
+        box.setWindowModality(Qt::WindowModal);
+}
+
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
     QMessageBox box(boxIcon(icon), q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+    keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

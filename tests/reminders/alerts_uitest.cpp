@@ -1,7 +1,9 @@
 #include "reminders/frmrem.hpp"
 #include "reminders/frmreminder.hpp"
 #include "reminders/qtalerts.hpp"
+#include "shell/qtseams.hpp"
 #include "shell/qtweekdays.hpp"
+#include "shell/screennames.hpp"
 #include "support/program.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -289,6 +292,59 @@ private slots:
         child<QPushButton>(screen, "CmdOK")->click();
         QCOMPARE(test::countRows(p.db(), "remindersingle"), 2);
         QCOMPARE(listed(alerts.alertWindow()), QStringList{"Pills"});
+    }
+
+    void anAlertIsAnsweredWhileTheProgramWaitsOnAnotherWindow() {
+        test::Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        const int ann = p.services().state.CurrentUserNo;
+        test::Seed seed(p.db());
+        seed.singleReminder(ann, "Dentist", "2026/12/15", "09:30 AM");
+        seed.singleReminder(ann, "Call back", "2026/12/15", "09:31 AM");
+        ReminderAlerts alerts(p.services(), &p.menu());
+        // The alert that falls due at that minute takes a click on its OK.
+        auto answerAlert = [&](int minute) {
+            p.clock.time = ClockTime{9, minute, 0};
+            alerts.check();
+            frmrem* alert = alerts.alertWindow();
+            QVERIFY(alert != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(alert));
+            // Through the window, as the desktop delivers a click, so that a
+            // window blocked by another's modality does not get it.
+            auto* ok = child<QPushButton>(alert, "CmdOK");
+            QTest::mouseClick(alert->windowHandle(), Qt::LeftButton, {},
+                              ok->mapTo(alert, ok->rect().center()));
+            QTRY_VERIFY(alerts.alertWindow() == nullptr);
+        };
+
+        // The late tasks, modal over the main window.
+        bool answered = false;
+        auto late = test::answerModal<QDialog>(screen::LateTasks, [&](QDialog& window) {
+            QVERIFY(window.isModal());
+            answerAlert(30);
+            answered = alerts.alertWindow() == nullptr;
+        });
+        child<QPushButton>(main->openScreen(QStringLiteral("frmuserhome")), "cmdlatetask")->click();
+        QVERIFY(late->answered());
+        QVERIFY(answered);
+
+        // A message box of the program's own, over the main window.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        answered = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && qobject_cast<QMessageBox*>(window) != nullptr)
+                    box = qobject_cast<QMessageBox*>(window);
+            QVERIFY(box != nullptr);
+            answerAlert(31);
+            answered = alerts.alertWindow() == nullptr;
+            box->close();
+        });
+        QtPrompt().message("Stored.", PromptIcon::Information, "Ostrel");
+        QVERIFY(answered);
     }
 
     void alertStaysWhileTheMainWindowIsHidden() {
