@@ -109,4 +109,10 @@ std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const
     return std::nullopt;
 }
 
+Notice ReportNotOpened(const std::filesystem::path& file) {
+    return Notice{"The report was written to " + file.string() +
+                      ", but no program could be found to open it.",
+                  PromptIcon::Warning};
+}
+
 } // namespace ostrel
