@@ -4,6 +4,17 @@
 include_guard(GLOBAL)
 cmake_policy(VERSION 3.25)
 
+# The menu entries and the log must name absolute paths. CMake copies the files of a relative prefix
+# below the current folder (which a script sees as CMAKE_CURRENT_SOURCE_DIR), so the same folder
+# goes in front of it here; the prefix "/" arrives as "".
+macro(ostrel_absolute_prefix)
+    if(NOT CMAKE_INSTALL_PREFIX STREQUAL "" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}")
+        get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE
+                               BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        message(STATUS "Installing below ${CMAKE_INSTALL_PREFIX}")
+    endif()
+endmacro()
+
 # Where a path below the prefix lands now: under DESTDIR when one is given.
 function(ostrel_staged out path)
     set(${out} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${path}" PARENT_SCOPE)

@@ -124,6 +124,29 @@ grep -qF "skipped \"$prefix/share/link/victim\"" "$tmp/work/uninstall.out" || fa
 [ "$(snapshot)" = "$before" ] || fail "something outside the prefix changed"
 rm -rf "$prefix"
 
+# A relative prefix is taken from the folder the install runs in: the menu entries and the log name
+# absolute paths, and Uninstall finds and removes the installation by them.
+mkdir -p "$tmp/work/here"
+(cd "$tmp/work/here" && install_into "rel/new pre")
+relative="$tmp/work/here/rel/new pre"
+relative_log="$relative/lib/ostrel/ST6UNST.LOG"
+[ -f "$relative_log" ] || fail "no install log under the relative prefix"
+grep -qxF "Exec=\"$relative/lib/ostrel/ostrel\"" "$relative/share/applications/ostrel.desktop" ||
+    fail "the menu entry of a relative prefix: $(grep Exec "$relative/share/applications/ostrel.desktop")"
+grep -qxF "Exec=\"$relative/lib/ostrel/Uninstall\"" "$relative/share/applications/ostrel-uninstall.desktop" ||
+    fail "the Uninstall entry of a relative prefix"
+grep -qvF "$relative/" "$relative_log" && fail "a log line not below the absolute prefix: $(grep -vF "$relative/" "$relative_log")"
+cp "$relative_log" "$tmp/work/relative.log"
+"$relative/lib/ostrel/Uninstall"
+wait_gone "$relative_log" || fail "Uninstall did not remove an installation with a relative prefix"
+for _ in $(seq 100); do
+    [ -z "$(find "$relative" -mindepth 1 -print -quit)" ] && break
+    sleep 0.1
+done
+while IFS= read -r line; do
+    [ -e "$line" ] || [ -L "$line" ] && fail "still there after Uninstall (relative prefix): $line"
+done <"$tmp/work/relative.log"
+
 # Without a remover beside it, Uninstall ends silently.
 bare="$tmp/work/no remover"
 mkdir -p "$bare"
