@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs Ostrel from the build tree into a temporary prefix whose name holds a blank, checks the
-# install log and the menu entries, removes the installation again through the installed Uninstall
-# program and checks that exactly the installation went away. Then: a log that points outside the
+# Installs Ostrel from the build tree into a temporary prefix whose name holds blanks and quotes,
+# checks the install log and the menu entries, removes the installation again through the installed
+# Uninstall program and checks that exactly the installation went away. Then: a log that points outside the
 # installation removes nothing there, Uninstall without a remover ends silently, and an install
 # staged with DESTDIR lands under DESTDIR with a log that names the paths of the target system.
 # Usage: install_test.sh BUILD_DIR
@@ -18,14 +18,14 @@ fail() {
 export HOME="$tmp/home"
 export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$XDG_DATA_HOME/Ostrel" "$XDG_CONFIG_HOME/Ostrel" "$XDG_CONFIG_HOME/autostart" "$HOME/Desktop" \
-    "$tmp/outside" "$tmp/work" "$tmp/root/pre fix"
+    "$tmp/outside" "$tmp/work" "$tmp/root/pre \"fix\" '1'"
 echo plans >"$XDG_DATA_HOME/Ostrel/kelvane.mdb"
 printf '[Data]\n' >"$XDG_CONFIG_HOME/Ostrel/Ostrel.conf"
 printf '[Desktop Entry]\nType=Application\nName=Ostrel\nExec=ostrel\n' >"$HOME/Desktop/Ostrel.desktop"
 cp "$HOME/Desktop/Ostrel.desktop" "$XDG_CONFIG_HOME/autostart/Ostrel.desktop"
 echo keep >"$tmp/outside/victim"
 
-prefix="$tmp/root/pre fix"
+prefix="$tmp/root/pre \"fix\" '1'"
 folder="$prefix/lib/ostrel"
 log="$folder/ST6UNST.LOG"
 
@@ -81,8 +81,11 @@ diff <(sort "$tmp/work/installed.log") <(sort "$log") || fail "a second install 
 # The menu entries are valid and start the installed programs.
 entries="$prefix/share/applications"
 desktop-file-validate "$entries/ostrel.desktop" "$entries/ostrel-uninstall.desktop" || fail "desktop-file-validate"
-grep -qxF "Exec=\"$folder/ostrel\"" "$entries/ostrel.desktop" || fail "Ostrel's menu entry starts something else"
-grep -qxF "Exec=\"$folder/Uninstall\"" "$entries/ostrel-uninstall.desktop" || fail "the Uninstall entry starts something else"
+# Inside the entry's quotes a quote is written \", and the backslash itself doubled.
+exec_folder="$tmp/root/pre \\\\\"fix\\\\\" '1'/lib/ostrel"
+grep -qxF "Exec=\"$exec_folder/ostrel\"" "$entries/ostrel.desktop" || fail "Ostrel's menu entry starts something else"
+grep -qxF "Exec=\"$exec_folder/Uninstall\"" "$entries/ostrel-uninstall.desktop" ||
+    fail "the Uninstall entry starts something else"
 grep -qxF "Name=Uninstall Ostrel" "$entries/ostrel-uninstall.desktop" || fail "the Uninstall entry's name"
 for entry in ostrel.desktop ostrel-uninstall.desktop; do
     grep -qxF "Icon=ostrel" "$entries/$entry" || fail "$entry names no icon"
