@@ -18,8 +18,9 @@ namespace {
 using test::Seed;
 
 const std::string Shed = "Gartenhäuschen, Ölfarbe";
-// Longer than a folded line, so a fold may fall inside a character.
-const std::string Paint = "Café für Zoë: Dächer, Türen und Fenster streichen — zweiter Anstrich ☕";
+// Within a task name's 45 characters but longer than a folded line, so a fold
+// may fall inside a character.
+const std::string Paint = "Café für Zoë: Dächer — Türen ☕☕☕☕☕☕☕☕☕☕☕☕☕";
 
 // What one event says, in one line: start (with its zone), length, category,
 // repetition and alarm.
