@@ -144,9 +144,12 @@ TEST_F(TaskTreeTest, ADamagedTreeIsReportedEveryWalkEndsAndDeletingTheBadTaskRep
          },
          600},
         // What a wrapped key number leaves: many rows under a number that is
-        // also their own, which a walk without a guard follows forever.
+        // also their own, which a walk without a guard follows forever. The
+        // key index refuses that, so the damage takes it away first (put back
+        // with the rollback), as a database changed by other means may have.
         {"a number stored again under itself",
          [&] {
+             db.exec("DROP INDEX task_key");
              for (int copy = 0; copy < 12; ++copy)
                  insert(build, build);
          },
