@@ -32,15 +32,15 @@ void checkClock(const std::string& text) {
     FUZZ_CHECK(HasMaskBlank(text) == (text.find('_') != std::string::npos));
 }
 
-// "h:m" with m from 0 to 59 and an hour far from where LeadingNumber gives up.
+// "h:m" as DurationAdd writes it, with m from 0 to 59 and an hour of at most 17 digits, so that the
+// sum and difference of two of them read back whole (LeadingNumber gives 0 beyond 18 digits).
 bool plainDuration(const std::string& text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos)
         return false;
-    const long long hours = LeadingNumber(text.substr(0, colon));
+    const std::string hours = text.substr(0, colon);
     const long long minutes = LeadingNumber(text.substr(colon + 1));
-    return minutes >= 0 && minutes <= 59 && hours > -100'000'000'000'000'000LL &&
-           hours < 100'000'000'000'000'000LL;
+    return minutes >= 0 && minutes <= 59 && hours.size() - (hours.starts_with('-') ? 1 : 0) <= 17;
 }
 
 } // namespace
