@@ -38,12 +38,22 @@ function(ostrel_unescape out text)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# A path as a line of the log: a backslash, a line end and a carriage return in it are written \\, \n
+# and \r, so that every path is one line.
+function(ostrel_log_line out path)
+    string(REPLACE "\\" "\\\\" path "${path}")
+    string(REPLACE "\n" "\\n" path "${path}")
+    string(REPLACE "\r" "\\r" path "${path}")
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 # Remembers which of these folders (and the folders above them, up to the prefix) do not exist yet:
 # those are the ones the install makes and the remover may take away again. So is the prefix itself.
 function(ostrel_note_new_folders)
     set(new ${OSTREL_NEW_FOLDERS})
     set(new_prefix ${OSTREL_NEW_PREFIX})
-    ostrel_escape(prefix "${CMAKE_INSTALL_PREFIX}")
+    ostrel_log_line(prefix "${CMAKE_INSTALL_PREFIX}")
+    ostrel_escape(prefix "${prefix}")
     # Installing again over an installation: the folders the first install made are still ours.
     ostrel_staged(old_log "lib/ostrel/ST6UNST.LOG")
     if(EXISTS "${old_log}")
@@ -95,6 +105,9 @@ function(ostrel_menu_entry template name program)
         string(REPLACE "${special}" "\\${special}" exec "${exec}")
     endforeach()
     string(REPLACE "\\" "\\\\" exec "${exec}")
+    string(REPLACE "\n" "\\n" exec "${exec}")
+    string(REPLACE "\r" "\\r" exec "${exec}")
+    string(REPLACE "\t" "\\t" exec "${exec}")
     string(REPLACE "%" "%%" exec "${exec}")
     set(OSTREL_EXEC "\"${exec}\"")
     ostrel_staged(target "share/applications/${name}")
@@ -143,7 +156,7 @@ function(ostrel_installed_paths out)
 endfunction()
 
 # ST6UNST.LOG in the program folder: every installed path as it is on the target system (without
-# DESTDIR), one a line: the log itself first (the remover learns the prefix from it before it removes
+# DESTDIR), one a line (see ostrel_log_line): the log itself first (the remover learns the prefix from it before it removes
 # anything), the files, then the folders the install made, deepest first, and last the prefix when the
 # install made it.
 function(ostrel_install_log)
@@ -175,9 +188,13 @@ function(ostrel_install_log)
     if(OSTREL_NEW_PREFIX)
         list(APPEND lines "${prefix}")
     endif()
-    list(JOIN lines "\n" text)
-    ostrel_unescape(text "${text}")
-    file(WRITE "${log}" "${text}\n")
+    set(text "")
+    foreach(line IN LISTS lines)
+        ostrel_unescape(line "${line}")
+        ostrel_log_line(line "${line}")
+        string(APPEND text "${line}\n")
+    endforeach()
+    file(WRITE "${log}" "${text}")
     ostrel_record("${log}")
     set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()

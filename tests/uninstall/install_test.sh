@@ -157,6 +157,19 @@ cp "$build/Uninstall" "$bare/"
 "$bare/Uninstall" >"$tmp/work/bare.out" 2>&1 || fail "Uninstall without a remover ended with an error"
 [ -s "$tmp/work/bare.out" ] && fail "Uninstall without a remover said something"
 
+# A prefix with a line end in its name: the menu entries write it \n, the log too, and Uninstall
+# still takes everything away.
+newline="$tmp/work/new
+line"
+install_into "$newline"
+desktop-file-validate "$newline/share/applications/"*.desktop || fail "desktop-file-validate (line end)"
+grep -qxF "Exec=\"$tmp/work/new\\nline/lib/ostrel/ostrel\"" "$newline/share/applications/ostrel.desktop" ||
+    fail "the menu entry of a prefix with a line end"
+[ "$(head -n 1 "$newline/lib/ostrel/ST6UNST.LOG")" = "$tmp/work/new\\nline/lib/ostrel/ST6UNST.LOG" ] ||
+    fail "the log of a prefix with a line end"
+"$newline/lib/ostrel/Uninstall"
+wait_gone "$newline" || fail "Uninstall left an installation whose prefix has a line end"
+
 # Staged with DESTDIR: the files land under DESTDIR, nothing at the target; the log and the menu entries
 # name the target's paths; the remover run on the staged log removes nothing.
 # A target folder with characters that menu entries must escape.

@@ -105,6 +105,7 @@ TEST_F(Removal, NeverReachesOutsideTheInstallation) {
              {at("lib//ostrel/ostrel"), "not a plain path"},
              {prefix.string() + "x/lib", "outside the installation folder"},
              {std::string(5000, 'x'), "longer than any path"},
+             {at("lib/ostrel/a\\qb"), "an escape other than"},
          }) {
         SCOPED_TRACE(c.line.substr(0, 100));
         problems.str("");
@@ -189,6 +190,25 @@ TEST_F(Removal, ReadsAHugeLogInLittleMemory) {
     ASSERT_TRUE(rise.has_value()) << "the removal failed in the child";
     EXPECT_LT(*rise, 16 * 1024) << *rise << " KiB";
     EXPECT_TRUE(fs::is_empty(prefix));
+}
+
+TEST_F(Removal, ReadsTheEscapedPathsOfAnyFolderName) {
+    const fs::path odd = dir / "odd\nname\\ \"x\"\r";
+    fs::create_directories(odd / "lib/ostrel");
+    std::ofstream(odd / "lib/ostrel/ostrel") << "program";
+    // One path a line: a backslash, a line end and a carriage return are written \\, \n and \r.
+    auto line = [](const fs::path& path) {
+        std::string out;
+        for (char c : path.string())
+            out += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+        return out + "\n";
+    };
+    std::ofstream(odd / "lib/ostrel/ST6UNST.LOG")
+        << line(odd / "lib/ostrel/ST6UNST.LOG") << line(odd / "lib/ostrel/ostrel") << line(odd / "lib/ostrel")
+        << line(odd / "lib") << line(odd);
+    EXPECT_EQ(remover::RemoveInstallation((odd / "lib/ostrel/ST6UNST.LOG").string(), {}, problems), 0);
+    EXPECT_EQ(problems.str(), "");
+    EXPECT_FALSE(present(odd));
 }
 
 TEST_F(Removal, RemovesALinkItselfNotWhatItPointsTo) {

@@ -118,6 +118,31 @@ private:
     std::size_t m_size = 0;
 };
 
+// The log writes a backslash, a line end and a carriage return in a path as \\, \n and \r, so that
+// every path is one line. False for any other escape.
+bool unescapeLine(std::string& text) {
+    if (text.find('\\') == std::string::npos)
+        return true;
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            plain += text[i];
+            continue;
+        }
+        const char next = ++i < text.size() ? text[i] : '\0';
+        if (next == '\\')
+            plain += '\\';
+        else if (next == 'n')
+            plain += '\n';
+        else if (next == 'r')
+            plain += '\r';
+        else
+            return false;
+    }
+    text = std::move(plain);
+    return true;
+}
+
 // A log line below the installation folder, split into its parts. The parts are kept between lines
 // so that reading the next one allocates nothing new.
 struct Line {
@@ -185,8 +210,8 @@ public:
         std::string text;
         const std::string tail = LogInPrefix;
         struct stat st {};
-        if (reader.next(text) != LineReader::Line || text.size() < tail.size() || text.front() != '/' ||
-            text.compare(text.size() - tail.size(), tail.size(), tail) != 0 ||
+        if (reader.next(text) != LineReader::Line || !unescapeLine(text) || text.size() < tail.size() ||
+            text.front() != '/' || text.compare(text.size() - tail.size(), tail.size(), tail) != 0 ||
             ::stat(text.c_str(), &st) != 0 || identityOf(st) != m_log)
             return fail("the log " + logPath + " does not begin with its own path; nothing was removed");
         m_prefix = text.substr(0, text.size() - tail.size());
@@ -219,6 +244,10 @@ public:
             }
             if (text.empty())
                 continue;
+            if (!unescapeLine(text)) {
+                skip(text, "an escape other than \\\\, \\n or \\r");
+                continue;
+            }
             // The installation folder itself: the install made it, and it goes when it is empty.
             if (text == m_prefix) {
                 prefixListed = true;

@@ -20,9 +20,10 @@ std::vector<std::string> UserFolders(const std::function<const char*(const char*
 // them, then the listed folders that are empty by then (deepest first), and at the very end the
 // installation folder when the log lists it and it is empty. The log's first line must be the log's
 // own path; the text in front of LogInPrefix on it is the installation folder the log was written for.
-// The log is read once, line by line. A line is skipped, with a reason written to `problems`, when it
-// lies outside that folder, has an empty, "." or ".." part, is longer than any path, leads through a
-// symbolic link or reaches into one of `userFolders`. Symbolic links are removed themselves, never
+// The log is read once, line by line; a backslash, a line end and a carriage return in a path are
+// written \\, \n and \r. A line is skipped, with a reason written to `problems`, when it lies outside
+// that folder, has another escape, an empty, "." or ".." part, is longer than any path, leads through
+// a symbolic link or reaches into one of `userFolders`. Symbolic links are removed themselves, never
 // followed. Lines already gone are no problem. Returns how many lines were skipped or could not be
 // removed.
 int RemoveInstallation(const std::string& logPath, const std::vector<std::string>& userFolders,
