@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -145,6 +146,11 @@ public:
 
     int changes() const;
 
+    // Calls onStatement with the text of every statement as it starts to run,
+    // its parameters written in as literals; an empty function stops it. For
+    // finding out which statements a routine runs (the benchmarks replay them).
+    void traceStatements(std::function<void(const std::string&)> onStatement);
+
 private:
     friend class Transaction;
     void createSchema(const std::string& password);
@@ -153,6 +159,7 @@ private:
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
+    std::function<void(const std::string&)> m_trace;
 };
 
 } // namespace ostrel
