@@ -312,6 +312,16 @@ void Database::checkVersionAndPassword(const std::string& password) {
         if (crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) != 0)
             throw DbError("wrong database password for " + m_file.string());
     }
+    if (version < SchemaVersion)
+        upgradeFrom(static_cast<int>(version));
+}
+
+void Database::upgradeFrom(int version) {
+    Transaction tx = transaction();
+    for (int step = version; step < SchemaVersion; ++step)
+        exec(UpgradeSql(step));
+    exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+    tx.commit();
 }
 
 } // namespace ostrel

@@ -100,7 +100,7 @@ private:
 
 class Database {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Opens the database file, creating it (mode 0600) with the whole schema
     // when it does not exist. With a non-empty password a new file is locked
@@ -155,6 +155,7 @@ private:
     friend class Transaction;
     void createSchema(const std::string& password);
     void checkVersionAndPassword(const std::string& password);
+    void upgradeFrom(int version);
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;

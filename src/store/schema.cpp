@@ -45,6 +45,7 @@ CREATE INDEX projects_user ON projects (userno, projectno);
 CREATE INDEX activity_user ON activity (userno, activityno);
 CREATE INDEX colorinfo_user ON colorinfo (userno, projectno, activityno);
 CREATE INDEX task_project ON task (projectno, userno);
+CREATE INDEX task_number ON task (taskno);
 CREATE INDEX task_user ON task (userno);
 CREATE INDEX timeframeweek_user ON timeframeweek (userno, day);
 CREATE INDEX timeframesingle_user ON timeframesingle (userno, Tdate);
@@ -55,6 +56,16 @@ CREATE INDEX remindermonth_user ON remindermonth (userno, rday);
 CREATE INDEX reminderannual_user ON reminderannual (userno, rmonth);
 )sql";
     return sql;
+}
+
+std::string UpgradeSql(int version) {
+    switch (version) {
+    case 1:
+        // Ranks, depths, done marks and edits write one task by its number.
+        return "CREATE INDEX task_number ON task (taskno);";
+    default:
+        return "";
+    }
 }
 
 } // namespace ostrel

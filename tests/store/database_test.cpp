@@ -251,6 +251,29 @@ TEST_F(DatabaseTest, EngineErrorsSayWhetherTheyPass) {
     }
 }
 
+// A file of the first schema gets what later versions added, keeps its rows,
+// and is left alone when the password is wrong.
+TEST_F(DatabaseTest, OlderFileIsUpgradedAfterThePasswordCheck) {
+    const auto hasTaskNumberIndex = [](Database& db) {
+        return db.queryInt(
+                   "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'task_number'") == 1;
+    };
+    {
+        Database db(file, "s3cret");
+        EXPECT_TRUE(hasTaskNumberIndex(db));
+        db.exec("DROP INDEX task_number; PRAGMA user_version = 1");
+        db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", 1, "Ann");
+    }
+    const std::string before = fileBytes(file);
+    EXPECT_THROW(Database refused(file, "wrong"), DbError);
+    EXPECT_EQ(fileBytes(file), before);
+
+    Database db(file, "s3cret");
+    EXPECT_TRUE(hasTaskNumberIndex(db));
+    EXPECT_EQ(db.queryInt("PRAGMA user_version"), Database::SchemaVersion);
+    EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo"), 1);
+}
+
 TEST_F(DatabaseTest, TraceGivesEachStatementWithItsParameters) {
     Database db(file);
     std::vector<std::string> traced;
