@@ -84,6 +84,11 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
               [](const DayReminder& a, const DayReminder& b) { return a.reminderno < b.reminderno; });
     {
         auto tx = db.transaction();
+        // The scratch rows belong to this connection: a temporary table of the
+        // same name stands in front of the stored one, so that opening a day
+        // never waits for the disk.
+        db.exec("CREATE TEMP TABLE IF NOT EXISTS TempDisplayReminder (reminderno INTEGER PRIMARY KEY, "
+                "rTime TEXT, Reminder TEXT, Notes TEXT, UserNo INTEGER, ReminderType TEXT)");
         db.run("DELETE FROM TempDisplayReminder");
         for (const DayReminder& r : gathered)
             db.run("INSERT INTO TempDisplayReminder (rTime, Reminder, Notes, UserNo, ReminderType) "
