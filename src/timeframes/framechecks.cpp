@@ -40,11 +40,11 @@ std::string TimePart(const StoredFrame& frame) {
 }
 
 bool OnWeekday(const StoredFrame& single, int day) {
-    return WeekdayNumber(single.when) == day;
+    return single.weekday == day;
 }
 
 bool OnDay(const StoredFrame& weekly, int day) {
-    return LeadingNumber(weekly.when) == day;
+    return weekly.weekday == day;
 }
 
 std::optional<Conflict> WeeklyConflict(Database& db, int userNo, const FrameBook& book, FrameOwner owner,

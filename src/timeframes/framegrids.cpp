@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ostrel {
 
@@ -45,7 +46,7 @@ void NumberCurrentCells(SlotColumn& column, const std::vector<const StoredFrame*
 }
 
 bool OnDay(const StoredFrame& weekly, int day) {
-    return LeadingNumber(weekly.when) == day;
+    return weekly.weekday == day;
 }
 
 } // namespace
@@ -66,13 +67,21 @@ WeekGridPaint PaintWeekGrid(Database& db, int userNo, FrameOwner owner) {
     WeekGridPaint paint;
     for (int day = 1; day <= 7; ++day) {
         SlotColumn& column = paint.columns[static_cast<std::size_t>(day - 1)];
+        // The column's frames first, so the slots look through a few, not all.
+        std::vector<const StoredFrame*> weekly, single;
+        for (const StoredFrame& f : book.weekly)
+            if (OnDay(f, day) && weeklyShown(f))
+                weekly.push_back(&f);
+        for (const StoredFrame& f : book.single)
+            if (f.weekday == day && singleShown(f))
+                single.push_back(&f);
         PaintColumn(column, [&](int slot) -> std::optional<Running> {
-            for (const StoredFrame& f : book.weekly)
-                if (OnDay(f, day) && f.first == slot && weeklyShown(f))
-                    return Running{f.ownedBy(owner) ? ColourCurrent : ColourOther, f.last};
-            for (const StoredFrame& f : book.single)
-                if (f.first == slot && WeekdayNumber(f.when) == day && singleShown(f))
-                    return Running{ColourOther, f.last};
+            for (const StoredFrame* f : weekly)
+                if (f->first == slot)
+                    return Running{f->ownedBy(owner) ? ColourCurrent : ColourOther, f->last};
+            for (const StoredFrame* f : single)
+                if (f->first == slot)
+                    return Running{ColourOther, f->last};
             return std::nullopt;
         });
         std::vector<const StoredFrame*> own;
@@ -95,17 +104,22 @@ SingleGridPaint PaintSingleGrid(Database& db, int userNo, FrameOwner owner,
             continue;
         paint.dates[static_cast<std::size_t>(day - 1)] = date;
         SlotColumn& column = paint.columns[static_cast<std::size_t>(day - 1)];
+        std::vector<const StoredFrame*> single, weekly;
+        for (const StoredFrame& f : book.single)
+            if (f.when == date)
+                single.push_back(&f);
+        for (const StoredFrame& f : book.weekly) {
+            const std::optional<DateSpan> span = OnDay(f, day) ? book.spanOf(f.projectno) : std::nullopt;
+            if (OnDay(f, day) && (f.ofActivity() || (span && span->holds(date))))
+                weekly.push_back(&f);
+        }
         PaintColumn(column, [&](int slot) -> std::optional<Running> {
-            for (const StoredFrame& f : book.single)
-                if (f.when == date && f.first == slot)
-                    return Running{f.ownedBy(owner) ? ColourCurrent : ColourOther, f.last};
-            for (const StoredFrame& f : book.weekly) {
-                if (!OnDay(f, day) || f.first != slot)
-                    continue;
-                const std::optional<DateSpan> span = book.spanOf(f.projectno);
-                if (f.ofActivity() || (span && span->holds(date)))
-                    return Running{ColourOther, f.last};
-            }
+            for (const StoredFrame* f : single)
+                if (f->first == slot)
+                    return Running{f->ownedBy(owner) ? ColourCurrent : ColourOther, f->last};
+            for (const StoredFrame* f : weekly)
+                if (f->first == slot)
+                    return Running{ColourOther, f->last};
             return std::nullopt;
         });
         std::vector<const StoredFrame*> own;
