@@ -19,9 +19,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!m_done && watched == m_widget && event->type() == QEvent::Paint) {
             m_done = true;
-            // Queued: the paint and the flush of the window come first.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+            // Queued, so the paint and the flush of the window come first; exit
+            // rather than quit, which a window that stays open on close refuses.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
