@@ -42,10 +42,12 @@ struct SingleFrame {
     std::string date, start, end;
 };
 
+// What the walk along the stream needs of a task; the name and the notes are
+// read for the few tasks a day lists.
 struct StreamTask {
     int taskno;
     DurationValue duration; // read once: the walk below adds them up for every frame
-    std::string done, taskname, notes;
+    std::string done;
 };
 
 // What the placement needs of one project.
@@ -148,7 +150,7 @@ void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::st
         if (remaining == Nothing || !DurationGreater(cumulative, used))
             continue; // ended before this frame, or the frame is full
         out.push_back(PlacedTask{task.taskno, frame.projectno, clock, To12Hour(clock), project.colour,
-                                 task.done, task.taskname, task.notes});
+                                 task.done, "", ""});
         // The first task may have begun in an earlier frame: only its rest is here.
         const DurationValue part = first ? DurationDifference(used, cumulative) : task.duration;
         if (DurationGreater(part, remaining))
@@ -201,16 +203,14 @@ std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day)
     if (streams.empty())
         return {};
     ReadFrames(db, streams, userNo, "<=", day, active, day, day);
-    Statement tasks =
-        db.prepare("SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes FROM task t "
-                   "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
-                   "WHERE t.userno = ? AND t.finaltask = 'Y' " +
-                       active + " ORDER BY t.projectno, t.rank, t.taskno",
-                   userNo, day, day);
+    Statement tasks = db.prepare("SELECT t.projectno, t.taskno, t.duration, t.done FROM task t "
+                                 "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
+                                 "WHERE t.userno = ? AND t.finaltask = 'Y' " +
+                                     active + " ORDER BY t.projectno, t.rank, t.taskno",
+                                 userNo, day, day);
     while (tasks.step())
         streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
-            StreamTask{static_cast<int>(tasks.getInt(1)), ParseDuration(tasks.getText(2)), tasks.getText(3),
-                       tasks.getText(4), tasks.getText(5)});
+            StreamTask{static_cast<int>(tasks.getInt(1)), ParseDuration(tasks.getText(2)), tasks.getText(3)});
 
     // Weekly and single-date frames together, by start time; a frame at
     // midnight is laid like any other.
@@ -233,6 +233,24 @@ std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day)
     std::map<int, DurationValue> laidToday;
     for (const DayFrame& frame : frames)
         LayFrame(frame, streams.at(frame.projectno), day, laidToday, placed);
+
+    // Names and notes of the tasks listed; a task listed in two frames is read once.
+    Statement named =
+        db.prepare("SELECT taskname, notes FROM task WHERE taskno = ? AND projectno = ? AND userno = ?");
+    std::map<int, std::pair<std::string, std::string>> names;
+    for (PlacedTask& task : placed) {
+        auto found = names.find(task.taskno);
+        if (found == names.end()) {
+            named.bindAll(task.taskno, task.projectno, userNo);
+            std::pair<std::string, std::string> text;
+            if (named.step())
+                text = {named.getText(0), named.getText(1)};
+            named.reset();
+            found = names.emplace(task.taskno, std::move(text)).first;
+        }
+        task.taskname = found->second.first;
+        task.notes = found->second.second;
+    }
     return placed;
 }
 
