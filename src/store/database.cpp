@@ -203,6 +203,8 @@ Database::Database(const std::filesystem::path& file, const std::string& passwor
     try {
         sqlite3_extended_result_codes(m_db, 1);
         sqlite3_busy_timeout(m_db, 2000);
+        // Room for a large plan's pages and sorts in memory (taken as used).
+        exec("PRAGMA cache_size = -16384");
         if (created)
             createSchema(password);
         else
