@@ -256,7 +256,8 @@ private:
 struct Growth {
     std::string label;
     bool byTasks; // otherwise by days since the project's start
-    std::function<void(Database&, benchmark::State&)> run;
+    std::function<void(Database&)> run;
+    std::function<void(Database&)> before; // untimed, before every run (may be empty)
 };
 
 constexpr int FixedTasks = 400;
@@ -266,33 +267,30 @@ const std::vector<int> TaskSizes = {100, 1000, 10000, 100000};
 
 std::vector<Growth> GrowthPaths() {
     const std::string day = StreamFiles::Day;
-    const auto loop = [](auto&& body) {
-        return [body](Database& db, benchmark::State& state) {
-            for (auto _ : state)
-                body(db);
-        };
-    };
     return {
-        {"LayDay by days since start", false, loop([day](Database& db) { Keep(LayDay(db, 1, day)); })},
-        {"usedtm by days since start", false, loop([day](Database& db) { Keep(usedtm(db, 1, 1, day)); })},
-        {"latetasks by days since start", false, loop([day](Database& db) { Keep(latetasks(db, 1, day)); })},
-        {"TimeframeTimeneed by days since start", false,
-         loop([day](Database& db) { Keep(TimeframeTimeneed(db, 1, 1, day)); })},
-        {"LayDay by tasks", true, loop([day](Database& db) { Keep(LayDay(db, 1, day)); })},
-        {"latetasks by tasks", true, loop([day](Database& db) { Keep(latetasks(db, 1, day)); })},
-        {"Outline by tasks", true, loop([](Database& db) { Keep(ReadOutline(db, 1, 1)); })},
-        {"Needed and available by tasks", true,
-         loop([day](Database& db) { Keep(ProjectTimeFigures(db, 1, 1, day)); })},
-        {"ranking after an order change by tasks", true,
-         [](Database& db, benchmark::State& state) {
-             const auto swap = SwapEnds(db, 1, 1);
-             for (auto _ : state) {
-                 state.PauseTiming();
-                 if (swap)
-                     swap();
-                 state.ResumeTiming();
-                 ranking(db, 1, 1);
-             }
+        {"LayDay by days since start", false, [day](Database& db) { Keep(LayDay(db, 1, day)); }, {}},
+        {"usedtm by days since start", false, [day](Database& db) { Keep(usedtm(db, 1, 1, day)); }, {}},
+        {"latetasks by days since start", false, [day](Database& db) { Keep(latetasks(db, 1, day)); }, {}},
+        {"TimeframeTimeneed by days since start",
+         false,
+         [day](Database& db) { Keep(TimeframeTimeneed(db, 1, 1, day)); },
+         {}},
+        {"LayDay by tasks", true, [day](Database& db) { Keep(LayDay(db, 1, day)); }, {}},
+        {"latetasks by tasks", true, [day](Database& db) { Keep(latetasks(db, 1, day)); }, {}},
+        {"Outline by tasks", true, [](Database& db) { Keep(ReadOutline(db, 1, 1)); }, {}},
+        {"Needed and available by tasks",
+         true,
+         [day](Database& db) { Keep(ProjectTimeFigures(db, 1, 1, day)); },
+         {}},
+        {"ranking after an order change by tasks", true, [](Database& db) { ranking(db, 1, 1); },
+         [](Database& db) {
+             // The swap of the file's own root subtasks, made once per file.
+             static std::map<Database*, std::function<void()>> swaps;
+             auto& swap = swaps[&db];
+             if (!swap)
+                 swap = SwapEnds(db, 1, 1);
+             if (swap)
+                 swap();
          }},
     };
 }
@@ -309,7 +307,19 @@ void RegisterGrowth(StreamFiles& files, const Growth& growth, bool smoke) {
         benchmark::RegisterBenchmark(growth.label.c_str(), [&files, growth](benchmark::State& state) {
             const int n = static_cast<int>(state.range(0));
             Database& db = growth.byTasks ? files.get(FixedDays, n) : files.get(n, FixedTasks);
-            growth.run(db, state);
+            // One run untimed: the largest sizes run only once or twice, and
+            // should not be measured with the file's pages still on the disk.
+            if (growth.before)
+                growth.before(db);
+            growth.run(db);
+            for (auto _ : state) {
+                if (growth.before) {
+                    state.PauseTiming();
+                    growth.before(db);
+                    state.ResumeTiming();
+                }
+                growth.run(db);
+            }
             state.SetComplexityN(n);
         });
     for (int n : Sizes(growth, smoke))
