@@ -1,6 +1,9 @@
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
+#include "shell/frmmenu.hpp"
+#include "shell/frmselection.hpp"
 #include "shell/qtapplication.hpp"
+#include "shell/qtfirstpaint.hpp"
 #include "shell/qtseams.hpp"
 
 int main(int argc, char** argv) {
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
     QObject::connect(&ostrelApp, &ostrel::OstrelApp::quitRequested, &app, [] { QCoreApplication::quit(); });
     if (!ostrelApp.start())
         return 1;
+    // For measuring start-up: end as soon as the start-up dialog is on screen.
+    if (qEnvironmentVariableIsSet("OSTREL_EXIT_AT_DIALOG"))
+        new ostrel::QuitAfterFirstPaint(ostrelApp.trayHost().selection());
     // One check at the start of every minute raises the chosen user's reminders.
     ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost());
     alerts.start();

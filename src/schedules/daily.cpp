@@ -86,6 +86,11 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
               [](const DayReminder& a, const DayReminder& b) { return a.reminderno < b.reminderno; });
     // Read back before the commit: a failure anywhere leaves the table as it was.
     auto tx = db.transaction();
+    // The scratch rows belong to this connection: a temporary table of the
+    // same name stands in front of the stored one, so that opening a day
+    // never waits for the disk.
+    db.exec("CREATE TEMP TABLE IF NOT EXISTS TempDisplayReminder (reminderno INTEGER PRIMARY KEY, "
+            "rTime TEXT, Reminder TEXT, Notes TEXT, UserNo INTEGER, ReminderType TEXT)");
     db.run("DELETE FROM TempDisplayReminder");
     // Numbered here as an emptied table numbers its rows, 1 up: a server's
     // counter would go on from the last use.

@@ -203,21 +203,40 @@ void frmlatetask::latetasks() {
                                         Qt::AlignCenter,
                                         Qt::AlignLeft | Qt::AlignVCenter,
                                         Qt::AlignLeft | Qt::AlignVCenter};
+    const std::vector<LateTask> late =
+        ostrel::latetasks(m_services.db(), m_services.state.CurrentUserNo, m_today);
+    // A long list gets its rows at once, each new cell complete before it
+    // goes in, and, as every row below the heading then holds a task, one
+    // height for all: row by row the grid would work out every row's place
+    // again for each change.
+    const int rows = static_cast<int>(late.size()) + 1;
+    const bool allTasks = rows > MSFlexGrid1->rowCount();
+    if (allTasks) {
+        MSFlexGrid1->verticalHeader()->setDefaultSectionSize(TaskHeight);
+        MSFlexGrid1->setRowCount(rows);
+        MSFlexGrid1->setRowHeight(0, HeadingHeight);
+    }
     int row = 1;
-    for (const LateTask& task : ostrel::latetasks(m_services.db(), m_services.state.CurrentUserNo, m_today)) {
-        if (row >= MSFlexGrid1->rowCount())
-            MSFlexGrid1->setRowCount(row + 1);
+    for (const LateTask& task : late) {
         const QString texts[] = {
             QString::number(task.taskno), QString(),        shown(task.done), shown(task.duration),
             shown(task.taskname),         shown(task.notes)};
         for (int column = 0; column < 6; ++column) {
-            QTableWidgetItem* item = cell(MSFlexGrid1, row, column);
+            QTableWidgetItem* item = MSFlexGrid1->item(row, column);
+            const bool fresh = item == nullptr;
+            if (fresh) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
             item->setText(texts[column]);
             item->setTextAlignment(alignments[column]);
+            if (column == 1 && task.colour)
+                item->setBackground(colourFromNumber(PaintedColour(*task.colour)));
+            if (fresh)
+                MSFlexGrid1->setItem(row, column, item);
         }
-        if (task.colour)
-            cell(MSFlexGrid1, row, 1)->setBackground(colourFromNumber(PaintedColour(*task.colour)));
-        MSFlexGrid1->setRowHeight(row, TaskHeight);
+        if (!allTasks)
+            MSFlexGrid1->setRowHeight(row, TaskHeight);
         ++row;
     }
 }

@@ -4,70 +4,79 @@
 #include "store/cleantext.hpp"
 #include "store/timetext.hpp"
 
+#include <functional>
 #include <map>
 
 namespace ostrel {
 
-std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& today) {
+void VisitLateTasks(Database& db, int userNo, const std::string& today,
+                    const std::function<void(const LateTask&)>& visit) {
+    // The projects examined, with what the stream of each needs: whether it
+    // has ended, the frame time it had before today and its colour.
     struct Project {
-        int projectno;
         bool ended;
+        DurationValue used;
+        std::optional<std::string> colour;
     };
-    std::vector<Project> projects;
+    std::map<int, Project> projects;
     {
         Statement s = db.prepare("SELECT projectno, enddate FROM projects WHERE "
                                  "userno = ? AND startdate <= ? "
                                  "ORDER BY projectno",
                                  userNo, today);
         while (s.step())
-            projects.push_back(Project{static_cast<int>(s.getInt(0)), s.getText(1) < today});
+            projects.emplace(static_cast<int>(s.getInt(0)), Project{s.getText(1) < today, {}, std::nullopt});
     }
     if (projects.empty())
-        return {};
+        return;
 
-    std::map<int, std::string> colours;
     {
         Statement s = db.prepare("SELECT projectno, colors FROM colorinfo WHERE "
                                  "userno = ? AND projectno <> 0",
                                  userNo);
-        while (s.step())
-            colours.emplace(static_cast<int>(s.getInt(0)), s.getText(1));
-    }
-    std::map<int, std::vector<LateTask>> tasksByProject;
-    std::map<int, std::vector<std::string>> durations;
-    {
-        Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes FROM task "
-                                 "WHERE userno = ? AND finaltask = 'Y' ORDER BY projectno, rank, taskno",
-                                 userNo);
         while (s.step()) {
-            const int projectno = static_cast<int>(s.getInt(1));
-            tasksByProject[projectno].push_back(
-                LateTask{static_cast<int>(s.getInt(0)), projectno, std::nullopt, s.getText(2), s.getText(3),
-                         FieldText(s.getText(4), TaskNameChars), FieldText(s.getText(5), NotesChars)});
+            const auto project = projects.find(static_cast<int>(s.getInt(0)));
+            if (project != projects.end() && !project->second.colour)
+                project->second.colour = s.getText(1);
         }
     }
-    const std::map<int, std::string> used = UsedTimeBefore(db, userNo, today);
+    for (const auto& [number, used] : UsedTimeBefore(db, userNo, today)) {
+        const auto project = projects.find(number);
+        if (project != projects.end())
+            project->second.used = ParseDuration(used);
+    }
 
-    std::vector<LateTask> late;
-    for (const Project& project : projects) {
-        const auto tasks = tasksByProject.find(project.projectno);
-        if (tasks == tasksByProject.end())
-            continue;
-        const auto usedTime = used.find(project.projectno);
-        const std::string usedText = usedTime == used.end() ? "0:0" : usedTime->second;
-        const auto colour = colours.find(project.projectno);
-        std::string cumulative = "0:0";
-        for (LateTask task : tasks->second) {
-            cumulative = DurationAdd(cumulative, task.duration);
-            const bool due = project.ended || DurationNotLess(usedText, cumulative);
-            if (!due || task.done != "No")
-                continue;
-            task.duration = PadDuration(task.duration);
-            if (colour != colours.end())
-                task.colour = colour->second;
-            late.push_back(std::move(task));
+    // One pass over the final tasks, project by project in rank order; only
+    // the late ones are copied out.
+    Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes FROM task "
+                             "WHERE userno = ? AND finaltask = 'Y' ORDER BY projectno, rank, taskno",
+                             userNo);
+    int current = 0;
+    const Project* project = nullptr;
+    DurationValue cumulative;
+    while (s.step()) {
+        const int projectno = static_cast<int>(s.getInt(1));
+        if (projectno != current || project == nullptr) {
+            current = projectno;
+            const auto found = projects.find(projectno);
+            project = found == projects.end() ? nullptr : &found->second;
+            cumulative = {};
         }
+        if (project == nullptr)
+            continue;
+        const std::string duration = s.getText(3);
+        cumulative = DurationSum(cumulative, ParseDuration(duration));
+        const bool due = project->ended || DurationNotLess(project->used, cumulative);
+        if (!due || s.getText(2) != "No")
+            continue;
+        visit(LateTask{static_cast<int>(s.getInt(0)), projectno, project->colour, "No", PadDuration(duration),
+                       FieldText(s.getText(4), TaskNameChars), FieldText(s.getText(5), NotesChars)});
     }
+}
+
+std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& today) {
+    std::vector<LateTask> late;
+    VisitLateTasks(db, userNo, today, [&late](const LateTask& task) { late.push_back(task); });
     return late;
 }
 

@@ -5,6 +5,7 @@
 #include "timeframes/weeks.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ struct LateTask {
 // task is late. Projects that have not started yet are not examined. Only
 // tasks whose done mark is exactly "No" are listed.
 std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& today);
+
+// The same tasks one by one, in the same order, without keeping the list.
+void VisitLateTasks(Database& db, int userNo, const std::string& today,
+                    const std::function<void(const LateTask&)>& visit);
 
 // The late-tasks page: the list of `today` (the day the list was made), under
 // a heading with the day it is printed on and its weekday name.

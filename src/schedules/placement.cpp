@@ -45,7 +45,8 @@ struct SingleFrame {
 
 struct StreamTask {
     int taskno;
-    std::string duration, done, taskname, notes;
+    DurationValue duration; // read once, added up for every frame
+    std::string done, taskname, notes;
 };
 
 // What the placement needs of one project.
@@ -125,37 +126,39 @@ struct DayFrame {
 };
 
 // Lays one frame; `laidToday` is the frame time of each project laid earlier
-// on the same day.
+// on the same day. The arithmetic is that of the duration texts, on values.
 void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::string& day,
-              std::map<int, std::string>& laidToday, std::vector<LaidPart>& out) {
+              std::map<int, DurationValue>& laidToday, std::vector<LaidPart>& out) {
+    constexpr DurationValue Nothing{};
     std::string clock = ClockHHMM(frame.start).value_or("00:00");
-    const std::string length = ClockSpanText(frame.start, frame.end);
-    std::string remaining = length;
-    std::string used = DurationFromMinutes(MinutesBefore(project, day));
+    const DurationValue length = ParseDuration(ClockSpanText(frame.start, frame.end));
+    DurationValue remaining = length;
+    DurationValue used = ParseDuration(DurationFromMinutes(MinutesBefore(project, day)));
     auto earlier = laidToday.find(frame.projectno);
     if (earlier == laidToday.end()) {
         laidToday.emplace(frame.projectno, length);
     } else {
-        used = DurationAdd(used, earlier->second);
-        earlier->second = DurationAdd(length, earlier->second);
+        used = DurationSum(used, earlier->second);
+        earlier->second = DurationSum(length, earlier->second);
     }
 
-    std::string cumulative = "0:0";
+    DurationValue cumulative;
     bool first = true;
     for (const StreamTask& task : project.tasks) {
-        cumulative = DurationAdd(cumulative, task.duration);
-        if (remaining == "0:0" || !DurationGreater(cumulative, used))
+        cumulative = DurationSum(cumulative, task.duration);
+        if (remaining == Nothing || !DurationGreater(cumulative, used))
             continue; // ended before this frame, or the frame is full
         out.push_back(LaidPart{PlacedTask{task.taskno, frame.projectno, clock, To12Hour(clock),
                                           project.colour, task.done, task.taskname, task.notes},
-                               remaining});
+                               DurationValueText(remaining)});
         // The first task may have begun in an earlier frame: only its rest is here.
-        const std::string part = first ? DurationDiff(used, cumulative) : task.duration;
+        const DurationValue part = first ? DurationDifference(used, cumulative) : task.duration;
         if (DurationGreater(part, remaining))
             break; // carries on in the project's next frame
-        out.back().length = part;
-        remaining = DurationDiff(part, remaining);
-        clock = DurationAddPadded(clock, part);
+        const std::string partText = DurationValueText(part);
+        out.back().length = partText;
+        remaining = DurationDifference(part, remaining);
+        clock = DurationAddPadded(clock, partText);
         first = false;
     }
 }
@@ -214,7 +217,7 @@ Streams ReadStreams(Database& db, int userNo, const std::string& first, const st
                    userNo, last, first);
     while (tasks.step())
         streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
-            StreamTask{static_cast<int>(tasks.getInt(1)), tasks.getText(2), tasks.getText(3),
+            StreamTask{static_cast<int>(tasks.getInt(1)), ParseDuration(tasks.getText(2)), tasks.getText(3),
                        FieldText(tasks.getText(4), TaskNameChars), FieldText(tasks.getText(5), NotesChars)});
     return streams;
 }
@@ -240,7 +243,7 @@ std::vector<LaidPart> LayOneDay(const Streams& streams, const std::string& day) 
                      [](const DayFrame& a, const DayFrame& b) { return a.startMinutes < b.startMinutes; });
 
     std::vector<LaidPart> placed;
-    std::map<int, std::string> laidToday;
+    std::map<int, DurationValue> laidToday;
     for (const DayFrame& frame : frames)
         LayFrame(frame, streams.at(frame.projectno), day, laidToday, placed);
     return placed;

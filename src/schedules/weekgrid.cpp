@@ -144,13 +144,18 @@ WeekGrid PaintWeek(Database& db, int userNo, const std::array<std::string, 8>& w
             }
             return f.activityno != 0;
         };
+        // The column's own frames, found once, in the order they are looked at.
+        std::vector<const Frame*> candidates;
+        for (const Frame& f : weekly)
+            if (weeklyApplies(f))
+                candidates.push_back(&f);
+        for (const Frame& f : single)
+            if (f.date == date)
+                candidates.push_back(&f);
         auto startingAt = [&](int minutes) -> const Frame* {
-            for (const Frame& f : weekly)
-                if (f.start == minutes && weeklyApplies(f))
-                    return &f;
-            for (const Frame& f : single)
-                if (f.start == minutes && f.date == date)
-                    return &f;
+            for (const Frame* f : candidates)
+                if (f->start == minutes)
+                    return f;
             return nullptr;
         };
 

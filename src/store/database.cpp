@@ -338,6 +338,8 @@ Database::Database(const std::filesystem::path& file, const std::string& passwor
         sqlite3_extended_result_codes(m_db, 1);
         sqlite3_busy_timeout(m_db, 2000);
         checkWritable();
+        // Room for a large plan's pages and sorts in memory (taken as used).
+        exec("PRAGMA cache_size = -16384");
         if (created)
             createSchema(password);
         else
@@ -422,6 +424,23 @@ int Database::nextKey(std::string_view table, std::string_view column) {
 
 int Database::changes() const {
     return sqlite3_changes(m_db);
+}
+
+void Database::traceStatements(std::function<void(const std::string&)> onStatement) {
+    m_trace = std::move(onStatement);
+    if (!m_trace) {
+        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+        return;
+    }
+    const auto started = [](unsigned, void* context, void* statement, void*) -> int {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql != nullptr) {
+            static_cast<Database*>(context)->m_trace(sql);
+            sqlite3_free(sql);
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, started, this);
 }
 
 void Database::createSchema(const std::string& password) {

@@ -199,6 +199,11 @@ public:
     static void copyWithLock(const std::filesystem::path& source, const std::filesystem::path& target,
                              const std::string& password);
 
+    // Calls onStatement with the text of every statement as it starts to run,
+    // its parameters written in as literals; an empty function stops it. For
+    // finding out which statements a routine runs (the benchmarks replay them).
+    void traceStatements(std::function<void(const std::string&)> onStatement);
+
 private:
     friend class Transaction;
     void createSchema(const std::string& password);
@@ -210,6 +215,7 @@ private:
     sqlite3* m_db = nullptr;
     int m_depth = 0;
     FaultHook m_fault;
+    std::function<void(const std::string&)> m_trace;
 };
 
 } // namespace ostrel

@@ -7,10 +7,7 @@ namespace ostrel {
 
 namespace {
 
-struct Duration {
-    long long hours = 0;
-    long long minutes = 0;
-};
+using Duration = DurationValue;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -168,19 +165,39 @@ std::string PadDuration(std::string a) {
 }
 
 bool DurationNotLess(std::string a, std::string b) {
-    const Duration x = ReadDuration(std::move(a));
-    const Duration y = ReadDuration(std::move(b));
+    return DurationNotLess(ReadDuration(std::move(a)), ReadDuration(std::move(b)));
+}
+
+bool DurationGreater(std::string a, std::string b) {
+    return DurationGreater(ReadDuration(std::move(a)), ReadDuration(std::move(b)));
+}
+
+DurationValue ParseDuration(const std::string& text) {
+    return ReadDuration(text);
+}
+
+DurationValue DurationSum(const DurationValue& a, const DurationValue& b) {
+    return Sum(a, b);
+}
+
+DurationValue DurationDifference(const DurationValue& a, const DurationValue& b) {
+    return Difference(a, b);
+}
+
+bool DurationNotLess(const DurationValue& x, const DurationValue& y) {
     if (x.hours != y.hours)
         return x.hours > y.hours;
     return x.minutes >= y.minutes;
 }
 
-bool DurationGreater(std::string a, std::string b) {
-    const Duration x = ReadDuration(std::move(a));
-    const Duration y = ReadDuration(std::move(b));
+bool DurationGreater(const DurationValue& x, const DurationValue& y) {
     if (x.hours != y.hours)
         return x.hours > y.hours;
     return x.minutes > y.minutes;
+}
+
+std::string DurationValueText(const DurationValue& d) {
+    return DurationText(d);
 }
 
 std::optional<ClockTime> ParseClock(const std::string& text) {

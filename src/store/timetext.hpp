@@ -25,6 +25,21 @@ std::string PadDuration(std::string a);
 bool DurationNotLess(std::string a, std::string b);
 bool DurationGreater(std::string a, std::string b);
 
+// A duration read once, for sums and comparisons in long loops: exactly the
+// arithmetic of the routines above (one carry per sum, hours compared before
+// minutes), without making text at every step.
+struct DurationValue {
+    long long hours = 0;
+    long long minutes = 0;
+    friend bool operator==(const DurationValue&, const DurationValue&) = default;
+};
+DurationValue ParseDuration(const std::string& text);
+DurationValue DurationSum(const DurationValue& a, const DurationValue& b);        // as DurationAdd
+DurationValue DurationDifference(const DurationValue& a, const DurationValue& b); // b - a, as DurationDiff
+bool DurationNotLess(const DurationValue& a, const DurationValue& b);
+bool DurationGreater(const DurationValue& a, const DurationValue& b);
+std::string DurationValueText(const DurationValue& d); // "h:m"
+
 // A time of day read from clock text.
 struct ClockTime {
     int hour = 0; // 0..23

@@ -1,12 +1,13 @@
 #include "timeframes/framebook.hpp"
 
 #include "store/timetext.hpp"
+#include "timeframes/weeks.hpp"
 
 namespace ostrel {
 
 namespace {
 
-std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, int userNo) {
+std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, int userNo, bool weekly) {
     std::vector<StoredFrame> frames;
     Statement rows = db.prepare(sql, userNo);
     while (rows.step()) {
@@ -19,6 +20,12 @@ std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, int us
         frame.first = FrameSlot(frame.starttime);
         frame.last = FrameSlot(frame.endtime);
         frame.when = rows.getText(5);
+        if (weekly) {
+            const long long day = LeadingNumber(frame.when);
+            frame.weekday = day >= 1 && day <= 7 ? static_cast<int>(day) : 0;
+        } else {
+            frame.weekday = WeekdayNumber(frame.when);
+        }
         frames.push_back(std::move(frame));
     }
     return frames;
@@ -43,11 +50,11 @@ FrameBook ReadFrameBook(Database& db, int userNo) {
     book.weekly = ReadFrames(db,
                              "SELECT timeframeno, projectno, activityno, starttime, endtime, day "
                              "FROM timeframeweek WHERE userno = ? ORDER BY timeframeno",
-                             userNo);
+                             userNo, true);
     book.single = ReadFrames(db,
                              "SELECT timeframeno, projectno, activityno, starttime, endtime, Tdate "
                              "FROM timeframesingle WHERE userno = ? ORDER BY timeframeno",
-                             userNo);
+                             userNo, false);
     Statement projects = db.prepare(
         "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY projectno", userNo);
     while (projects.step())

@@ -30,6 +30,7 @@ struct StoredFrame {
     std::string starttime, endtime; // as stored: "09 AM"
     int first = 0, last = 0;        // slots
     std::string when;               // the weekday "1".."7", or the date "yyyy/mm/dd"
+    int weekday = 0; // `when` read once: 1 (Sunday) .. 7, or 0 when it names no weekday or date
 
     bool ofActivity() const { return activityno != 0 && projectno == 0; }
     // Shares at least one slot with the range.

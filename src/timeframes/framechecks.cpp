@@ -41,11 +41,11 @@ std::string TimePart(const StoredFrame& frame) {
 }
 
 bool OnWeekday(const StoredFrame& single, int day) {
-    return WeekdayNumber(single.when) == day;
+    return single.weekday == day;
 }
 
 bool OnDay(const StoredFrame& weekly, int day) {
-    return LeadingNumber(weekly.when) == day;
+    return weekly.weekday == day;
 }
 
 std::string WeekdayPart(const WeekdayNames& names, long long day) {

@@ -251,6 +251,20 @@ TEST_F(DatabaseTest, EngineErrorsSayWhetherTheyPass) {
     }
 }
 
+TEST_F(DatabaseTest, TraceGivesEachStatementWithItsParameters) {
+    Database db(file);
+    std::vector<std::string> traced;
+    db.traceStatements([&traced](const std::string& sql) { traced.push_back(sql); });
+    db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", 7, "O'Hara");
+    db.queryInt("SELECT userno FROM userinfo WHERE username = ?", "O'Hara");
+    db.traceStatements({});
+    db.queryInt("SELECT COUNT(*) FROM userinfo");
+    const std::vector<std::string> expected = {
+        "INSERT INTO userinfo (userno, username) VALUES (7, 'O''Hara')",
+        "SELECT userno FROM userinfo WHERE username = 'O''Hara'"};
+    EXPECT_EQ(traced, expected);
+}
+
 TEST_F(DatabaseTest, MissingFolderGivesEngineError) {
     EXPECT_THROW(Database db(dir / "no/such/folder/kelvane.mdb"), DbError);
 }
