@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,12 +13,17 @@ struct sqlite3_stmt;
 
 namespace ostrel {
 
+class PgConnection;
+class PgStatement;
+class PgTransaction;
+
 // An error of the database engine (or of opening the file), carrying the
 // engine's own message and result code (0 when the engine gave none).
 // Expected outcomes are never reported this way.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const std::string& message, int code = 0) : std::runtime_error(message), m_code(code) {}
+    explicit DbError(const std::string& message, int code = 0, bool serializationFailure = false)
+        : std::runtime_error(message), m_code(code), m_serializationFailure(serializationFailure) {}
 
     // The engine's extended result code.
     int code() const { return m_code; }
@@ -25,9 +31,15 @@ public:
     // connection): the statement's transaction rolled back whole, and the
     // database can still be trusted.
     bool isTemporary() const;
+    // Another connection's transaction got in the way of this one's; running
+    // the whole transaction again may succeed.
+    bool isSerializationFailure() const { return m_serializationFailure; }
+    // A row with the same key is already stored.
+    bool isDuplicateKey() const;
 
 private:
     int m_code;
+    bool m_serializationFailure;
 };
 
 class Database;
@@ -58,6 +70,7 @@ public:
     void run();
     void reset();
 
+    // On the server the columns are known once the statement has run (after the first step).
     int columnCount() const;
     int columnIndex(std::string_view name) const; // case-insensitive, throws DbError if absent
     bool isNull(int column) const;
@@ -69,11 +82,13 @@ public:
 
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    Statement(sqlite3* db, sqlite3_stmt* stmt);
+    explicit Statement(PgStatement statement);
     void check(int rc) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    std::unique_ptr<PgStatement> m_server;
 };
 
 // Rolls back in its destructor unless committed. Nested transactions become
@@ -95,6 +110,18 @@ private:
     Database* m_db;
     int m_depth;
     bool m_done = false;
+    std::unique_ptr<PgTransaction> m_server;
+};
+
+// Where the database lives: the SQLite file of the data folder, or a
+// PostgreSQL server named by a libpq connection string.
+struct StoreLocation {
+    std::filesystem::path file;
+    std::string server;
+
+    static StoreLocation File(std::filesystem::path file) { return {std::move(file), {}}; }
+    static StoreLocation Server(std::string conninfo) { return {{}, std::move(conninfo)}; }
+    bool isServer() const { return !server.empty(); }
 };
 
 class Database {
@@ -106,11 +133,19 @@ public:
     // With a non-empty password a new file is locked with it, and a locked
     // file opens only with the same password.
     explicit Database(const std::filesystem::path& file, const std::string& password = "");
+    // Opens the file or connects to the server; an empty server database
+    // gets the whole schema, as a new file does.
+    explicit Database(const StoreLocation& location, const std::string& password = "");
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // The file; empty on a server.
     const std::filesystem::path& file() const { return m_file; }
+    bool isServer() const { return m_server != nullptr; }
+    // The file, or the server's user, host, port and database (never its
+    // password), for messages.
+    std::string location() const;
 
     // Runs SQL without parameters (schema set-up, tests).
     void exec(const std::string& sql);
@@ -148,12 +183,39 @@ public:
 
 private:
     friend class Transaction;
+    void openFile(const std::string& password);
+    void openServer(const std::string& conninfo, const std::string& password);
     void createSchema(const std::string& password);
+    void lockWith(const std::string& password);
+    void checkPassword(const std::string& password);
     void checkVersionAndPassword(const std::string& password);
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
+    std::unique_ptr<PgConnection> m_server;
     int m_depth = 0;
 };
+
+namespace detail {
+constexpr int WriteAttempts = 5;
+bool mayRetry(const Database& db, const DbError& error, int attempt);
+void pauseBeforeRetry(int attempt);
+} // namespace detail
+
+// Runs one write operation, fn(), which opens its own transaction. On the
+// server, a transaction that met another machine's (a serialisation failure,
+// or a key number taken meanwhile) is run again whole after a short random
+// pause, a few times; whatever still fails is thrown as it came.
+template <class Fn> auto retryWrite(Database& db, Fn&& fn) -> decltype(fn()) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return fn();
+        } catch (const DbError& error) {
+            if (!detail::mayRetry(db, error, attempt))
+                throw;
+        }
+        detail::pauseBeforeRetry(attempt);
+    }
+}
 
 } // namespace ostrel

@@ -379,12 +379,13 @@ TEST_F(ProjectsTest, StoreColourChangesOnlyThatRow) {
     addProject(2, "Work");
     addActivity(2, "Swim");
     db.run("DELETE FROM colorinfo WHERE projectno = ?", bare);
-    const std::string colours = "SELECT projectno, activityno, colors, userno FROM colorinfo ORDER BY rowid";
+    const std::string colours =
+        "SELECT projectno, activityno, colors, userno FROM colorinfo ORDER BY projectno, activityno";
     auto before = rows(db, colours);
 
     StoreColour(db, 1, EntryKind::Activity, gym, "16711680");
     auto after = before;
-    after[1][2] = "16711680";
+    after[0][2] = "16711680"; // the activity's row sorts first (projectno 0)
     EXPECT_EQ(rows(db, colours), after);
 
     // None of these names a colour row of that user: every colour stays as it is.

@@ -359,7 +359,7 @@ TEST_F(Frames, WeeklyDaysAreTriedOneByOne) {
               "Following Time Frame already exists. Activity=Run Day=Dienstag Time=10 AM - 10 AM");
     EXPECT_EQ(stored.stored, (std::vector<int>{2, 3}));
     EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek WHERE projectno = " + std::to_string(garden) +
-                                 " ORDER BY rowid"),
+                                 " ORDER BY timeframeno"),
               (std::vector<test::Row>{{"2"}, {"4"}}));
 }
 
@@ -443,7 +443,7 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
         ASSERT_EQ(result.notices.size(), 1u);
         EXPECT_EQ(result.notices[0].text, c.notice);
         EXPECT_EQ(result.notices[0].icon, PromptIcon::Error);
-        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY rowid"), c.storedDays);
+        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY timeframeno"), c.storedDays);
         EXPECT_FALSE(db.inTransaction());
     }
 }
