@@ -8,6 +8,8 @@
 #include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
 #include "schedules/frmschedule.hpp"
+#include "shell/frmpassword.hpp"
+#include "shell/frmrestore.hpp"
 #include "shell/screennames.hpp"
 #include "tasks/frmtask.hpp"
 #include "timeframes/frmtimeframe.hpp"
@@ -47,6 +49,8 @@ ScreenTable AppScreens() {
     table.windows.push_back(window<frmlatetask>(screen::LateTasks));
     table.windows.push_back(window<frmrem>(screen::Alert, false));
     table.windows.push_back(window<frmexportcalendar>(screen::ExportCalendar));
+    table.windows.push_back(window<frmpassword>(screen::Password));
+    table.windows.push_back(window<frmrestore>(screen::Restore));
     return table;
 }
 

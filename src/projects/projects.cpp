@@ -1,6 +1,7 @@
 #include "projects/projects.hpp"
 
 #include "store/cleantext.hpp"
+#include "store/inputchecks.hpp"
 
 namespace ostrel {
 
@@ -17,6 +18,19 @@ bool nameTaken(Database& db, int userNo, EntryKind kind, const std::string& name
                           ? "SELECT 1 FROM projects WHERE userno = ? AND projectname = ? LIMIT 1"
                           : "SELECT 1 FROM activity WHERE userno = ? AND activityname = ? LIMIT 1";
     return db.queryInt(sql, userNo, name).has_value();
+}
+
+std::optional<Notice> nameTooLong(const std::string& name) {
+    std::optional<Notice> notice = LengthNotice(name, EntryNameLimit, "The name");
+    if (notice)
+        notice->focus = static_cast<int>(HomeField::txtadd);
+    return notice;
+}
+
+Notice entryGone(EntryKind kind) {
+    return Notice{kind == EntryKind::Project ? "The project is no longer there; nothing was changed."
+                                             : "The activity is no longer there; nothing was changed.",
+                  PromptIcon::Information};
 }
 
 } // namespace
@@ -59,6 +73,12 @@ std::optional<Notice> AddProject(Database& db, int userNo, const std::string& ty
     // Quotes only would leave an entry without a name.
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter Project or Activity.", PromptIcon::Information);
+    if (auto tooLong = nameTooLong(name))
+        return tooLong;
+    if (auto notDate = DateNotice(startDate))
+        return notDate;
+    if (auto notDate = DateNotice(endDate))
+        return notDate;
     if (endDate < startDate)
         return invalidDate();
 
@@ -86,6 +106,8 @@ std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& t
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter Project or Activity.", PromptIcon::Information);
+    if (auto tooLong = nameTooLong(name))
+        return tooLong;
 
     Transaction tx = db.transaction();
     if (nameTaken(db, userNo, EntryKind::Activity, name))
@@ -104,12 +126,18 @@ std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
+    if (auto tooLong = nameTooLong(name))
+        return tooLong;
+    if (auto notDate = DateNotice(endDate))
+        return notDate;
 
     Transaction tx = db.transaction();
     // The start date cannot be edited, so the new end date is held against the stored one.
     Statement stored =
         db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
-    if (stored.step() && stored.getText(0) > endDate)
+    if (!stored.step())
+        return entryGone(EntryKind::Project);
+    if (stored.getText(0) > endDate)
         return invalidDate();
     db.run("UPDATE projects SET projectname = ?, enddate = ? WHERE projectno = ? AND userno = ?", name,
            endDate, projectNo, userNo);
@@ -123,8 +151,11 @@ std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, con
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
-    db.run("UPDATE activity SET activityname = ? WHERE activityno = ? AND userno = ?", name, activityNo,
-           userNo);
+    if (auto tooLong = nameTooLong(name))
+        return tooLong;
+    if (db.run("UPDATE activity SET activityname = ? WHERE activityno = ? AND userno = ?", name, activityNo,
+               userNo) == 0)
+        return entryGone(EntryKind::Activity);
     return std::nullopt;
 }
 

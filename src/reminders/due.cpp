@@ -1,5 +1,6 @@
 #include "reminders/due.hpp"
 
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
@@ -16,8 +17,13 @@ struct Candidate {
 };
 
 // Appends the rows of one kind that fall into the minutes, in table order.
+// A daily reminder whose start or end is no real date (31 February) is
+// skipped: compared as text it would fire on days nobody chose.
 void collect(Statement rows, char kind, int firstMinute, int lastMinute, std::vector<Candidate>& out) {
     while (rows.step()) {
+        if (kind == 'D' &&
+            (!IsStoredDate(rows.getText("startdate")) || !IsStoredDate(rows.getText("enddate"))))
+            continue;
         const std::string time = rows.getText("rtime");
         const std::optional<int> minute = ClockMinutes(time);
         if (!minute || *minute < firstMinute || *minute > lastMinute)
@@ -36,7 +42,7 @@ std::vector<DueReminder> DueRemindersBetween(Database& db, int userNo, const std
         return {};
 
     std::vector<Candidate> found;
-    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderDaily "
+    collect(db.prepare("SELECT reminderno, reminder, notes, rtime, startdate, enddate FROM reminderDaily "
                        "WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY reminderno",
                        userNo, today, today),
             'D', firstMinute, lastMinute, found);

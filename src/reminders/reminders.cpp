@@ -1,6 +1,7 @@
 #include "reminders/reminders.hpp"
 
 #include "store/cleantext.hpp"
+#include "store/inputchecks.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +40,10 @@ bool timeShape(const std::string& text) {
 std::size_t characterCount(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string realDate(const std::string& stored) {
+    return IsStoredDate(stored) ? stored : std::string();
 }
 
 std::string weekdayName(const std::string& weekday, const WeekdayNames& names) {
@@ -140,6 +145,17 @@ AddReminderResult AddReminder(Database& db, int userNo, const ReminderEntry& ent
     AddReminderResult result;
     result.timeBox = entry.timeBox;
 
+    // The date pickers always give a real date; any other caller is held to the same.
+    const bool dated = entry.kind == ReminderKind::Single || entry.kind == ReminderKind::Daily ||
+                       entry.kind == ReminderKind::Annual;
+    if (dated && !IsStoredDate(entry.date)) {
+        result.notice = DateNotice(entry.date);
+        return result;
+    }
+    if (entry.kind == ReminderKind::Daily && !IsStoredDate(entry.endDate)) {
+        result.notice = DateNotice(entry.endDate);
+        return result;
+    }
     if (entry.kind == ReminderKind::Daily && entry.date > entry.endDate) {
         result.notice = InvalidDateNotice();
         return result;
@@ -178,6 +194,15 @@ AddReminderResult AddReminder(Database& db, int userNo, const ReminderEntry& ent
     }
 
     const std::string notes = CleanText(entry.notes);
+    if (auto tooLong = LengthNotice(reminder, NoteLimit, "The reminder")) {
+        tooLong->focus = static_cast<int>(ReminderField::txtreminder);
+        result.notice = tooLong;
+        return result;
+    }
+    if (auto tooLong = LengthNotice(notes, NoteLimit, "The notes")) {
+        result.notice = tooLong;
+        return result;
+    }
     const char* table = ReminderTable(entry.kind);
     Transaction tx = db.transaction();
     if (entry.kind == ReminderKind::Weekly) {
@@ -275,12 +300,14 @@ std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind
     shown.ampm = right.size() >= 2 ? right.substr(right.size() - 2) : right;
 
     switch (kind) {
+    // A stored date that is no real date (31 February) is never due and is
+    // shown as no date, so the date picker is not handed nonsense.
     case ReminderKind::Single:
-        shown.date = row.getText("rdate");
+        shown.date = realDate(row.getText("rdate"));
         break;
     case ReminderKind::Daily:
-        shown.date = row.getText("startdate");
-        shown.endDate = row.getText("enddate");
+        shown.date = realDate(row.getText("startdate"));
+        shown.endDate = realDate(row.getText("enddate"));
         break;
     case ReminderKind::Weekly:
         shown.weekday = trimLeft(row.getText("rweekday"));
@@ -292,8 +319,9 @@ std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind
         const int year = static_cast<int>(LeadingNumber(today.substr(0, 4)));
         const int month = static_cast<int>(LeadingNumber(row.getText("rmonth")));
         int day = static_cast<int>(LeadingNumber(row.getText("rday")));
-        if (month >= 1 && month <= 12 && day >= 1) {
-            // 29 February falls on the 28th in a year without it.
+        // Only 29 February is moved (to the 28th in a year without it); a day
+        // no year has, like 31 February, is no date.
+        if (month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month)) {
             day = std::min(day, DaysInMonth(year, month));
             shown.date = FormatDate(CivilDate{year, month, day});
         }

@@ -82,28 +82,28 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
     std::vector<DayReminder> gathered = DayReminders(db, userNo, day);
     std::sort(gathered.begin(), gathered.end(),
               [](const DayReminder& a, const DayReminder& b) { return a.reminderno < b.reminderno; });
-    {
-        auto tx = db.transaction();
-        db.run("DELETE FROM TempDisplayReminder");
-        // Numbered here as an emptied table numbers its rows, 1 up: a server's
-        // counter would go on from the last use.
-        for (const DayReminder& r : gathered)
-            db.run(
-                "INSERT INTO TempDisplayReminder (reminderno, rTime, Reminder, Notes, UserNo, ReminderType) "
-                "VALUES (?, ?, ?, ?, ?, ?)",
-                r.reminderno, r.time + " ", r.reminder, r.notes, r.userNo, std::string(1, r.kind));
-        tx.commit();
-    }
+    // Read back before the commit: a failure anywhere leaves the table as it was.
+    auto tx = db.transaction();
+    db.run("DELETE FROM TempDisplayReminder");
+    // Numbered here as an emptied table numbers its rows, 1 up: a server's
+    // counter would go on from the last use.
+    for (const DayReminder& r : gathered)
+        db.run("INSERT INTO TempDisplayReminder (reminderno, rTime, Reminder, Notes, UserNo, ReminderType) "
+               "VALUES (?, ?, ?, ?, ?, ?)",
+               r.reminderno, r.time + " ", r.reminder, r.notes, r.userNo, std::string(1, r.kind));
     std::vector<DayReminder> stored;
-    Statement read = db.prepare("SELECT reminderno, rTime, Reminder, Notes, UserNo, ReminderType "
-                                "FROM TempDisplayReminder WHERE UserNo = ? ORDER BY reminderno",
-                                userNo);
-    while (read.step()) {
-        const std::string type = read.getText(5);
-        stored.push_back(DayReminder{static_cast<int>(read.getInt(0)), ReminderTime(read.getText(1)),
-                                     read.getText(2), read.getText(3), static_cast<int>(read.getInt(4)),
-                                     type.empty() ? ' ' : type[0]});
+    {
+        Statement read = db.prepare("SELECT reminderno, rTime, Reminder, Notes, UserNo, ReminderType "
+                                    "FROM TempDisplayReminder WHERE UserNo = ? ORDER BY reminderno",
+                                    userNo);
+        while (read.step()) {
+            const std::string type = read.getText(5);
+            stored.push_back(DayReminder{static_cast<int>(read.getInt(0)), ReminderTime(read.getText(1)),
+                                         read.getText(2), read.getText(3), static_cast<int>(read.getInt(4)),
+                                         type.empty() ? ' ' : type[0]});
+        }
     }
+    tx.commit();
     SortByClock(stored);
     return stored;
 }

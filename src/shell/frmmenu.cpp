@@ -2,7 +2,9 @@
 
 #include "shell/frmselection.hpp"
 #include "shell/mdiform1.hpp"
+#include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
+#include "store/backups.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -107,8 +109,39 @@ MDIForm1& frmMenu::ensureMainWindow() {
     return *m_main;
 }
 
+bool frmMenu::openDatabase(std::vector<Notice>& told) {
+    try {
+        told = m_services.session.OpenDatabase(m_services.clock.today());
+        return true;
+    } catch (const OpenError& error) {
+        std::string text = error.what();
+        if (error.problem() == OpenError::Problem::WrongPassword)
+            text += "\nThe password Ostrel uses is Database/Password in the settings file " +
+                    m_services.settings.file + ".";
+        m_services.prompt.message(text, PromptIcon::Critical);
+        // What cannot be used as it is may be put right with a backup.
+        const bool restorable =
+            error.problem() == OpenError::Problem::Damaged || error.problem() == OpenError::Problem::Newer;
+        if (restorable && !ListBackups(m_services.session.file()).empty() &&
+            m_services.prompt.question("Restore one of Ostrel's backups of the database now?", "Kelvane") &&
+            m_services.windows.open(screen::Restore, m_selection) && m_services.session.isOpen()) {
+            if (m_main != nullptr)
+                m_main->databaseReplaced();
+            return true;
+        }
+    } catch (const DbError& error) {
+        m_services.prompt.message("Ostrel cannot open the database " + m_services.session.file().string() +
+                                      ":\n" + error.what(),
+                                  PromptIcon::Critical);
+    }
+    return false;
+}
+
 void frmMenu::optionChosen(int option) {
-    m_services.session.OpenDatabase();
+    // The file is not worked on until it opens well; "Close" still ends the program.
+    std::vector<Notice> told;
+    if (!openDatabase(told) && option != 3)
+        return;
     switch (option) {
     case 1: {
         // A shortcut that cannot be made is told once; the program opens all the same.
@@ -116,7 +149,7 @@ void frmMenu::optionChosen(int option) {
         ensureMainWindow().showWindow();
         m_selection->hide();
         if (failures)
-            m_services.prompt.show(*failures);
+            told.push_back(*failures);
         break;
     }
     case 2:
@@ -130,12 +163,15 @@ void frmMenu::optionChosen(int option) {
         m_selection->hide();
         break;
     case 3:
+        told.clear();
         RemoveTrayIcon();
         emit quitRequested();
         break;
     default:
         break;
     }
+    for (const Notice& notice : told)
+        m_services.prompt.show(notice);
 }
 
 } // namespace ostrel

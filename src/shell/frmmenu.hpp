@@ -55,6 +55,10 @@ private:
     // put the icon in as soon as there is one.
     void checkTray();
     void optionChosen(int option);
+    // Opens the database for the dialog's OK, telling why when it cannot be
+    // worked on and offering a backup in place of a damaged file. `told`
+    // gets what is to be told once the chosen option is carried out.
+    bool openDatabase(std::vector<Notice>& told);
     MDIForm1& ensureMainWindow();
 
     Services& m_services;

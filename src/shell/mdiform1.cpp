@@ -83,6 +83,8 @@ void MDIForm1::buildControls() {
     mnuShortcuts->setObjectName(QStringLiteral("mnuShortcuts"));
     mnuCreateShortcuts = action("mnuCreateShortcuts", "Create Shortcuts");
     mnuRemoveShortcuts = action("mnuRemoveShortcuts", "Remove Shortcuts");
+    mnuPassword = action("mnuPassword", "Database password…");
+    mnuRestore = action("mnuRestore", "Restore from backup…");
 
     Toolbar1 = new QToolBar(QStringLiteral("Main toolbar"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -113,6 +115,8 @@ void MDIForm1::layoutControls() {
     menuBar()->addMenu(mnuOptions);
     mnuOptions->addMenu(mnuShortcuts);
     mnuShortcuts->addActions({mnuCreateShortcuts, mnuRemoveShortcuts});
+    mnuOptions->addSeparator();
+    mnuOptions->addActions({mnuPassword, mnuRestore});
 
     addToolBar(Toolbar1);
     Toolbar1->addActions({tbUser, tbUserHome, tbReminder, tbSchedule, tbExit});
@@ -139,6 +143,9 @@ void MDIForm1::connectSignals() {
     connect(mnuContents, &QAction::triggered, this, &MDIForm1::showHelp);
     connect(mnuCreateShortcuts, &QAction::triggered, this, [this] { showShortcuts(false); });
     connect(mnuRemoveShortcuts, &QAction::triggered, this, [this] { showShortcuts(true); });
+    connect(mnuPassword, &QAction::triggered, this,
+            [this] { m_services.windows.open(screen::Password, this); });
+    connect(mnuRestore, &QAction::triggered, this, &MDIForm1::restoreAsked);
     show(tbUser, screen::UserSelect);
     show(tbUserHome, screen::UserHome);
     show(tbReminder, screen::Reminder);
@@ -199,6 +206,18 @@ void MDIForm1::setUserChosen(bool chosen) {
 void MDIForm1::exitAsked() {
     if (m_services.prompt.question("Are you sure you want to quit?", "Ostrel"))
         emit exitRequested();
+}
+
+void MDIForm1::restoreAsked() {
+    if (m_services.windows.open(screen::Restore, this))
+        databaseReplaced();
+}
+
+void MDIForm1::databaseReplaced() {
+    // What the screens showed and the chosen user belong to the file that went.
+    m_services.state.CurrentUserNo = 0;
+    setUserChosen(false);
+    ShowOnly(screen::UserSelect);
 }
 
 void MDIForm1::yieldMenuLetters(QWidget* front) {

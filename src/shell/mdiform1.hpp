@@ -45,6 +45,9 @@ public:
 
     // Shows the shortcut screen; with removeMode its removal panel takes the left place.
     void showShortcuts(bool removeMode);
+    // Another database took the place of the one the screens showed (a
+    // backup restored): back to the user selection, with no user chosen.
+    void databaseReplaced();
     void showHelp();
 
 signals:
@@ -65,6 +68,7 @@ private:
     void load();
 
     void exitAsked();
+    void restoreAsked();
     // The table's entry of that name; std::logic_error when there is none.
     const MainScreen& mainScreen(const std::string& name) const;
     QMdiSubWindow* addChild(QWidget* screen, bool centre);
@@ -97,6 +101,8 @@ private:
     QAction* mnuContents;
     QAction* mnuCreateShortcuts;
     QAction* mnuRemoveShortcuts;
+    QAction* mnuPassword;
+    QAction* mnuRestore;
     QToolBar* Toolbar1;
     QAction* tbUser;
     QAction* tbUserHome;

@@ -61,6 +61,10 @@ OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& pr
 OstrelApp::~OstrelApp() = default;
 
 bool OstrelApp::start() {
+    if (m_settings.folderProblem) {
+        m_services.prompt.message(*m_settings.folderProblem, PromptIcon::Critical);
+        return false;
+    }
     QString folder = QString::fromStdString(m_settings.dataFolder.string());
     // Only a folder Ostrel makes itself is made private: a folder the user
     // named (the home folder, a shared group folder) keeps its mode. The

@@ -1,5 +1,7 @@
 #include "shell/qtseams.hpp"
 
+#include "shell/datafolder.hpp"
+
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -120,10 +122,22 @@ Settings LoadSettings(const QString& file) {
         value("Web/Productivity", QStringLiteral("https://www.ostrel.org/productivity.html"));
     settings.linkCaption = value("Web/LinkCaption", QStringLiteral("www.ostrel.org"));
     settings.slogan = value("Web/Slogan", QStringLiteral("Plan the work, then work the plan."));
-    settings.dataFolder = value("Data/Folder", DefaultDataFolder());
+    const DataFolderSetting folder = ResolveDataFolder(value("Data/Folder", DefaultDataFolder()),
+                                                       QDir::homePath().toStdString(), file.toStdString());
+    settings.dataFolder = folder.folder;
+    settings.folderProblem = folder.problem;
+    settings.file = file.toStdString();
     ini.sync();
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return settings;
+}
+
+bool SavePasswordSetting(const QString& file, const std::string& password) {
+    QSettings ini(file, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Database/Password"), QString::fromStdString(password));
+    ini.sync();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return ini.status() == QSettings::NoError;
 }
 
 } // namespace ostrel

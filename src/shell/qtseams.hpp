@@ -42,4 +42,7 @@ QString DefaultDataFolder();
 // kept private: it may hold the database password).
 Settings LoadSettings(const QString& file);
 
+// Writes the database password into the settings file; true when it is there.
+bool SavePasswordSetting(const QString& file, const std::string& password);
+
 } // namespace ostrel

@@ -19,4 +19,8 @@ inline constexpr char LateTasks[] = "frmlatetask";
 inline constexpr char Alert[] = "frmrem";
 inline constexpr char ExportCalendar[] = "frmexportcalendar";
 
+// Windows of the Options menu, over whatever is shown.
+inline constexpr char Password[] = "frmpassword";
+inline constexpr char Restore[] = "frmrestore";
+
 } // namespace ostrel::screen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace ostrel {
@@ -13,7 +14,9 @@ struct Settings {
     std::string productivityUrl;
     std::string linkCaption;
     std::string slogan;
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder;         // empty when the setting was refused
+    std::optional<std::string> folderProblem; // why the setting Data/Folder was refused
+    std::string file;                         // the settings file itself
 };
 
 } // namespace ostrel

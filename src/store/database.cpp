@@ -1,5 +1,6 @@
 #include "store/database.hpp"
 
+#include "store/backups.hpp"
 #include "store/pgconnection.hpp"
 #include "store/schema.hpp"
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <random>
 #include <sodium.h>
 #include <sqlite3.h>
@@ -43,10 +45,136 @@ bool createPrivateFile(const std::filesystem::path& file) {
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
+        if (errno == EACCES || errno == EROFS || errno == EPERM)
+            throw OpenError(OpenError::Problem::NotWritable,
+                            "Ostrel cannot make the database " + file.string() + ": its folder " +
+                                file.parent_path().string() +
+                                " is read-only.\nMake the folder writable for you.");
         throw DbError("cannot create the database file " + file.string() + ": " + std::strerror(errno));
     }
     ::close(fd);
     return true;
+}
+
+std::string damagedText(const std::filesystem::path& file, const std::string& detail) {
+    return "Ostrel cannot use the database " + file.string() +
+           ": it is damaged or it is not an Ostrel database (" + detail +
+           ").\nOstrel has not changed it. Restore a backup of it: Ostrel keeps a copy of each day's "
+           "database in " +
+           BackupFolder(file).string() + ".";
+}
+
+std::string notWritableText(const std::filesystem::path& file, const std::string& why) {
+    return "Ostrel cannot write to the database " + file.string() + ": " + why +
+           ".\nOstrel has not started working on it. Make the file and its folder writable for you.";
+}
+
+std::string newerText(const std::filesystem::path& file, std::int64_t version) {
+    return "The database " + file.string() + " was written by a newer version of Ostrel (" +
+           std::to_string(version) + "); this version reads up to " +
+           std::to_string(Database::SchemaVersion) +
+           ".\nOstrel has not changed it. Use the newer Ostrel, or restore a backup made before.";
+}
+
+bool isDamage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+std::string hashPassword(const std::string& password) {
+    if (sodium_init() < 0)
+        throw DbError("the password library could not start");
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(),
+                                   crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                   crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0)
+        throw DbError("out of memory while locking the database");
+    return hash;
+}
+
+bool hashMatches(const std::string& hash, const std::string& password) {
+    if (sodium_init() < 0)
+        throw DbError("the password library could not start");
+    return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+// A connection of its own on a file other than the working one (a copy, a
+// backup), closed at the end of the scope.
+class RawConnection {
+public:
+    RawConnection(const std::filesystem::path& file, int flags) {
+        int rc = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string message = engineMessage(m_db, rc);
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            throw DbError(message, rc);
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+    }
+    ~RawConnection() { sqlite3_close(m_db); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    sqlite3* get() const { return m_db; }
+    void exec(const std::string& sql) {
+        char* error = nullptr;
+        int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            std::string message = error != nullptr ? error : engineMessage(m_db, rc);
+            sqlite3_free(error);
+            throw DbError(message, rc);
+        }
+    }
+    // The first column of every row, one line each.
+    std::string lines(const std::string& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr);
+        std::string all;
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(stmt, 0);
+                all +=
+                    (all.empty() ? "" : "\n") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_OK)
+            throw DbError(engineMessage(m_db, rc), rc);
+        return all;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Copies the whole database of `from` into the new file `target` (mode
+// 0600), through the engine, so that the copy is consistent; removes what
+// was made when it fails.
+void copyDatabase(sqlite3* from, const std::filesystem::path& target) {
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError("cannot create " + target.string() + ": " + std::strerror(errno));
+    ::close(fd);
+    try {
+        RawConnection to(target, SQLITE_OPEN_READWRITE);
+        sqlite3_backup* copy = sqlite3_backup_init(to.get(), "main", from, "main");
+        if (copy == nullptr)
+            throw DbError(engineMessage(to.get(), sqlite3_errcode(to.get())), sqlite3_errcode(to.get()));
+        int rc = sqlite3_backup_step(copy, -1);
+        int finished = sqlite3_backup_finish(copy);
+        if (rc != SQLITE_DONE)
+            throw DbError(sqlite3_errstr(rc), rc);
+        if (finished != SQLITE_OK)
+            throw DbError(engineMessage(to.get(), finished), finished);
+    } catch (...) {
+        std::filesystem::remove(target, ignored);
+        std::filesystem::path journal = target;
+        journal += "-journal";
+        std::filesystem::remove(journal, ignored);
+        throw;
+    }
 }
 
 } // namespace
@@ -86,12 +214,14 @@ void pauseBeforeRetry(int attempt) {
 
 // ---- Statement ----
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault)
+    : m_db(db), m_stmt(stmt), m_fault(fault) {}
 
-Statement::Statement(PgStatement statement) : m_server(std::make_unique<PgStatement>(std::move(statement))) {}
+Statement::Statement(PgStatement statement, const FaultHook* fault)
+    : m_fault(fault), m_server(std::make_unique<PgStatement>(std::move(statement))) {}
 
 Statement::Statement(Statement&& other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt), m_server(std::move(other.m_server)) {
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_fault(other.m_fault), m_server(std::move(other.m_server)) {
     other.m_stmt = nullptr;
 }
 
@@ -100,6 +230,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         sqlite3_finalize(m_stmt);
         m_db = other.m_db;
         m_stmt = other.m_stmt;
+        m_fault = other.m_fault;
         m_server = std::move(other.m_server);
         other.m_stmt = nullptr;
     }
@@ -143,8 +274,18 @@ Statement& Statement::bind(int index, std::nullptr_t) {
 }
 
 bool Statement::step() {
-    if (m_server)
+    if (m_server) {
+        // The server runs the whole statement at the first step.
+        if (m_fault != nullptr && *m_fault && !m_server->hasRun()) {
+            if (int rc = (*m_fault)(); rc != SQLITE_OK)
+                throw DbError(sqlite3_errstr(rc), rc);
+        }
         return m_server->step();
+    }
+    if (m_fault != nullptr && *m_fault && !sqlite3_stmt_busy(m_stmt)) {
+        if (int rc = (*m_fault)(); rc != SQLITE_OK)
+            throw DbError(sqlite3_errstr(rc), rc);
+    }
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -284,15 +425,40 @@ void Database::openFile(const std::string& password) {
     try {
         sqlite3_extended_result_codes(m_db, 1);
         sqlite3_busy_timeout(m_db, 2000);
+        checkWritable();
         if (created)
             createSchema(password);
         else
             checkVersionAndPassword(password);
+    } catch (const OpenError&) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    } catch (const DbError& error) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        if (isDamage(error.code()))
+            throw OpenError(OpenError::Problem::Damaged, damagedText(m_file, error.what()), error.code());
+        throw;
     } catch (...) {
         sqlite3_close(m_db);
         m_db = nullptr;
         throw;
     }
+}
+
+void Database::checkWritable() {
+    // Found out now rather than at the first write, which may be no more
+    // than the scratch rows of a day the user only looks at.
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        throw OpenError(OpenError::Problem::NotWritable, notWritableText(m_file, "the file is read-only"));
+    std::filesystem::path folder = m_file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    // The engine writes its journal beside the file.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        throw OpenError(OpenError::Problem::NotWritable,
+                        notWritableText(m_file, "its folder " + folder.string() + " is read-only"));
 }
 
 Database::~Database() {
@@ -304,6 +470,10 @@ std::string Database::location() const {
 }
 
 void Database::exec(const std::string& sql) {
+    if (m_fault) {
+        if (int rc = m_fault(); rc != SQLITE_OK)
+            throw DbError(sqlite3_errstr(rc), rc);
+    }
     if (m_server) {
         m_server->exec(sql);
         return;
@@ -319,12 +489,12 @@ void Database::exec(const std::string& sql) {
 
 Statement Database::prepare(const std::string& sql) {
     if (m_server)
-        return Statement(m_server->prepare(sql));
+        return Statement(m_server->prepare(sql), &m_fault);
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
         throw DbError(engineMessage(m_db, rc), rc);
-    return Statement(m_db, stmt);
+    return Statement(m_db, stmt, &m_fault);
 }
 
 Transaction Database::transaction() {
@@ -339,6 +509,12 @@ int Database::nextKey(std::string_view table, std::string_view column) {
         throw DbError("invalid table or column name");
     std::string sql = "SELECT MAX(" + std::string(column) + ") FROM " + std::string(table);
     std::optional<std::int64_t> highest = queryInt(sql);
+    // Never wrap to a number that is taken: the insert is refused instead, as
+    // when the disk is full, and the caller's transaction rolls back.
+    if (highest && *highest >= std::numeric_limits<int>::max())
+        throw DbError("The table " + std::string(table) +
+                          " has used up its key numbers: no row can be added.",
+                      SQLITE_FULL);
     return highest ? static_cast<int>(*highest + 1) : 1;
 }
 
@@ -351,32 +527,35 @@ int Database::changes() const {
 void Database::createSchema(const std::string& password) {
     Transaction tx = transaction();
     exec(SchemaSql());
-    lockWith(password);
+    if (!password.empty())
+        run("INSERT INTO dbaccess (passwordhash) VALUES (?)", hashPassword(password));
     exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
     tx.commit();
 }
 
-void Database::lockWith(const std::string& password) {
-    if (password.empty())
-        return;
-    if (sodium_init() < 0)
-        throw DbError("the password library could not start");
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(),
-                                   crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
-                                   crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0)
-        throw DbError("out of memory while locking the database");
-    run("INSERT INTO dbaccess (passwordhash) VALUES (?)", std::string(hash));
-}
-
-void Database::checkPassword(const std::string& password) {
-    Statement lock = prepare("SELECT passwordhash FROM dbaccess");
-    if (lock.step()) {
-        std::string hash = lock.getText(0);
-        if (sodium_init() < 0)
-            throw DbError("the password library could not start");
-        if (crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) != 0)
-            throw DbError("wrong database password for " + location());
+void Database::checkVersionAndPassword(const std::string& password) {
+    // Only reads here: a refused open must leave the file exactly as it was.
+    std::int64_t version = queryInt("PRAGMA user_version").value_or(0);
+    if (version > SchemaVersion)
+        throw OpenError(OpenError::Problem::Newer, newerText(m_file, version));
+    if (version == 0) {
+        // An empty file left by an interrupted first start.
+        if (queryInt("SELECT COUNT(*) FROM sqlite_master").value_or(0) == 0) {
+            createSchema(password);
+            return;
+        }
+        throw OpenError(OpenError::Problem::Damaged,
+                        damagedText(m_file, "it holds another program's tables"));
+    }
+    if (!passwordOpens(password))
+        throw OpenError(OpenError::Problem::WrongPassword,
+                        "Ostrel cannot open the database " + m_file.string() +
+                            ": wrong database password.\nOstrel has not changed it.");
+    if (version < SchemaVersion) {
+        Transaction tx = transaction();
+        MigrateSchema(*this, static_cast<int>(version));
+        exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+        tx.commit();
     }
 }
 
@@ -391,14 +570,15 @@ void Database::openServer(const std::string& conninfo, const std::string& passwo
     m_server = std::make_unique<PgConnection>(conninfo);
     const std::string where = m_server->server();
     Statement mark = prepare("SELECT obj_description(to_regclass('dbaccess'), 'pg_class')");
-    std::string version = mark.step() ? mark.getText(0) : std::string();
+    const std::string version = mark.step() ? mark.getText(0) : std::string();
     mark = prepare("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()");
     const bool empty = mark.step() && mark.getInt(0) == 0;
     if (empty) {
         try {
             Transaction tx = transaction();
             exec(ServerSchemaSql());
-            lockWith(password);
+            if (!password.empty())
+                run("INSERT INTO dbaccess (passwordhash) VALUES (?)", hashPassword(password));
             exec("COMMENT ON TABLE dbaccess IS '" + ServerVersionMark + std::to_string(SchemaVersion) + "'");
             tx.commit();
         } catch (const DbError& error) {
@@ -408,41 +588,132 @@ void Database::openServer(const std::string& conninfo, const std::string& passwo
                           error.code());
         }
     } else if (version.rfind(ServerVersionMark, 0) != 0) {
-        throw DbError("the database " + where +
-                      " on the server is not an Ostrel database: give an empty "
-                      "database or one Ostrel made");
+        throw OpenError(OpenError::Problem::Damaged, "the database " + where +
+                                                         " on the server is not an Ostrel database: give an "
+                                                         "empty database or one Ostrel made");
     } else if (const int found = std::atoi(version.c_str() + ServerVersionMark.size());
                found > SchemaVersion) {
-        throw DbError("the database " + where + " was written by a newer version of Ostrel (" +
-                      std::to_string(found) + "); this version reads up to " + std::to_string(SchemaVersion));
-    } else {
-        checkPassword(password);
+        throw OpenError(OpenError::Problem::Newer,
+                        "the database " + where + " was written by a newer version of Ostrel (" +
+                            std::to_string(found) + "); this version reads up to " +
+                            std::to_string(SchemaVersion));
+    } else if (!passwordOpens(password)) {
+        throw OpenError(OpenError::Problem::WrongPassword,
+                        "Ostrel cannot open the database " + where +
+                            ": wrong database password.\nOstrel has not changed it.");
     }
-    // One screen's rows stay with this connection: these shadow the shared tables.
+    // One screen's rows stay with this connection: these hide the shared tables.
     exec(ServerScratchSql());
 }
 
-void Database::checkVersionAndPassword(const std::string& password) {
-    // Only reads here: a refused open must leave the file exactly as it was.
-    std::int64_t version = queryInt("PRAGMA user_version").value_or(0);
-    if (version > SchemaVersion)
-        throw DbError("the database " + m_file.string() + " was written by a newer version of Ostrel (" +
-                      std::to_string(version) + "); this version reads up to " +
-                      std::to_string(SchemaVersion));
-    if (version == 0) {
-        // An empty file left by an interrupted first start.
-        if (queryInt("SELECT COUNT(*) FROM sqlite_master").value_or(0) == 0) {
-            createSchema(password);
-            return;
-        }
-        throw DbError("the file " + m_file.string() + " is not an Ostrel database");
+std::string Database::quickCheck() {
+    if (m_server)
+        return "ok"; // the server checks its own pages
+    std::string result;
+    Statement rows = prepare("PRAGMA quick_check");
+    while (rows.step())
+        result += (result.empty() ? "" : "\n") + rows.getText(0);
+    return result;
+}
+
+void Database::checkIntact() {
+    std::string check;
+    try {
+        check = quickCheck();
+    } catch (const DbError& error) {
+        if (!isDamage(error.code()))
+            throw;
+        check = error.what();
     }
-    checkPassword(password);
-    if (version < SchemaVersion) {
-        Transaction tx = transaction();
-        MigrateSchema(*this, static_cast<int>(version));
-        exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
-        tx.commit();
+    if (check != "ok")
+        throw OpenError(OpenError::Problem::Damaged, damagedText(m_file, check.substr(0, check.find('\n'))));
+}
+
+bool Database::hasPassword() {
+    return queryInt("SELECT COUNT(*) FROM dbaccess").value_or(0) > 0;
+}
+
+bool Database::passwordOpens(const std::string& password) {
+    Statement lock = prepare("SELECT passwordhash FROM dbaccess");
+    while (lock.step())
+        if (!hashMatches(lock.getText(0), password))
+            return false;
+    return true;
+}
+
+void Database::setPassword(const std::string& password) {
+    const std::string hash = password.empty() ? std::string() : hashPassword(password);
+    Transaction tx = transaction();
+    run("DELETE FROM dbaccess");
+    if (!hash.empty())
+        run("INSERT INTO dbaccess (passwordhash) VALUES (?)", hash);
+    tx.commit();
+}
+
+void Database::backupTo(const std::filesystem::path& target) {
+    if (m_server)
+        throw DbError("a database on a server is backed up on the server, by its administrator");
+    // Made under another name and renamed, so that a copy cut short by a full
+    // disk or a crash never looks like a backup.
+    std::filesystem::path part = target;
+    part += ".part";
+    copyDatabase(m_db, part);
+    std::error_code error;
+    std::filesystem::rename(part, target, error);
+    if (error) {
+        std::filesystem::remove(part, error);
+        throw DbError("cannot name the copy " + target.string() + ": " + error.message());
+    }
+}
+
+void Database::copyWithLock(const std::filesystem::path& source, const std::filesystem::path& target,
+                            const std::string& password) {
+    const std::string hash = password.empty() ? std::string() : hashPassword(password);
+    RawConnection from(source, SQLITE_OPEN_READONLY);
+    try {
+        const std::string check = from.lines("PRAGMA quick_check");
+        if (check != "ok")
+            throw OpenError(OpenError::Problem::Damaged,
+                            damagedText(source, check.substr(0, check.find('\n'))));
+        const std::string version = from.lines("PRAGMA user_version");
+        if (std::stoll(version) > SchemaVersion)
+            throw OpenError(OpenError::Problem::Newer, newerText(source, std::stoll(version)));
+        if (std::stoll(version) < 1 ||
+            from.lines("SELECT name FROM sqlite_master WHERE name = 'dbaccess'").empty())
+            throw OpenError(OpenError::Problem::Damaged,
+                            damagedText(source, "it holds another program's tables"));
+    } catch (const OpenError&) {
+        throw;
+    } catch (const DbError& error) {
+        if (isDamage(error.code()))
+            throw OpenError(OpenError::Problem::Damaged, damagedText(source, error.what()), error.code());
+        throw;
+    }
+    copyDatabase(from.get(), target);
+    try {
+        RawConnection to(target, SQLITE_OPEN_READWRITE);
+        to.exec("BEGIN IMMEDIATE");
+        to.exec("DELETE FROM dbaccess");
+        if (!hash.empty()) {
+            sqlite3_stmt* insert = nullptr;
+            int rc = sqlite3_prepare_v2(to.get(), "INSERT INTO dbaccess (passwordhash) VALUES (?)", -1,
+                                        &insert, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_bind_text(insert, 1, hash.c_str(), -1, SQLITE_TRANSIENT);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(to.get());
+            sqlite3_finalize(insert);
+            if (rc != SQLITE_OK)
+                throw DbError(engineMessage(to.get(), rc), rc);
+        }
+        to.exec("COMMIT");
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        std::filesystem::path journal = target;
+        journal += "-journal";
+        std::filesystem::remove(journal, ignored);
+        throw;
     }
 }
 

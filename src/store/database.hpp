@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -42,7 +43,31 @@ private:
     bool m_serializationFailure;
 };
 
+// Why a database file cannot be worked on. The message names the file, says
+// that it was not changed and what the user can do.
+class OpenError : public DbError {
+public:
+    enum class Problem {
+        WrongPassword, // locked with another password
+        Damaged,       // not a database, cut short, damaged pages, or another program's file
+        NotWritable,   // the file or its folder is read-only
+        Newer,         // written by a newer Ostrel
+    };
+    OpenError(Problem problem, const std::string& message, int code = 0)
+        : DbError(message, code), m_problem(problem) {}
+    Problem problem() const { return m_problem; }
+
+private:
+    Problem m_problem;
+};
+
 class Database;
+
+// Makes statements fail on purpose, so that a test can prove that a write
+// which fails at any statement leaves nothing behind: asked before each
+// statement starts, a non-zero engine result code (an I/O error, a full disk)
+// fails the statement with that code instead of running it.
+using FaultHook = std::function<int()>;
 
 // One prepared statement. Parameters are 1-based, columns 0-based.
 class Statement {
@@ -82,12 +107,13 @@ public:
 
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt);
-    explicit Statement(PgStatement statement);
+    Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault);
+    Statement(PgStatement statement, const FaultHook* fault);
     void check(int rc) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    const FaultHook* m_fault = nullptr;
     std::unique_ptr<PgStatement> m_server;
 };
 
@@ -131,7 +157,8 @@ public:
     // Opens the database file, creating it (mode 0600) with the whole schema
     // when it does not exist, and bringing an older one up to this version.
     // With a non-empty password a new file is locked with it, and a locked
-    // file opens only with the same password.
+    // file opens only with the same password. A file that cannot be worked on
+    // (see OpenError) is refused unchanged.
     explicit Database(const std::filesystem::path& file, const std::string& password = "");
     // Opens the file or connects to the server; an empty server database
     // gets the whole schema, as a new file does.
@@ -181,19 +208,45 @@ public:
 
     int changes() const;
 
+    // Statements fail as the hook says from now on; an empty hook ends that.
+    void setFaultHook(FaultHook hook) { m_fault = std::move(hook); }
+
+    // The engine's quick check of every page: "ok", or what it found wrong.
+    std::string quickCheck();
+    // Refuses (OpenError) a file in which the quick check finds damage.
+    void checkIntact();
+
+    // The password lock: whether the file has one, whether a password opens
+    // it, and a new lock (an empty password removes it), written in one step.
+    bool hasPassword();
+    bool passwordOpens(const std::string& password);
+    void setPassword(const std::string& password);
+
+    // Writes a consistent copy of the database to `target` (mode 0600) while
+    // it stays open; the copy is whole or not there. DbError on failure.
+    void backupTo(const std::filesystem::path& target);
+
+    // Makes `target` (mode 0600) a copy of the database in `source`, locked
+    // with `password` whatever lock the source had. A source that is damaged
+    // or is not an Ostrel database of this version is refused (OpenError)
+    // and `target` is not made; the source is only read.
+    static void copyWithLock(const std::filesystem::path& source, const std::filesystem::path& target,
+                             const std::string& password);
+
 private:
     friend class Transaction;
     void openFile(const std::string& password);
     void openServer(const std::string& conninfo, const std::string& password);
     void createSchema(const std::string& password);
-    void lockWith(const std::string& password);
-    void checkPassword(const std::string& password);
+    void checkWritable();
     void checkVersionAndPassword(const std::string& password);
+    [[noreturn]] void refuseDamaged(const std::string& detail, int code = 0) const;
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
     std::unique_ptr<PgConnection> m_server;
     int m_depth = 0;
+    FaultHook m_fault;
 };
 
 namespace detail {

@@ -407,6 +407,8 @@ void frmtask::load() {
     txtdone->clear();
 
     refreshOutline();
+    if (std::optional<Notice> damaged = CheckTaskTree(db, user, project))
+        m_services.prompt.show(*damaged);
     txttimeused->setText(QStringLiteral("0"));
     if (std::optional<ProjectInfo> info = ReadProject(db, user, project)) {
         txtproject->setText(qs(info->name));

@@ -1,6 +1,7 @@
 #include "tasks/taskedit.hpp"
 
 #include "store/cleantext.hpp"
+#include "store/inputchecks.hpp"
 #include "tasks/ranking.hpp"
 
 #include <algorithm>
@@ -72,6 +73,10 @@ std::variant<StoredEntry, Notice> prepareEntry(const SubtaskEntry& entry) {
     StoredEntry stored{CleanText(entry.name), entry.final ? "Y" : "N", "0:0", ""};
     if (trimmed(stored.name).empty())
         return noName();
+    if (auto tooLong = LengthNotice(stored.name, SubtaskNameLimit, "The subtask name")) {
+        tooLong->focus = static_cast<int>(TaskField::txtsubtask);
+        return *tooLong;
+    }
     if (entry.final) {
         std::string hours = digitsOnly(entry.hours);
         std::string minutes = digitsOnly(entry.minutes);
@@ -83,7 +88,11 @@ std::variant<StoredEntry, Notice> prepareEntry(const SubtaskEntry& entry) {
         if (minuteValue < 0 || minuteValue > 59)
             return badMinute();
         stored.duration = hours + ":" + minutes;
+        if (hours.size() > 3)
+            return Notice{"Invalid hour.  Please enter less than 1000.", PromptIcon::Critical};
         stored.notes = CleanText(entry.notes);
+        if (auto tooLong = LengthNotice(stored.notes, NoteLimit, "The notes"))
+            return *tooLong;
     }
     return stored;
 }

@@ -37,8 +37,10 @@ TaskTree TaskTree::read(Database& db, int userNo, int projectNo) {
         TaskRecord task = readRecord(rows);
         std::size_t at = tree.m_tasks.size();
         // Task numbers are unique; should a number appear twice, the first row counts.
-        if (!tree.m_index.emplace(task.taskno, at).second)
+        if (!tree.m_index.emplace(task.taskno, at).second) {
+            tree.m_damaged = true;
             continue;
+        }
         tree.m_tasks.push_back(std::move(task));
     }
     for (std::size_t i = 0; i < tree.m_tasks.size(); ++i) {
@@ -46,7 +48,33 @@ TaskTree TaskTree::read(Database& db, int userNo, int projectNo) {
         if (task.anterior != 0)
             tree.m_children[task.anterior].push_back(i);
     }
+    tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
+}
+
+bool TaskTree::hasCircle() const {
+    // Follows each task's parents upwards; every task is passed once in all.
+    enum State : char { Unseen, OnPath, Settled };
+    std::vector<State> state(m_tasks.size(), Unseen);
+    for (std::size_t start = 0; start < m_tasks.size(); ++start) {
+        std::vector<std::size_t> path;
+        std::size_t at = start;
+        bool circle = false;
+        while (state[at] == Unseen) {
+            state[at] = OnPath;
+            path.push_back(at);
+            auto parent = m_index.find(m_tasks[at].anterior);
+            if (m_tasks[at].anterior == 0 || parent == m_index.end())
+                break;
+            at = parent->second;
+            circle = state[at] == OnPath;
+        }
+        if (circle)
+            return true;
+        for (std::size_t passed : path)
+            state[passed] = Settled;
+    }
+    return false;
 }
 
 const TaskRecord* TaskTree::root() const {
@@ -161,6 +189,18 @@ Notice FinalTaskNotice() {
 
 Notice TooDeepNotice() {
     return Notice{"Can not break-down further.", PromptIcon::Critical};
+}
+
+Notice DamagedTreeNotice() {
+    return Notice{"The task tree of this project is damaged: some tasks are stored twice or are their own "
+                  "parent. They are left out of the outline, the ranks and the time needed.",
+                  PromptIcon::Warning};
+}
+
+std::optional<Notice> CheckTaskTree(Database& db, int userNo, int projectNo) {
+    if (TaskTree::read(db, userNo, projectNo).damaged())
+        return DamagedTreeNotice();
+    return std::nullopt;
 }
 
 DurationParts SplitDuration(const std::string& duration) {

@@ -52,8 +52,15 @@ public:
     std::vector<const TaskRecord*> children(int taskNo) const;
     // Every task below the given one, at any depth, deepest last.
     std::vector<int> below(int taskNo) const;
+    // A task number stored twice, or a task that is its own parent or
+    // ancestor. Such rows are never reached from the root, so every walk down
+    // the tree still ends; the project's figures leave them out.
+    bool damaged() const { return m_damaged; }
 
 private:
+    bool hasCircle() const;
+
+    bool m_damaged = false;
     std::vector<TaskRecord> m_tasks;
     std::unordered_map<int, std::size_t> m_index;
     std::unordered_map<int, std::vector<std::size_t>> m_children;
@@ -97,6 +104,11 @@ std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int pro
 Notice FinalTaskNotice();
 // Shown when the task chosen in the outline is ten levels deep.
 Notice TooDeepNotice();
+
+// The message when the project's task tree is damaged (see TaskTree::damaged),
+// or nothing when it is sound.
+std::optional<Notice> CheckTaskTree(Database& db, int userNo, int projectNo);
+Notice DamagedTreeNotice();
 
 // The hours and minutes of a stored duration, for the two duration boxes.
 struct DurationParts {

@@ -1,5 +1,6 @@
 #include "timeframes/framechecks.hpp"
 
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 
 #include <algorithm>
@@ -140,6 +141,15 @@ FrameAdd StoreWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, con
     return FrameAdd{number, std::nullopt};
 }
 
+std::optional<Notice> FrameTimesNotice(const std::string& start, const std::string& end) {
+    if (!IsStoredFrameTime(start) || !IsStoredFrameTime(end))
+        return Notice{"A frame's times must be written like \"09 AM\" or \"12 PM\".", PromptIcon::Error};
+    if (!AmPmNotEarlier(start, end))
+        return Notice{"Invalid Duration.: End Time should be later or equal to Start Time.",
+                      PromptIcon::Error};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Blocker> WeeklyBlocker(const FrameBook& book, FrameOwner owner, int day, int first, int last) {
@@ -251,6 +261,10 @@ HourCheck CheckFrameHours(const FrameHours& hours) {
 
 FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
                       const std::string& end, const WeekdayNames& names) {
+    if (day < 1 || day > 7)
+        return FrameAdd{0, Notice{"The day of a weekly frame must be 1 (Sunday) to 7.", PromptIcon::Error}};
+    if (auto notice = FrameTimesNotice(start, end))
+        return FrameAdd{0, notice};
     try {
         return StoreWeeklyDay(db, userNo, owner, day, start, end, names);
     } catch (const DbError& error) {
@@ -260,9 +274,11 @@ FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const
 
 FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::string& date,
                         const std::string& start, const std::string& end, const WeekdayNames& names) {
-    if (!IsValidDate(date))
+    if (!IsStoredDate(date))
         return FrameAdd{
             0, NoticeFor(TimeframeField::MaskEdBox4, "Please select date.", PromptIcon::Information)};
+    if (auto notice = FrameTimesNotice(start, end))
+        return FrameAdd{0, notice};
     try {
         Transaction tx = db.transaction();
         const FrameBook book = ReadFrameBook(db, userNo);
@@ -295,25 +311,23 @@ FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const 
         for (int day = 1; day <= 7; ++day)
             if (entry.days[static_cast<std::size_t>(day - 1)])
                 ticked.push_back(day);
-        for (auto day = ticked.begin(); day != ticked.end(); ++day) {
-            try {
-                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, *day, check.start, check.end, names);
+        // A conflict on one day leaves the other days to be stored, but a
+        // failure of the engine stores none of them and is told once, naming
+        // the days; with nothing stored the screen stays ready to try again.
+        try {
+            Transaction tx = db.transaction();
+            for (const int day : ticked) {
+                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
                 if (add.stored)
                     result.stored.push_back(add.stored);
                 if (add.notice)
                     result.notices.push_back(*add.notice);
-            } catch (const DbError& error) {
-                if (!error.isTemporary()) {
-                    result.notices.push_back(NotStoredOnDays({*day}, names, error));
-                    continue;
-                }
-                // A busy or full database would keep every later day waiting
-                // and refuse it the same way: they are left, and told once.
-                // With nothing stored the screen stays as it is, ready to try again.
-                result.notices.push_back(NotStoredOnDays(std::vector<int>(day, ticked.end()), names, error));
-                result.refresh = !result.stored.empty();
-                break;
             }
+            tx.commit();
+        } catch (const DbError& error) {
+            result.stored.clear();
+            result.notices = {NotStoredOnDays(ticked, names, error)};
+            result.refresh = false;
         }
         return result;
     }

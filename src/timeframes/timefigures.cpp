@@ -1,10 +1,13 @@
 #include "timeframes/timefigures.hpp"
 
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
+#include "tasks/tasktree.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace ostrel {
@@ -21,17 +24,28 @@ struct TaskNode {
     std::string duration;
 };
 
-void AddSubtree(const std::map<int, std::vector<TaskNode>>& children, const TaskNode& task, int level,
-                std::string& total) {
-    if (task.countable)
-        total = DurationAdd(total, task.duration);
+struct Walk {
+    const std::map<int, std::vector<TaskNode>>& children;
+    std::set<int> seen;
+    std::string total;
+};
+
+// A task met a second time (a number stored twice, or a task below itself)
+// is counted once and its subtree not walked again, so the walk always ends.
+void AddSubtree(Walk& walk, const TaskNode& task, int level) {
+    if (!walk.seen.insert(task.taskno).second)
+        return;
+    // A duration not in its stored form ("5:-90", eighteen digits) was not
+    // written by the program: it counts as zero rather than as nonsense.
+    if (task.countable && IsStoredDuration(task.duration))
+        walk.total = DurationAdd(walk.total, task.duration);
     if (level >= DeepestLevel)
         return;
-    const auto below = children.find(task.taskno);
-    if (below == children.end())
+    const auto below = walk.children.find(task.taskno);
+    if (below == walk.children.end())
         return;
     for (const TaskNode& child : below->second)
-        AddSubtree(children, child, level + 1, total);
+        AddSubtree(walk, child, level + 1);
 }
 
 // Minutes of an "h:m" duration text such as ClockSpan gives.
@@ -40,6 +54,17 @@ long long DurationMinutes(const std::string& duration) {
     const long long hours = LeadingNumber(duration.substr(0, colon));
     const long long minutes = colon == std::string::npos ? 0 : LeadingNumber(duration.substr(colon + 1));
     return hours * 60 + (hours < 0 ? -minutes : minutes);
+}
+
+// A frame's end names its last hour, so a frame may end in the hour it
+// starts. One that ends before it starts, or whose times cannot be read,
+// was not stored by the program: it is skipped, adding nothing.
+long long FrameMinutes(const std::string& start, const std::string& end) {
+    const std::optional<int> from = ClockMinutes(start);
+    const std::optional<int> to = ClockMinutes(end);
+    if (!from || !to || *to < *from)
+        return 0;
+    return DurationMinutes(ClockSpan(start, end));
 }
 
 std::string MinutesText(long long minutes) {
@@ -80,10 +105,10 @@ std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
             children[parent].push_back(node);
         }
     }
-    std::string total = "0:0";
+    Walk walk{children, {}, "0:0"};
     for (const TaskNode& root : roots)
-        AddSubtree(children, root, 1, total);
-    return total;
+        AddSubtree(walk, root, 1);
+    return walk.total;
 }
 
 std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today) {
@@ -116,7 +141,7 @@ std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std
         const long long day = LeadingNumber(weekly.getText(2));
         if (day < 1 || day > 7)
             continue;
-        minutes += DurationMinutes(ClockSpan(weekly.getText(0), weekly.getText(1))) *
+        minutes += FrameMinutes(weekly.getText(0), weekly.getText(1)) *
                    WeekdayCount(firstDay, endDay, static_cast<int>(day));
     }
     Statement single = db.prepare("SELECT starttime, endtime, Tdate FROM timeframesingle "
@@ -126,7 +151,7 @@ std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std
         anyFrame = true;
         const std::string date = single.getText(2);
         if (IsValidDate(date) && date >= first && date <= last)
-            minutes += DurationMinutes(ClockSpan(single.getText(0), single.getText(1)));
+            minutes += FrameMinutes(single.getText(0), single.getText(1));
     }
     if (!anyFrame)
         return "";
@@ -141,8 +166,9 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 
 TimeFigures ProjectTimeFigures(Database& db, int userNo, int projectNo, const std::string& today) {
     TimeFigures figures{ProjectTimeNeeded(db, userNo, projectNo),
-                        TimeframeTimeneed(db, userNo, projectNo, today), std::nullopt};
-    figures.notice = TimeShortNotice(figures.available, figures.needed);
+                        TimeframeTimeneed(db, userNo, projectNo, today),
+                        CheckTaskTree(db, userNo, projectNo)};
+    AppendNotice(figures.notice, TimeShortNotice(figures.available, figures.needed));
     return figures;
 }
 

@@ -13,6 +13,7 @@ namespace ostrel {
 
 // The durations of the project's final tasks whose done mark is exactly
 // "No", over its root task and ten levels below it. "0:0" when there is none.
+// A task met twice in a damaged tree counts once.
 std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo);
 
 // The hours of the project's weekly and single-date frames from today (today
@@ -28,7 +29,7 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 struct TimeFigures {
     std::string needed;
     std::string available;
-    std::optional<Notice> notice; // TimeShortNotice of the two
+    std::optional<Notice> notice; // a damaged tree, then TimeShortNotice of the two
 };
 
 // Both figures of a project and the comparison, as a screen shows them.

@@ -1,6 +1,7 @@
 #include "users/users.hpp"
 
 #include "store/cleantext.hpp"
+#include "store/inputchecks.hpp"
 
 #include <array>
 
@@ -27,6 +28,10 @@ std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
     // never be chosen or deleted again.
     if (name.empty())
         return NoticeFor(UserField::txtuser, "Please enter User.", PromptIcon::Information);
+    if (auto tooLong = LengthNotice(name, UserNameLimit, "The user name")) {
+        tooLong->focus = static_cast<int>(UserField::txtuser);
+        return tooLong;
+    }
 
     Transaction tx = db.transaction();
     if (FindUserNo(db, name))

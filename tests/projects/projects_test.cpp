@@ -1,6 +1,7 @@
 #include "projects/colorrows.hpp"
 #include "projects/projects.hpp"
 
+#include "support/refusal.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
@@ -178,7 +179,8 @@ const EditCase editCases[] = {
     {"end before the stored start", 1, "New", "2026/02/28", badDate, false},
     {"empty", 1, "", "2026/03/31", emptyEdit, false},
     {"quotes only", 1, "''", "2026/03/31", emptyEdit, false},
-    {"another user's number", 2, "New", "2026/03/31", std::nullopt, false},
+    {"another user's number", 2, "New", "2026/03/31",
+     Notice{"The project is no longer there; nothing was changed.", PromptIcon::Information}, false},
 };
 
 TEST(EditProject, Rules) {
@@ -200,7 +202,9 @@ TEST_F(ProjectsTest, EditActivityRenamesOnlyThatActivity) {
     addActivity(2, "Gym");
     EXPECT_EQ(EditActivity(db, 1, gym, ""), emptyEdit);
     ASSERT_EQ(EditActivity(db, 1, gym, "Run's"), std::nullopt);
-    ASSERT_EQ(EditActivity(db, 2, gym, "Swim"), std::nullopt) << "not that user's activity";
+    EXPECT_EQ(EditActivity(db, 2, gym, "Swim"),
+              (Notice{"The activity is no longer there; nothing was changed.", PromptIcon::Information}))
+        << "not that user's activity";
     EXPECT_EQ(rows(db, "SELECT * FROM activity ORDER BY activityno"),
               (std::vector<Row>{{"1", "Runs", "1"}, {"2", "Run", "1"}, {"3", "Gym", "2"}}));
 }
@@ -296,10 +300,8 @@ struct FailCase {
 };
 
 const FailCase failCases[] = {
-    {EntryKind::Project, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON projects WHEN OLD.projectno = 2 "
-                         "BEGIN SELECT RAISE(ABORT, 'boom'); END;"},
-    {EntryKind::Activity, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON activity WHEN OLD.activityno = 2 "
-                          "BEGIN SELECT RAISE(ABORT, 'boom'); END;"},
+    {EntryKind::Project, "BEFORE DELETE ON projects WHEN OLD.projectno = 2"},
+    {EntryKind::Activity, "BEFORE DELETE ON activity WHEN OLD.activityno = 2"},
 };
 
 TEST(DeleteEntries, FailurePartWayLeavesEverything) {
@@ -314,7 +316,7 @@ TEST(DeleteEntries, FailurePartWayLeavesEverything) {
         }
         seed.weeklyFrame(1, 2, 0, {"2", "09 AM", "10 AM"});
         seed.weeklyFrame(1, 0, 2, {"3", "09 AM", "10 AM"});
-        db.exec(c.trigger);
+        test::refuseRows(db, "refuse", c.trigger);
         auto before = snapshot(db);
 
         const auto notice = DeleteEntries(db, 1, c.kind, {1, 2});

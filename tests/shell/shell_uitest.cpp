@@ -8,6 +8,7 @@
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
 #include "support/fakes.hpp"
+#include "support/filemodes.hpp"
 #include "support/program.hpp"
 #include "support/seed.hpp"
 #include "support/tempdir.hpp"
@@ -37,10 +38,8 @@
 
 #include <csignal>
 #include <fstream>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <functional>
@@ -73,32 +72,6 @@ protected:
         }
         return QLineEdit::event(event);
     }
-};
-
-// Takes away, for its lifetime, this thread's power to write where the file
-// modes forbid it, so that a test run as root meets a read-only folder as
-// everybody else does. Without that power to begin with it changes nothing.
-class FileModesApply {
-public:
-    FileModesApply() {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        m_changed = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~FileModesApply() {
-        if (m_changed)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    FileModesApply(const FileModesApply&) = delete;
-    FileModesApply& operator=(const FileModesApply&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_changed = false;
 };
 
 // The ten menu and toolbar elements that need a chosen user. (Reminders are
@@ -645,7 +618,7 @@ private slots:
             ::chmod((p.dir / "data").c_str(), 0500);
             bool started = false;
             {
-                FileModesApply modes;
+                test::FileModesApply modes;
                 started = p.start();
             }
             ::chmod((p.dir / "data").c_str(), 0700);

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include <map>
 #include <memory>
 
 namespace ostrel::test {
@@ -31,17 +32,21 @@ struct Program {
     DesktopPaths paths;
     std::unique_ptr<OstrelApp> app;
 
-    // The desktop folder is `desktop` inside the temporary folder.
-    explicit Program(const std::string& desktop = "Desktop")
+    // The desktop folder is `desktop` inside the temporary folder; `settings`
+    // are written into the settings file over the test's own.
+    explicit Program(const std::string& desktop = "Desktop", const std::map<QString, QString>& settings = {})
         : paths{dir / desktop, dir / "autostart", "/usr/bin/ostrel"} {
         {
             QSettings ini(settingsFile(), QSettings::IniFormat);
             ini.setValue("Data/Folder", QString::fromStdString((dir / "data").string()));
             ini.setValue("Web/HomePage", "https://home.example/");
             ini.setValue("Web/SavingTime", "https://saving.example/");
+            for (const auto& [key, value] : settings)
+                ini.setValue(key, value);
         }
         app = std::make_unique<OstrelApp>(settingsFile(), paths, prompt, launcher, clock, AppScreens());
     }
+    std::filesystem::path databaseFile() const { return dir / "data" / "kelvane.mdb"; }
 
     QString settingsFile() const { return QString::fromStdString((dir / "Ostrel.conf").string()); }
     frmMenu& menu() { return app->trayHost(); }

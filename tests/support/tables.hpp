@@ -57,6 +57,53 @@ inline Snapshot snapshot(Database& db) {
     return all;
 }
 
+// Everything the file holds: every table (scratch tables and the password
+// lock too), the schema and its version.
+inline Snapshot wholeSnapshot(Database& db) {
+    Snapshot all;
+    all["(schema)"] = rows(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
+    all["(version)"] = rows(db, "PRAGMA user_version");
+    for (const Row& table : rows(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        all[table[0]] = rows(db, "SELECT * FROM " + table[0] + " ORDER BY rowid");
+    return all;
+}
+
+// The tables in which two snapshots differ, with both contents, for a
+// failure message that shows only what matters.
+inline std::string difference(const Snapshot& a, const Snapshot& b) {
+    auto text = [](const std::vector<Row>& table) {
+        std::string all;
+        for (const Row& row : table) {
+            all += "  (";
+            for (std::size_t i = 0; i < row.size(); ++i)
+                all += (i ? ", " : "") + row[i];
+            all += ")\n";
+        }
+        return all;
+    };
+    std::string out;
+    Snapshot both = a;
+    both.insert(b.begin(), b.end());
+    for (const auto& [table, ignored] : both) {
+        auto x = a.find(table);
+        auto y = b.find(table);
+        const std::vector<Row> none;
+        const auto& left = x == a.end() ? none : x->second;
+        const auto& right = y == b.end() ? none : y->second;
+        if (left != right)
+            out += table + ":\n" + text(left) + " but\n" + text(right);
+    }
+    return out;
+}
+
+// The engine's own check of every page and index: "ok" when the file is sound.
+inline std::string integrity(Database& db) {
+    std::string result;
+    for (const Row& line : rows(db, "PRAGMA integrity_check"))
+        result += (result.empty() ? "" : "\n") + line[0];
+    return result;
+}
+
 inline int countRows(Database& db, const std::string& table) {
     return static_cast<int>(db.queryInt("SELECT COUNT(*) FROM " + table).value_or(-1));
 }

@@ -1,10 +1,13 @@
 #include "tasks/ranking.hpp"
+#include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
+#include "timeframes/timefigures.hpp"
 
 #include "tasks/housetree.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,61 @@ TEST_F(TaskTreeTest, ChoosingAnOutlineTaskSaysWhetherItCanBeBrokenDown) {
         EXPECT_EQ(choice->notice, c.notice) << c.name;
     }
     EXPECT_FALSE(ChooseOutlineTask(db, user, project, 9999));
+}
+
+TEST_F(TaskTreeTest, ADamagedTreeIsReportedEveryWalkEndsAndDeletingTheBadTaskRepairsIt) {
+    const std::vector<OutlineNode> outline = ReadOutline(db, user, project);
+    ASSERT_EQ(ProjectTimeNeeded(db, user, project), "8:5");
+    EXPECT_EQ(CheckTaskTree(db, user, project), std::nullopt);
+
+    auto insert = [&](int taskNo, int parent) {
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration, nextcounter, notes, spareno, userno, done, donedate) "
+               "VALUES (?, 'Bad', ?, ?, 9, 0, 0, 'Y', '1:0', 0, '', 0, ?, 'No', '')",
+               taskNo, project, parent, user);
+    };
+    const int build = task.at("Build");
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        int repair; // the task whose deletion takes the damage away
+    };
+    const std::vector<Case> cases = {
+        {"its own parent", [&] { insert(500, 500); }, 500},
+        {"a circle of two",
+         [&] {
+             insert(600, 601);
+             insert(601, 600);
+         },
+         600},
+        // What a wrapped key number leaves: many rows under a number that is
+        // also their own, which a walk without a guard follows forever. The
+        // key index refuses that, so the damage takes it away first (put back
+        // with the rollback), as a database changed by other means may have.
+        {"a number stored again under itself",
+         [&] {
+             db.exec("DROP INDEX task_key");
+             for (int copy = 0; copy < 12; ++copy)
+                 insert(build, build);
+         },
+         build},
+    };
+    for (const Case& c : cases) {
+        Transaction scratch = db.transaction(); // rolled back after each case
+        c.damage();
+        EXPECT_EQ(CheckTaskTree(db, user, project), DamagedTreeNotice()) << c.name;
+        EXPECT_EQ(ReadOutline(db, user, project), outline) << c.name;
+        EXPECT_EQ(ProjectTimeNeeded(db, user, project), "8:5") << c.name;
+        std::optional<Notice> figures = ProjectTimeFigures(db, user, project, "2026/03/01").notice;
+        ASSERT_TRUE(figures) << c.name;
+        EXPECT_EQ(figures->text.rfind(DamagedTreeNotice().text, 0), 0u) << c.name;
+        ranking(db, user, project);
+        EXPECT_EQ(columnOfAll("rank")["Paint"], "4") << c.name;
+
+        EXPECT_EQ(DeleteSubtask(db, user, project, c.repair), std::nullopt) << c.name;
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM task WHERE taskno = ?", c.repair), 0) << c.name;
+        EXPECT_EQ(CheckTaskTree(db, user, project), std::nullopt) << c.name;
+    }
 }
 
 TEST(SplitDuration, GivesTheTwoBoxesAsStored) {

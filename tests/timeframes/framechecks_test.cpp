@@ -1,5 +1,6 @@
 #include "timeframes/framechecks.hpp"
 
+#include "support/refusal.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
@@ -391,9 +392,8 @@ TEST_F(Frames, SingleModeStoresTheDateOfTheDateBox) {
 }
 
 TEST_F(Frames, AFailedStoreLeavesNothingAndSaysSo) {
-    db.exec("CREATE TRIGGER boom BEFORE INSERT ON timeframeweek WHEN NEW.day = '3' "
-            "BEGIN SELECT RAISE(ABORT, 'boom'); END;"
-            "CREATE TRIGGER boom2 BEFORE INSERT ON timeframesingle BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+    test::refuseRows(db, "boom", "BEFORE INSERT ON timeframeweek WHEN NEW.day = '3'");
+    test::refuseRows(db, "boom2", "BEFORE INSERT ON timeframesingle");
     const auto before = test::snapshot(db);
     const FrameAdd weekly = AddWeeklyDay(db, user, project(garden), 3, "09 AM", "10 AM", German);
     EXPECT_EQ(weekly.stored, 0);
@@ -412,11 +412,15 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
     struct Case {
         std::string name;
         bool busy; // another program holds the write lock; else the engine refuses Tuesdays
+        // A weekly entry is one write: whatever the engine refuses, no day is stored.
         std::vector<test::Row> storedDays;
         std::string notice;
     };
     const Case cases[] = {
-        {"one day refused", false, {{"2"}, {"4"}}, "The time frame for Dienstag was not stored.\r\nboom"},
+        {"one day refused",
+         false,
+         {},
+         "The time frames for Montag, Dienstag and Mittwoch were not stored.\r\nboom"},
         {"busy database",
          true,
          {},
@@ -425,15 +429,17 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db.exec("DELETE FROM timeframeweek; DROP TRIGGER IF EXISTS boom;");
+        if (c.busy && db.isServer())
+            continue; // a second connection holding the file's write lock is SQLite's way of being busy
+        db.exec("DELETE FROM timeframeweek");
+        test::dropRefusal(db, "boom", "timeframeweek");
         std::optional<Database> other;
         std::optional<Transaction> holding;
         if (c.busy) {
             other.emplace(temp.dir / "kelvane.mdb");
             holding.emplace(other->transaction());
         } else {
-            db.exec("CREATE TRIGGER boom BEFORE INSERT ON timeframeweek WHEN NEW.day = '3' "
-                    "BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+            test::refuseRows(db, "boom", "BEFORE INSERT ON timeframeweek WHEN NEW.day = '3'");
         }
         const FrameEntry entry{
             true, {"09", "AM", "10", "AM"}, {false, true, true, true, false, false, false}, ""};
@@ -443,7 +449,7 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
         ASSERT_EQ(result.notices.size(), 1u);
         EXPECT_EQ(result.notices[0].text, c.notice);
         EXPECT_EQ(result.notices[0].icon, PromptIcon::Error);
-        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY timeframeno"), c.storedDays);
+        EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek ORDER BY day"), c.storedDays);
         EXPECT_FALSE(db.inTransaction());
     }
 }
@@ -471,7 +477,7 @@ TEST_F(Frames, DeleteMessages) {
     EXPECT_EQ(question.icon, PromptIcon::None);
 
     seed.weeklyFrame(user, garden, 0, WeeklyFrameSeed{"2", "09 AM", "10 AM"});
-    db.exec("CREATE TRIGGER boom BEFORE DELETE ON timeframeweek BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+    test::refuseRows(db, "boom", "BEFORE DELETE ON timeframeweek");
     const auto failed = DeleteFrame(db, user, true, 1);
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->text.find("boom"), std::string::npos);

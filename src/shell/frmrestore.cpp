@@ -1,0 +1,81 @@
+#include "shell/frmrestore.hpp"
+
+#include "shell/qtcontrols.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ostrel {
+
+frmrestore::frmrestore(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
+    setObjectName(QStringLiteral("frmrestore"));
+    setWindowTitle(QStringLiteral("Restore from backup"));
+    buildControls();
+    layoutControls();
+    connectSignals();
+    load();
+}
+
+void frmrestore::buildControls() {
+    lstBackups = makeControl<QListWidget>(this, "lstBackups", {.label = "&Backups of the database:"});
+    lblBackups = labelOf(lstBackups);
+    cmdRestore = makeControl<QPushButton>(this, "cmdRestore", {.caption = "&Restore"});
+    cmdRestore->setDefault(true);
+    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", {.caption = "&Cancel"});
+}
+
+void frmrestore::layoutControls() {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdRestore);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblBackups);
+    layout->addWidget(lstBackups);
+    layout->addLayout(buttons);
+    resize(360, 320);
+}
+
+void frmrestore::connectSignals() {
+    connect(cmdRestore, &QPushButton::clicked, this, &frmrestore::restore);
+    connect(lstBackups, &QListWidget::itemActivated, this, &frmrestore::restore);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmrestore::load() {
+    m_backups = ListBackups(m_services.session.file());
+    lstBackups->clear();
+    for (const Backup& backup : m_backups)
+        lstBackups->addItem(QString::fromStdString(backup.label()));
+    if (m_backups.empty()) {
+        lblBackups->setText(QStringLiteral("Ostrel has made no backup of the database yet."));
+        cmdRestore->setEnabled(false);
+    } else {
+        lstBackups->setCurrentRow(0);
+    }
+    lstBackups->setFocus();
+}
+
+void frmrestore::restore() {
+    const int row = lstBackups->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_backups.size())) {
+        m_services.prompt.message("Please select a backup.", PromptIcon::Information);
+        return;
+    }
+    const Backup chosen = m_backups[static_cast<std::size_t>(row)];
+    const Notice question = RestoreQuestion(chosen);
+    if (!m_services.prompt.question(question.text, question.title))
+        return;
+    const RestoreOutcome outcome =
+        RestoreBackup(m_services.session, chosen, m_services.clock.today(), m_services.clock.now());
+    m_services.prompt.show(outcome.notice);
+    if (outcome.restored)
+        accept();
+    else
+        load();
+}
+
+} // namespace ostrel
