@@ -32,6 +32,9 @@ foreach(size IN LISTS OSTREL_ICON_SIZES)
 endforeach()
 set(OSTREL_INSTALL_STEPS "include(\"${CMAKE_CURRENT_LIST_DIR}/InstallSteps.cmake\")")
 
+# First of all, for every component: a relative prefix means one below the folder the install runs in.
+install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_absolute_prefix()" ALL_COMPONENTS)
+
 # Before anything is copied, note which folders are new: the log lists only those.
 install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_note_new_folders(${OSTREL_INSTALL_FOLDERS})"
         COMPONENT Uninstaller)

@@ -479,7 +479,7 @@ void reminderShots(OstrelApp& ostrel, MDIForm1* main) {
     save(main, QStringLiteral("frmReminder"));
 
     auto* alert = new frmrem(services, main);
-    alert->addReminders(DueReminders(db, ann, today, 9, 30));
+    alert->addReminders(today, DueReminders(db, ann, today, 9, 30));
     alert->show();
     save(alert, QStringLiteral("frmrem"));
     alert->close();

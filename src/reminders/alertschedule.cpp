@@ -28,6 +28,30 @@ std::optional<MinuteSpan> AlertSchedule::pending(int userNo, const std::string& 
     return MinuteSpan{today, m_next, minute};
 }
 
+std::optional<MinuteSpan> AlertSchedule::recheck(int userNo, const std::string& today,
+                                                 const ClockTime& now) const {
+    const int minute = std::clamp(now.hour, 0, 23) * 60 + std::clamp(now.minute, 0, 59);
+    if (userNo <= 0 || userNo != m_user || today != m_day || minute >= m_next)
+        return std::nullopt;
+    return MinuteSpan{today, minute, minute};
+}
+
+std::vector<DueReminder> AlertSchedule::fresh(const MinuteSpan& span, std::vector<DueReminder> due) {
+    const MinuteSpan last{span.day, span.last, span.last};
+    if (m_raisedUser != m_user || m_raisedMinute != last) {
+        m_raisedUser = m_user;
+        m_raisedMinute = last;
+        m_raised.clear();
+    }
+    std::erase_if(due, [this](const DueReminder& reminder) {
+        return std::find(m_raised.begin(), m_raised.end(), reminder) != m_raised.end();
+    });
+    for (const DueReminder& reminder : due)
+        if (ClockMinutes(reminder.rtime) == span.last)
+            m_raised.push_back(reminder);
+    return due;
+}
+
 void AlertSchedule::covered(const MinuteSpan& span) {
     if (span.day == m_day && span.last + 1 > m_next)
         m_next = span.last + 1;

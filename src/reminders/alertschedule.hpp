@@ -1,9 +1,11 @@
 #pragma once
 
+#include "reminders/due.hpp"
 #include "store/timetext.hpp"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ostrel {
 
@@ -30,9 +32,19 @@ public:
     // covered already (a second check in the same minute, or the clock set back).
     std::optional<MinuteSpan> pending(int userNo, const std::string& today, const ClockTime& now);
 
+    // Reminders were stored at `now`: now's minute once more when its check
+    // has run already for the user, as a reminder stored for it would never be
+    // raised otherwise; nothing when its check is still to come.
+    std::optional<MinuteSpan> recheck(int userNo, const std::string& today, const ClockTime& now) const;
+
     // The span was checked and its reminders raised. A span never reported
     // covered (the check failed) is looked at again by the next check.
     void covered(const MinuteSpan& span);
+
+    // Of the reminders due in a span just checked, those to raise: all but
+    // the ones raised already for its last minute (a second look at it), which
+    // are remembered until a later minute is looked at.
+    std::vector<DueReminder> fresh(const MinuteSpan& span, std::vector<DueReminder> due);
 
 private:
     int m_user = 0;
@@ -40,6 +52,10 @@ private:
     int m_next = 0; // the first minute of m_day not yet covered for m_user
     std::string m_checkedDay;
     int m_checkedMinute = -1; // the minute of the latest check, with or without a user
+    // The reminders raised for the last minute looked at.
+    int m_raisedUser = 0;
+    MinuteSpan m_raisedMinute;
+    std::vector<DueReminder> m_raised;
 };
 
 // How long to wait from now until the next minute begins, in milliseconds.

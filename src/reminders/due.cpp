@@ -1,5 +1,6 @@
 #include "reminders/due.hpp"
 
+#include "store/cleantext.hpp"
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
@@ -29,7 +30,8 @@ void collect(Statement rows, char kind, int firstMinute, int lastMinute, std::ve
         if (!minute || *minute < firstMinute || *minute > lastMinute)
             continue;
         out.push_back({*minute, DueReminder{kind, static_cast<int>(rows.getInt("reminderno")),
-                                            rows.getText("reminder"), rows.getText("notes"), time}});
+                                            FieldText(rows.getText("reminder"), ReminderChars),
+                                            FieldText(rows.getText("notes"), NotesChars), time}});
     }
 }
 

@@ -61,7 +61,12 @@ void frmrem::buildControls() {
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setWordWrap(true);
-    MSFlexGrid1->verticalHeader()->hide();
+    // Each row is headed by its reminder's time: the alert may collect
+    // reminders of several minutes.
+    QHeaderView* times = MSFlexGrid1->verticalHeader();
+    times->setDefaultAlignment(Qt::AlignCenter);
+    times->setSectionsClickable(false);
+    times->setFixedWidth(times->fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM")) + 16);
     QHeaderView* header = MSFlexGrid1->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(HeadingHeight);
@@ -95,7 +100,7 @@ void frmrem::layoutControls() {
 
     // The grid shows the heading and five entries; more scroll.
     const int frame = 2 * MSFlexGrid1->frameWidth();
-    MSFlexGrid1->setFixedSize(2 * ColumnWidth + frame + 18,
+    MSFlexGrid1->setFixedSize(MSFlexGrid1->verticalHeader()->maximumWidth() + 2 * ColumnWidth + frame + 18,
                               HeadingHeight + ShownEntries * EntryHeight + frame);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -131,13 +136,14 @@ void frmrem::load() {
     txttime->clear();
     MSFlexGrid1->clearContents();
     MSFlexGrid1->setRowCount(ShownEntries);
+    for (int row = 0; row < ShownEntries; ++row)
+        MSFlexGrid1->setVerticalHeaderItem(row, new QTableWidgetItem);
     m_entries = 0;
 }
 
-void frmrem::addReminders(const std::vector<DueReminder>& due) {
-    const std::string today = m_services.clock.today();
-    const int weekday = WeekdayNumber(today);
-    txtdate->setText(QString::fromStdString(today));
+void frmrem::addReminders(const std::string& day, const std::vector<DueReminder>& due) {
+    const int weekday = WeekdayNumber(day);
+    txtdate->setText(QString::fromStdString(day));
     txtday->setText(weekday >= 1
                         ? QString::fromStdString(LocaleWeekdayNames()[static_cast<std::size_t>(weekday - 1)])
                         : QString());
@@ -145,6 +151,8 @@ void frmrem::addReminders(const std::vector<DueReminder>& due) {
         // The grid keeps five entry rows and grows by one for each entry beyond them.
         if (m_entries >= ShownEntries)
             MSFlexGrid1->setRowCount(m_entries + 1);
+        MSFlexGrid1->setVerticalHeaderItem(
+            m_entries, new QTableWidgetItem(QString::fromStdString(reminder.rtime).trimmed()));
         auto* text = new QTableWidgetItem(QString::fromStdString(reminder.reminder));
         auto* notes = new QTableWidgetItem(QString::fromStdString(reminder.notes));
         text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -23,8 +23,9 @@ class frmrem : public QDialog {
 public:
     explicit frmrem(Services& services, QWidget* parent = nullptr);
 
-    // Adds the reminders to the list; the date and day boxes show today.
-    void addReminders(const std::vector<DueReminder>& due);
+    // Adds the reminders due on the day ("yyyy/mm/dd") to the list; the date
+    // and day boxes show that day.
+    void addReminders(const std::string& day, const std::vector<DueReminder>& due);
 
 signals:
     // "Remind Me Later": the first listed reminder's text and notes, to be set again.

@@ -494,6 +494,8 @@ void frmReminder::addReminder() {
     Emptyfields();
     listRefresh();
     txtreminder->setFocus();
+    if (result.stored > 0 && m_services.reminderWatch != nullptr)
+        m_services.reminderWatch->remindersStored();
 }
 
 void frmReminder::tell(const Notice& notice) {
@@ -564,8 +566,9 @@ void frmReminder::deleteReminder() {
 void frmReminder::setAgain(const std::string& reminder, const std::string& notes) {
     txtreminder->setPlainText(qs(reminder));
     txtnote->setPlainText(qs(notes));
-    MaskEdBox4->setDate(QDate::fromString(qs(m_services.clock.today()), DateFormat));
-    const TimeEntry time = TimeEntryFor(m_services.clock.now());
+    const Moment now = m_services.clock.moment();
+    MaskEdBox4->setDate(QDate::fromString(qs(now.date), DateFormat));
+    const TimeEntry time = TimeEntryFor(now.time);
     MaskEdBox3->setText(qs(time.timeBox));
     cmbReminderAMPM->setCurrentIndex(cmbReminderAMPM->findText(qs(time.ampm)));
     txtreminder->setFocus();

@@ -25,9 +25,13 @@ ReminderAlerts::ReminderAlerts(Services& services, frmMenu* trayHost, QObject* p
     connect(m_timer, &QTimer::timeout, this, &ReminderAlerts::check);
     if (m_trayHost != nullptr)
         connect(m_trayHost->trayIcon(), &QSystemTrayIcon::messageClicked, this, &ReminderAlerts::showAlert);
+    m_services.reminderWatch = this;
 }
 
-ReminderAlerts::~ReminderAlerts() = default;
+ReminderAlerts::~ReminderAlerts() {
+    if (m_services.reminderWatch == this)
+        m_services.reminderWatch = nullptr;
+}
 
 void ReminderAlerts::start() {
     scheduleNext();
@@ -38,40 +42,52 @@ void ReminderAlerts::scheduleNext() {
 }
 
 void ReminderAlerts::check() {
-    // Before the database is opened nobody can be chosen.
-    const int userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
-    const std::optional<MinuteSpan> span =
-        m_schedule.pending(userNo, m_services.clock.today(), m_services.clock.now());
-    if (span) {
-        std::vector<DueReminder> due;
-        try {
-            due = DueRemindersBetween(m_services.db(), userNo, span->day, span->first, span->last);
-            m_schedule.covered(*span);
-        } catch (const DbError& error) {
-            // Busy or full for a moment: the span stays uncovered and the next
-            // minute's check looks at it again. Anything else goes to the
-            // application's guard.
-            if (!error.isTemporary())
-                throw;
-        }
-        if (!due.empty())
-            raiseReminders(due);
-    }
+    look(false);
     scheduleNext();
 }
 
-void ReminderAlerts::raiseReminders(const std::vector<DueReminder>& due) {
+void ReminderAlerts::remindersStored() {
+    look(true);
+}
+
+void ReminderAlerts::look(bool stored) {
+    // Before the database is opened nobody can be chosen.
+    const int userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
+    const Moment now = m_services.clock.moment();
+    std::optional<MinuteSpan> span = m_schedule.pending(userNo, now.date, now.time);
+    if (!span && stored)
+        span = m_schedule.recheck(userNo, now.date, now.time);
+    if (!span)
+        return;
+    std::vector<DueReminder> due;
+    try {
+        due = DueRemindersBetween(m_services.db(), userNo, span->day, span->first, span->last);
+        m_schedule.covered(*span);
+        due = m_schedule.fresh(*span, std::move(due));
+    } catch (const DbError& error) {
+        // Busy or full for a moment: the span stays uncovered and the next
+        // minute's check looks at it again. Anything else goes to the
+        // application's guard.
+        if (!error.isTemporary())
+            throw;
+    }
+    if (!due.empty())
+        raiseReminders(span->day, due);
+}
+
+void ReminderAlerts::raiseReminders(const std::string& day, const std::vector<DueReminder>& due) {
     if (m_window.isNull()) {
         m_services.windows.open(screen::Alert, m_holder.get());
         m_window = m_holder->findChild<frmrem*>(QStringLiteral("frmrem"));
         if (m_window.isNull())
             return;
         connect(m_window, &frmrem::remindLater, this, &ReminderAlerts::setAgain);
-        m_window->addReminders(due);
+        m_window->addReminders(day, due);
         placeAlert();
     } else {
-        m_window->addReminders(due);
-        m_window->raise();
+        m_window->addReminders(day, due);
+        // Minimised or hidden, it would keep the new reminders out of sight.
+        showAlert();
     }
     QApplication::alert(m_window);
     notify(due);

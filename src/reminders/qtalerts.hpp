@@ -23,12 +23,13 @@ class frmMenu;
 // minute, from start-up to the end of the program, whether the main window is
 // shown, hidden or closed. Each reminder is raised once for its minute; one
 // alert window collects them until the user answers it.
-class ReminderAlerts : public QObject {
+class ReminderAlerts : public QObject, public ReminderWatch {
     Q_OBJECT
 public:
     // The tray host gives the main window (to centre the alert on, and to set
     // a reminder again in) and the tray icon (for desktop notifications);
-    // without it the alert stands alone.
+    // without it the alert stands alone. The alerts watch the reminders the
+    // screens of these services store.
     explicit ReminderAlerts(Services& services, frmMenu* trayHost = nullptr, QObject* parent = nullptr);
     ~ReminderAlerts() override;
 
@@ -36,6 +37,8 @@ public:
     void start();
     // Looks at every minute since the last check and raises what fell due.
     void check();
+    // Raises at once what was stored for the current minute after its check.
+    void remindersStored() override;
 
     // The open alert window, if any.
     frmrem* alertWindow() const { return m_window.data(); }
@@ -45,7 +48,10 @@ public:
 
 private:
     void scheduleNext();
-    void raiseReminders(const std::vector<DueReminder>& due);
+    // Looks at the minutes not yet checked and, after reminders were stored,
+    // at the current minute once more.
+    void look(bool stored);
+    void raiseReminders(const std::string& day, const std::vector<DueReminder>& due);
     void placeAlert();
     void notify(const std::vector<DueReminder>& due);
     void setAgain(const std::string& reminder, const std::string& notes);

@@ -225,6 +225,9 @@ AddReminderResult AddReminder(Database& db, int userNo, const ReminderEntry& ent
 std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kind,
                                       const WeekdayNames& names) {
     std::vector<ReminderRow> list;
+    auto reminder = [](const Statement& rows, int column) {
+        return FieldText(rows.getText(column), ReminderChars);
+    };
     switch (kind) {
     case ReminderKind::Single: {
         Statement rows = db.prepare("SELECT reminderno, rdate, rtime, reminder FROM remindersingle "
@@ -232,7 +235,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                                     userNo);
         while (rows.step())
             list.push_back({static_cast<int>(rows.getInt(0)),
-                            " " + rows.getText(1) + "\t" + rows.getText(2) + "\t" + rows.getText(3)});
+                            " " + rows.getText(1) + "\t" + rows.getText(2) + "\t" + reminder(rows, 3)});
         break;
     }
     case ReminderKind::Daily: {
@@ -243,7 +246,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
         while (rows.step())
             list.push_back({static_cast<int>(rows.getInt(0)), " " + rows.getText(1) + "\t" + rows.getText(2) +
                                                                   "\t" + rows.getText(3) + "\t" +
-                                                                  rows.getText(4)});
+                                                                  reminder(rows, 4)});
         break;
     }
     case ReminderKind::Weekly: {
@@ -255,7 +258,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
             // Short names take two tabs so that the times line up.
             const std::string gap = characterCount(name) > 6 ? "\t" : "\t\t";
             list.push_back({static_cast<int>(rows.getInt(0)),
-                            " " + name + gap + rows.getText(2) + "\t" + rows.getText(3)});
+                            " " + name + gap + rows.getText(2) + "\t" + reminder(rows, 3)});
         }
         break;
     }
@@ -264,8 +267,9 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                                     "WHERE userno = ? ORDER BY rday, reminderno",
                                     userNo);
         while (rows.step())
-            list.push_back({static_cast<int>(rows.getInt(0)), " " + trimLeft(rows.getText(1)) + "\t\t" +
-                                                                  rows.getText(2) + "\t" + rows.getText(3)});
+            list.push_back(
+                {static_cast<int>(rows.getInt(0)),
+                 " " + trimLeft(rows.getText(1)) + "\t\t" + rows.getText(2) + "\t" + reminder(rows, 3)});
         break;
     }
     case ReminderKind::Annual: {
@@ -273,9 +277,9 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                                     "WHERE userno = ? ORDER BY TRIM(rmonth), rday, reminderno",
                                     userNo);
         while (rows.step())
-            list.push_back({static_cast<int>(rows.getInt(0)), " " + trimLeft(rows.getText(1)) + " " +
-                                                                  trimLeft(rows.getText(2)) + "\t\t" +
-                                                                  rows.getText(3) + "\t" + rows.getText(4)});
+            list.push_back({static_cast<int>(rows.getInt(0)),
+                            " " + trimLeft(rows.getText(1)) + " " + trimLeft(rows.getText(2)) + "\t\t" +
+                                rows.getText(3) + "\t" + reminder(rows, 4)});
         break;
     }
     }
@@ -292,8 +296,8 @@ std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind
 
     ReminderShown shown;
     shown.reminderno = static_cast<int>(row.getInt("reminderno"));
-    shown.reminder = row.getText("reminder");
-    shown.notes = row.getText("notes");
+    shown.reminder = FieldText(row.getText("reminder"), ReminderChars);
+    shown.notes = FieldText(row.getText("notes"), NotesChars);
     const std::string time = row.getText("rtime");
     shown.timeBox = trimLeft(time).substr(0, 5);
     const std::string right = trimRight(time);

@@ -1,6 +1,7 @@
 #include "schedules/daily.hpp"
 
 #include "schedules/reports.hpp"
+#include "store/cleantext.hpp"
 #include "store/timetext.hpp"
 
 #include <algorithm>
@@ -38,8 +39,9 @@ void ReadKind(Database& db, std::vector<DayReminder>& out, char kind, const std:
     std::vector<DayReminder> rows;
     Statement statement = db.prepare(sql, args...);
     while (statement.step())
-        rows.push_back(DayReminder{0, ReminderTime(statement.getText(2)), statement.getText(0),
-                                   statement.getText(1), static_cast<int>(statement.getInt(3)), kind});
+        rows.push_back(DayReminder{
+            0, ReminderTime(statement.getText(2)), FieldText(statement.getText(0), ReminderChars),
+            FieldText(statement.getText(1), NotesChars), static_cast<int>(statement.getInt(3)), kind});
     if (sortByClock)
         SortByClock(rows);
     out.insert(out.end(), rows.begin(), rows.end());
@@ -114,13 +116,6 @@ std::optional<Notice> PrintDailyReport(Database& db, int userNo, const std::stri
     if (notice)
         notice->focus = static_cast<int>(DailyField::Command1);
     return notice;
-}
-
-Notice ReportNotOpened(const std::filesystem::path& file) {
-    return NoticeFor(DailyField::Command1,
-                     "The report was written to " + file.string() +
-                         ", but no program could be found to open it.",
-                     PromptIcon::Warning);
 }
 
 } // namespace ostrel

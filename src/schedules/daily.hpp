@@ -39,8 +39,4 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
 std::optional<Notice> PrintDailyReport(Database& db, int userNo, const std::string& day,
                                        const WeekdayNames& names, const std::filesystem::path& folder);
 
-// What the user is told when the written page could not be handed to a
-// browser: where to find it.
-Notice ReportNotOpened(const std::filesystem::path& file);
-
 } // namespace ostrel

@@ -76,8 +76,6 @@ frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
 }
 
 void frmdailyschedule::buildControls() {
-    setModal(true);
-
     Label1 = makeHeading(this, "Label1", QStringLiteral("DAILY SCHEDULE"), QColor(0, 0, 192));
 
     Label2 = makeControl<QLabel>(this, "Label2", {.caption = QStringLiteral("Date :")});
@@ -343,8 +341,18 @@ void frmdailyschedule::doneClick(bool ticked) {
     const int taskNo = key.toInt(&isTask);
     if (!isTask)
         return;
-    SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, taskNo, ticked, m_day);
-    MSFlexGrid1->item(row, DoneColumn)->setText(chkdone->text());
+    // The box keeps the stored mark until the write has gone through, so a
+    // refused write (database busy or full) leaves box and cell as stored.
+    showDone(row, !ticked);
+    if (SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, taskNo, ticked, m_day))
+        showDone(row, ticked);
+}
+
+void frmdailyschedule::showDone(int row, bool done) {
+    const QString text = done ? QStringLiteral("Yes") : QStringLiteral("No");
+    chkdone->setChecked(done);
+    chkdone->setText(text);
+    MSFlexGrid1->item(row, DoneColumn)->setText(text);
 }
 
 void frmdailyschedule::print() {

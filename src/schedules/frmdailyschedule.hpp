@@ -54,6 +54,7 @@ private:
     void leaveCell(int row, int column);
     void followScroll();
     void doneClick(bool ticked);
+    void showDone(int row, bool done);
     void print();
     void savePdf();
     void centreOverParent();

@@ -264,10 +264,21 @@ void frmlatetask::doneClick(bool ticked) {
     const QTableWidgetItem* number = MSFlexGrid1->item(row, 0);
     if (number == nullptr || number->text().isEmpty())
         return;
-    chkdone->setText(ticked ? QStringLiteral("Yes") : QStringLiteral("No"));
+    // The box keeps the stored mark until the write has gone through, so a
+    // refused write (database busy or full) leaves box and cell as stored.
+    showDone(row, !ticked);
     // The done date is the day of the click, which may be later than the list's day.
-    SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, number->text().toInt(), ticked,
-                m_services.clock.today());
+    if (SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, number->text().toInt(), ticked,
+                    m_services.clock.today()))
+        showDone(row, ticked);
+}
+
+// The cell too, so that a click back into it finds the mark just stored.
+void frmlatetask::showDone(int row, bool done) {
+    const QString text = done ? QStringLiteral("Yes") : QStringLiteral("No");
+    chkdone->setChecked(done);
+    chkdone->setText(text);
+    cell(MSFlexGrid1, row, DoneColumn)->setText(text);
 }
 
 void frmlatetask::print() {
@@ -282,7 +293,9 @@ void frmlatetask::print() {
         m_services.prompt.show(*notice);
         return;
     }
-    m_services.launcher.openFile(folder / ReportFileName);
+    const std::filesystem::path page = folder / ReportFileName;
+    if (!m_services.launcher.openFile(page))
+        m_services.prompt.show(ReportNotOpened(page));
 }
 
 void frmlatetask::savePdf() {

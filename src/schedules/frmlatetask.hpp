@@ -37,6 +37,7 @@ private:
     void leaveCell(int row, int column);
     void hideDoneBox();
     void doneClick(bool ticked);
+    void showDone(int row, bool done);
     void print();
     void savePdf();
 

@@ -332,7 +332,9 @@ void frmschedule::printWeek() {
         tell(*notice);
         return;
     }
-    m_services.launcher.openFile(folder / ReportFileName);
+    const std::filesystem::path page = folder / ReportFileName;
+    if (!m_services.launcher.openFile(page))
+        tell(ReportNotOpened(page));
 }
 
 void frmschedule::savePdf() {

@@ -1,6 +1,7 @@
 #include "schedules/latetasks.hpp"
 
 #include "schedules/placement.hpp"
+#include "store/cleantext.hpp"
 #include "store/timetext.hpp"
 
 #include <map>
@@ -40,9 +41,9 @@ std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& tod
                                  userNo);
         while (s.step()) {
             const int projectno = static_cast<int>(s.getInt(1));
-            tasksByProject[projectno].push_back(LateTask{static_cast<int>(s.getInt(0)), projectno,
-                                                         std::nullopt, s.getText(2), s.getText(3),
-                                                         s.getText(4), s.getText(5)});
+            tasksByProject[projectno].push_back(
+                LateTask{static_cast<int>(s.getInt(0)), projectno, std::nullopt, s.getText(2), s.getText(3),
+                         FieldText(s.getText(4), TaskNameChars), FieldText(s.getText(5), NotesChars)});
         }
     }
     const std::map<int, std::string> used = UsedTimeBefore(db, userNo, today);

@@ -1,5 +1,6 @@
 #include "schedules/placement.hpp"
 
+#include "store/cleantext.hpp"
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
@@ -214,7 +215,7 @@ Streams ReadStreams(Database& db, int userNo, const std::string& first, const st
     while (tasks.step())
         streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
             StreamTask{static_cast<int>(tasks.getInt(1)), tasks.getText(2), tasks.getText(3),
-                       tasks.getText(4), tasks.getText(5)});
+                       FieldText(tasks.getText(4), TaskNameChars), FieldText(tasks.getText(5), NotesChars)});
     return streams;
 }
 

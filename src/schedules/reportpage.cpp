@@ -9,9 +9,9 @@ namespace ostrel {
 
 namespace {
 
-// The code point of the UTF-8 sequence at text[i], advancing i past it. A
-// byte that does not start a valid sequence stands for itself (Latin-1), so
-// nothing typed is ever dropped.
+// The code point of the UTF-8 sequence at text[i], advancing i past it. A byte that does not start a
+// valid sequence stands for itself (Latin-1), so nothing typed is ever dropped; a cut-off or overlong
+// sequence, a surrogate or a number past U+10FFFF is not valid, so every reference names a character.
 unsigned long nextCodePoint(const std::string& text, std::size_t& i) {
     auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     const unsigned char lead = byte(i);
@@ -24,8 +24,14 @@ unsigned long nextCodePoint(const std::string& text, std::size_t& i) {
         }
         code = (code << 6) | (byte(i + k) & 0x3F);
     }
+    // The smallest code point that needs as many bytes.
+    static constexpr unsigned long least[] = {0, 0x80, 0x800, 0x10000};
+    if (extra == 0 || code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++i;
+        return lead;
+    }
     i += static_cast<std::size_t>(extra) + 1;
-    return extra == 0 ? lead : code;
+    return code;
 }
 
 } // namespace
@@ -107,6 +113,12 @@ std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const
     if (error)
         return failed(error.message());
     return std::nullopt;
+}
+
+Notice ReportNotOpened(const std::filesystem::path& file) {
+    return Notice{"The report was written to " + file.string() +
+                      ", but no program could be found to open it.",
+                  PromptIcon::Warning};
 }
 
 } // namespace ostrel

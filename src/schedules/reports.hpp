@@ -43,4 +43,8 @@ std::string ReportPageEnd();
 // half-written report. Nothing when written, otherwise the message to show.
 std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const std::string& page);
 
+// What the user is told when the written page could not be handed to a
+// browser: where to find it.
+Notice ReportNotOpened(const std::filesystem::path& file);
+
 } // namespace ostrel

@@ -17,6 +17,13 @@ std::string HourCell(const std::string& hex, const std::string& text) {
            "</b></font></td>";
 }
 
+// A narrow time column would break "0:00 AM" into two lines.
+std::string UnbrokenLabel(std::string label) {
+    if (const std::size_t blank = label.find(' '); blank != std::string::npos)
+        label.replace(blank, 1, "&nbsp;");
+    return label;
+}
+
 // Both sides of the legend get `rows` rows; missing ones are blank fillers.
 std::string LegendRows(const std::vector<LegendEntry>& entries, std::size_t rows) {
     std::string out;
@@ -60,7 +67,7 @@ std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, 
         page += HeadingCell(grid.dates[column].empty() ? "" : HtmlText(names[column]));
     page += "</tr>";
     for (int hour = 0; hour < WeekHours; ++hour) {
-        page += rowStart + HourCell("FFFFFF", HourLabel(hour));
+        page += rowStart + HourCell("FFFFFF", UnbrokenLabel(HourLabel(hour)));
         for (const auto& cell : grid.cells[hour])
             page += HourCell(cell ? ColorToHex(*cell) : "FFFFFF", "");
         page += "</tr>";

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QVariant>
 
 namespace ostrel {
@@ -40,7 +40,9 @@ namespace detail {
 void setCaption(QWidget* control, const QString& caption) {
     if (caption.isEmpty())
         return;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
+    if (auto* link = qobject_cast<LinkLabel*>(control))
+        link->setCaption(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(caption);
     else if (auto* box = qobject_cast<QGroupBox*>(control))
         box->setTitle(caption);
@@ -106,55 +108,57 @@ QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
     return box;
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+LinkLabel::LinkLabel(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    // A style sheet, not the palette: the colour must hold in a toolbar too.
-    setStyleSheet(QStringLiteral("color: palette(link);"));
-    setUnderlined(false);
+    // Repainted when the mouse comes and goes, for the underline.
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, &LinkLabel::activated);
 }
 
-void LinkLabel::setUnderlined(bool underlined) {
+void LinkLabel::setCaption(const QString& caption) {
+    setText(caption);
+    setShortcut(QKeySequence());
+    setAccessibleName(caption);
+}
+
+void LinkLabel::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+namespace {
+
+const QMargins LinkPadding(2, 1, 2, 1);
+
+} // namespace
+
+QSize LinkLabel::sizeHint() const {
+    return fontMetrics().size(Qt::TextSingleLine, text()).grownBy(LinkPadding);
+}
+
+QSize LinkLabel::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
     QFont font = this->font();
-    font.setUnderline(underlined);
-    setFont(font);
-}
-
-void LinkLabel::enterEvent(QEnterEvent* event) {
-    setUnderlined(true);
-    QLabel::enterEvent(event);
-}
-
-void LinkLabel::leaveEvent(QEvent* event) {
-    setUnderlined(hasFocus());
-    QLabel::leaveEvent(event);
-}
-
-void LinkLabel::focusInEvent(QFocusEvent* event) {
-    setUnderlined(true);
-    QLabel::focusInEvent(event);
-}
-
-void LinkLabel::focusOutEvent(QFocusEvent* event) {
-    setUnderlined(underMouse());
-    QLabel::focusOutEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit activated();
-        return;
-    }
-    QLabel::mouseReleaseEvent(event);
+    font.setUnderline(underMouse() || hasFocus());
+    painter.setFont(font);
+    // Drawn in the link colour itself, which no toolbar or style changes.
+    painter.setPen(palette().color(QPalette::Link));
+    painter.drawText(rect().marginsRemoved(LinkPadding), static_cast<int>(m_alignment | Qt::TextSingleLine),
+                     text());
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        emit activated();
+    // Space is a button's own key; Enter opens a link too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace ostrel

@@ -3,6 +3,7 @@
 #include "shell/prompt.hpp"
 #include "store/notice.hpp"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,26 +57,29 @@ QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width);
 // user asking for its button.
 void onEnter(QWidget* control, std::function<void()> action);
 
-// A piece of text that works as a web link: underlined under the mouse or the
-// focus, reached with Tab, and activated by a click, Enter or Space.
-class LinkLabel : public QLabel {
+// A piece of text that works as a web link: drawn in the link colour, underlined under the mouse or
+// the focus, reached with Tab, and activated by a click, Enter or Space. Underneath it is a button, so
+// that screen readers announce it as something to press, with its caption and tool tip.
+class LinkLabel : public QAbstractButton {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
+
+    // The caption as plain text: an "&" in it is shown and makes no shortcut.
+    void setCaption(const QString& caption);
+    void setAlignment(Qt::Alignment alignment);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void activated();
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void setUnderlined(bool underlined);
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // Shows the notice through the prompt, then moves the focus to the widget

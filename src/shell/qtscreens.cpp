@@ -25,6 +25,8 @@ bool WindowTable::open(const std::string& name, QWidget* parent) {
     }
     // Deleted when the dialog returns, also when a screen behind it went meanwhile.
     QPointer<QDialog> dialog = entry->make(*m_services, parent);
+    // Modal to the window it opens over only: the alert window stays usable.
+    dialog->setWindowModality(Qt::WindowModal);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     delete dialog.data();
     return accepted;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -39,16 +40,25 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Modal to the window it is shown over, so that the alert window stays
+// usable; without one, to the whole program.
+void keepAlertUsable(QMessageBox& box) {
+    if (box.parentWidget() != nullptr)
+        box.setWindowModality(Qt::WindowModal);
+}
+
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
     QMessageBox box(boxIcon(icon), q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+    keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -86,13 +96,11 @@ bool QtLauncher::startDetached(const std::string& program, const std::vector<std
     return QProcess::startDetached(q(program), args);
 }
 
-std::string SystemClock::today() const {
-    return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
-}
-
-ClockTime SystemClock::now() const {
-    QTime time = QTime::currentTime();
-    return {time.hour(), time.minute(), time.second()};
+Moment SystemClock::moment() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime time = now.time();
+    return {now.date().toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
+            {time.hour(), time.minute(), time.second()}};
 }
 
 QString DefaultSettingsFile() {

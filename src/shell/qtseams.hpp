@@ -30,8 +30,7 @@ public:
 
 class SystemClock : public Clock {
 public:
-    std::string today() const override;
-    ClockTime now() const override;
+    Moment moment() const override;
 };
 
 // The standard places: ~/.config/Ostrel/Ostrel.conf, ~/.local/share/Ostrel.

@@ -4,6 +4,7 @@
 #include "shell/clock.hpp"
 #include "shell/launcher.hpp"
 #include "shell/prompt.hpp"
+#include "shell/reminderwatch.hpp"
 #include "shell/settings.hpp"
 #include "shell/shortcuts.hpp"
 #include "shell/windows.hpp"
@@ -21,6 +22,8 @@ struct Services {
     const Settings& settings;
     const DesktopPaths& paths;
     Windows& windows; // opens the windows over the screens, by name
+    // The reminder alerts, once they run (they start after the services).
+    ReminderWatch* reminderWatch = nullptr;
 
     Database& db() { return session.db(); }
 };

@@ -1,5 +1,7 @@
 #include "tasks/tasktree.hpp"
 
+#include "store/cleantext.hpp"
+
 #include <unordered_set>
 
 namespace ostrel {
@@ -13,13 +15,13 @@ const char* const TaskColumns =
 TaskRecord readRecord(const Statement& row) {
     TaskRecord task;
     task.taskno = static_cast<int>(row.getInt(0));
-    task.taskname = row.getText(1);
+    task.taskname = FieldText(row.getText(1), TaskNameChars);
     task.projectno = static_cast<int>(row.getInt(2));
     task.anterior = static_cast<int>(row.getInt(3));
     task.order = static_cast<int>(row.getInt(4));
     task.final = row.getText(5) == "Y";
     task.duration = row.getText(6);
-    task.notes = row.getText(7);
+    task.notes = FieldText(row.getText(7), NotesChars);
     task.done = row.getText(8);
     task.rank = static_cast<int>(row.getInt(9));
     task.nextcounter = static_cast<int>(row.getInt(10));
@@ -160,7 +162,7 @@ std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, in
                                 "projectno = ? AND userno = ? ORDER BY Torder, taskno",
                                 parentNo, projectNo, userNo);
     while (rows.step()) {
-        std::string text = rows.getText(1);
+        std::string text = FieldText(rows.getText(1), TaskNameChars);
         if (rows.getText(2) == "Y")
             text += ListFinalMarker;
         result.push_back({static_cast<int>(rows.getInt(0)), text});

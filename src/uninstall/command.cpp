@@ -9,20 +9,43 @@
 
 namespace uninstall {
 
+namespace {
+
+// Encloses a path in double quotes; a quote or backslash inside it gets a backslash in front, so that
+// splitting gives back exactly the path.
+std::string quoted(const std::string& path) {
+    std::string out = "\"";
+    for (char c : path) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
 std::string RemoverCommand(const std::string& systemFolder, const std::string& programFolder) {
-    return systemFolder + "/ST6UNST.EXE -n \"" + programFolder + "/ST6UNST.LOG\"";
+    std::string remover = systemFolder + "/ST6UNST.EXE";
+    // An unquoted program name ends before a quote: a name that holds one is quoted itself.
+    if (remover.find('"') != std::string::npos)
+        remover = quoted(remover);
+    return remover + " -n " + quoted(programFolder + "/ST6UNST.LOG");
 }
 
 namespace {
 
-// Reads the arguments after the program: blanks separate them, quotes group.
+// Reads the arguments after the program: blanks separate them, quotes group, and inside quotes a
+// backslash makes the quote or backslash after it plain text.
 void splitArguments(const std::string& text, std::size_t from, std::vector<std::string>& out) {
     std::string current;
     bool inArgument = false;
     bool quoted = false;
     for (std::size_t i = from; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '"') {
+        if (quoted && c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+            current += text[++i];
+        } else if (c == '"') {
             quoted = !quoted;
             inArgument = true;
         } else if ((c == ' ' || c == '\t') && !quoted) {
@@ -48,13 +71,7 @@ std::vector<std::string> SplitCommand(const std::string& command,
     if (start == std::string::npos)
         return out;
     if (command[start] == '"') {
-        std::size_t close = command.find('"', start + 1);
-        if (close == std::string::npos) {
-            out.push_back(command.substr(start + 1));
-            return out;
-        }
-        out.push_back(command.substr(start + 1, close - start - 1));
-        splitArguments(command, close + 1, out);
+        splitArguments(command, start, out);
         return out;
     }
     // The program name ends at a blank, before any quote; try the longest candidate first.

@@ -1,6 +1,9 @@
 #include "reminders/frmrem.hpp"
+#include "reminders/frmreminder.hpp"
 #include "reminders/qtalerts.hpp"
+#include "shell/qtseams.hpp"
 #include "shell/qtweekdays.hpp"
+#include "shell/screennames.hpp"
 #include "support/program.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
@@ -12,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -43,6 +47,15 @@ QStringList listed(frmrem* window, int column = 0) {
         if (QTableWidgetItem* item = grid->item(row, column))
             texts << item->text();
     return texts;
+}
+
+// The time shown beside each row of the alert's grid.
+QStringList rowTimes(frmrem* window) {
+    QStringList times;
+    auto* grid = child<QTableWidget>(window, "MSFlexGrid1");
+    for (int row = 0; row < grid->rowCount(); ++row)
+        times << grid->model()->headerData(row, Qt::Vertical).toString();
+    return times;
 }
 
 // Ann and Bob, on Tuesday 2026/12/15 with Ann chosen, and the minute check over them.
@@ -115,6 +128,24 @@ private slots:
         QCOMPARE(openAlerts(), 0);
     }
 
+    void aMinimisedAlertComesBackWithEachReminderAtItsTime() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        env.seed.weeklyReminder(1, "Stand-up", "3", "09:31 AM"); // Tuesday
+        env.checkAt(9, 30);
+        frmrem* window = env.alerts.alertWindow();
+        QVERIFY(window != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        env.checkAt(9, 31);
+        QCOMPARE(env.alerts.alertWindow(), window);
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(env.listed(), (QStringList{"Dentist", "Stand-up"}));
+        QCOMPARE(rowTimes(window), (QStringList{"09:30 AM", "09:31 AM", "", "", ""}));
+    }
+
     void minutesMissedTheSameDayAreRaisedLate() {
         Env env;
         env.seed.singleReminder(1, "Half past", "2026/12/15", "09:30 AM");
@@ -127,6 +158,20 @@ private slots:
         QCOMPARE(openAlerts(), 1);
         QCOMPARE(env.listed(), (QStringList{"Half past", "Rent"}));
         QCOMPARE(env.box("txttime"), QString("09:35 AM"));
+    }
+
+    void aCheckAtMidnightTakesDateAndTimeFromOneMoment() {
+        Env env;
+        env.seed.singleReminder(1, "Last call", "2026/12/15", "11:59 PM");
+        env.seed.singleReminder(1, "Breakfast", "2026/12/16", "08:00 AM");
+        env.checkAt(23, 58, 30);
+        // The clock moves on by a second with every reading: the check begins
+        // at 23:59:59 and reads past midnight.
+        env.clock.time = ClockTime{23, 59, 59};
+        env.clock.step = 1;
+        env.alerts.check();
+        QCOMPARE(env.listed(), QStringList{"Last call"});
+        QCOMPARE(env.box("txtdate"), QString("2026/12/15"));
     }
 
     void nothingWithoutAUserOrForAnotherUser() {
@@ -162,6 +207,34 @@ private slots:
         env.state.CurrentUserNo = 1; // chosen at 09:30:20, after that minute's check
         env.checkAt(9, 31);
         QCOMPARE(env.listed(), QStringList{"Dentist"});
+    }
+
+    void aReminderStoredInItsOwnMinuteIsRaisedAtOnce() {
+        Env env;
+        env.seed.singleReminder(1, "Dentist", "2026/12/15", "09:30 AM");
+        env.checkAt(9, 30);
+        QCOMPARE(env.listed(), QStringList{"Dentist"});
+        frmReminder screen(env.services, env.navigator);
+        auto add = [&](const char* text, const char* time) {
+            child<QPlainTextEdit>(screen, "txtreminder")->setPlainText(text);
+            child<QLineEdit>(screen, "MaskEdBox3")->setText(time);
+            auto* half = child<QComboBox>(screen, "cmbReminderAMPM");
+            half->setCurrentIndex(half->findText("AM"));
+            child<QPushButton>(screen, "CmdOK")->click();
+        };
+        // Added at 09:30:40 for 09:30, after that minute's check.
+        env.clock.time = ClockTime{9, 30, 40};
+        add("Call back", "09:30");
+        QCOMPARE(env.listed(), (QStringList{"Dentist", "Call back"}));
+        // Each is raised once: another add for the minute, and the next check, raise no one twice.
+        add("Water the plants", "09:30");
+        env.checkAt(9, 31);
+        QCOMPARE(env.listed(), (QStringList{"Dentist", "Call back", "Water the plants"}));
+        // One for a later minute waits for it.
+        add("Lunch", "09:33");
+        QCOMPARE(env.listed().size(), 3);
+        env.checkAt(9, 33);
+        QCOMPARE(env.listed().last(), QString("Lunch"));
     }
 
     void gridKeepsFiveRowsAndGrowsPastThem() {
@@ -215,6 +288,63 @@ private slots:
         QCOMPARE(child<QComboBox>(screen, "cmbReminderAMPM")->currentText(), QString("PM"));
         // Nothing is stored until the user confirms the new time.
         QCOMPARE(test::countRows(p.db(), "remindersingle"), 1);
+        // Confirmed as it stands, for the present minute, it comes back at once.
+        child<QPushButton>(screen, "CmdOK")->click();
+        QCOMPARE(test::countRows(p.db(), "remindersingle"), 2);
+        QCOMPARE(listed(alerts.alertWindow()), QStringList{"Pills"});
+    }
+
+    void anAlertIsAnsweredWhileTheProgramWaitsOnAnotherWindow() {
+        test::Program p;
+        MDIForm1* main = p.openMainWindow("Ann");
+        QVERIFY(main != nullptr);
+        const int ann = p.services().state.CurrentUserNo;
+        test::Seed seed(p.db());
+        seed.singleReminder(ann, "Dentist", "2026/12/15", "09:30 AM");
+        seed.singleReminder(ann, "Call back", "2026/12/15", "09:31 AM");
+        ReminderAlerts alerts(p.services(), &p.menu());
+        // The alert that falls due at that minute takes a click on its OK.
+        auto answerAlert = [&](int minute) {
+            p.clock.time = ClockTime{9, minute, 0};
+            alerts.check();
+            frmrem* alert = alerts.alertWindow();
+            QVERIFY(alert != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(alert));
+            // Through the window, as the desktop delivers a click, so that a
+            // window blocked by another's modality does not get it.
+            auto* ok = child<QPushButton>(alert, "CmdOK");
+            QTest::mouseClick(alert->windowHandle(), Qt::LeftButton, {},
+                              ok->mapTo(alert, ok->rect().center()));
+            QTRY_VERIFY(alerts.alertWindow() == nullptr);
+        };
+
+        // The late tasks, modal over the main window.
+        bool answered = false;
+        auto late = test::answerModal<QDialog>(screen::LateTasks, [&](QDialog& window) {
+            QVERIFY(window.isModal());
+            answerAlert(30);
+            answered = alerts.alertWindow() == nullptr;
+        });
+        child<QPushButton>(main->openScreen(QStringLiteral("frmuserhome")), "cmdlatetask")->click();
+        QVERIFY(late->answered());
+        QVERIFY(answered);
+
+        // A message box of the program's own, over the main window.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        answered = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && qobject_cast<QMessageBox*>(window) != nullptr)
+                    box = qobject_cast<QMessageBox*>(window);
+            QVERIFY(box != nullptr);
+            answerAlert(31);
+            answered = alerts.alertWindow() == nullptr;
+            box->close();
+        });
+        QtPrompt().message("Stored.", PromptIcon::Information, "Ostrel");
+        QVERIFY(answered);
     }
 
     void alertStaysWhileTheMainWindowIsHidden() {

@@ -89,6 +89,41 @@ TEST(AlertSchedule, UncoveredSpanIsLookedAtAgain) {
     EXPECT_EQ(schedule.pending(1, "2026/12/16", {0, 1, 0}), (MinuteSpan{"2026/12/16", 0, 1}));
 }
 
+TEST(AlertSchedule, ReminderStoredInACheckedMinuteIsRaisedOnce) {
+    const std::string day = "2026/12/15";
+    const DueReminder dentist{'S', 1, "Dentist", "", "09:30 AM"};
+    const DueReminder call{'D', 1, "Call back", "", "09:30 AM"};
+    const std::vector<DueReminder> none;
+    AlertSchedule schedule;
+    // Stored before the minute's check: that check raises it.
+    EXPECT_EQ(schedule.recheck(1, day, {9, 29, 50}), std::nullopt);
+    ASSERT_EQ(schedule.pending(1, day, {9, 29, 55}), (MinuteSpan{day, at(9, 29), at(9, 29)}));
+    schedule.covered(MinuteSpan{day, at(9, 29), at(9, 29)});
+    EXPECT_EQ(schedule.recheck(1, day, {9, 30, 0}), std::nullopt);
+
+    const MinuteSpan minute{day, at(9, 30), at(9, 30)};
+    ASSERT_EQ(schedule.pending(1, day, {9, 30, 0}), minute);
+    schedule.covered(minute);
+    EXPECT_EQ(schedule.fresh(minute, {dentist}), std::vector{dentist});
+    // Stored at 09:30:40 for 09:30: the minute is looked at again and only
+    // what was not raised yet is raised, once.
+    ASSERT_EQ(schedule.recheck(1, day, {9, 30, 40}), minute);
+    EXPECT_EQ(schedule.fresh(minute, {call, dentist}), std::vector{call});
+    EXPECT_EQ(schedule.fresh(minute, {call, dentist}), none);
+    // Only the user whose minute it was, on its day.
+    EXPECT_EQ(schedule.recheck(2, day, {9, 30, 40}), std::nullopt);
+    EXPECT_EQ(schedule.recheck(1, "2026/12/16", {9, 30, 40}), std::nullopt);
+
+    // The next minute's check looks from 09:31 on; a look at 09:31 knows
+    // nothing of 09:30's reminders.
+    const MinuteSpan next{day, at(9, 31), at(9, 31)};
+    ASSERT_EQ(schedule.pending(1, day, {9, 31, 0}), next);
+    schedule.covered(next);
+    const DueReminder later{'S', 3, "Later", "", "09:31 AM"};
+    EXPECT_EQ(schedule.fresh(next, {later}), std::vector{later});
+    EXPECT_EQ(schedule.fresh(next, {later}), none);
+}
+
 TEST(AlertSchedule, WaitLastsToTheNextMinute) {
     EXPECT_EQ(MillisecondsToNextMinute({9, 29, 0}), 60000);
     EXPECT_EQ(MillisecondsToNextMinute({9, 29, 45}), 15000);

@@ -130,7 +130,9 @@ TEST_F(DailyReportTest, PrintingWritesThePageOrSaysWhyNot) {
 
     const Notice unopened = ReportNotOpened(dir / ReportFileName);
     EXPECT_NE(unopened.text.find((dir / ReportFileName).string()), std::string::npos);
-    EXPECT_EQ(unopened.focusField<DailyField>(), DailyField::Command1);
+    // Every screen that prints tells it; the focus stays on its PRINT button.
+    EXPECT_EQ(unopened.focus, 0);
+    EXPECT_EQ(unopened.icon, PromptIcon::Warning);
 }
 
 } // namespace

@@ -179,13 +179,21 @@ private slots:
         QCOMPARE(readFile(page), LateTasksReportHtml(env.db(), env.ann, "2004/06/14", "2004/06/15", names));
         QVERIFY(env.prompt.shown.empty());
 
+        // Written, but nothing could open it: the user learns where it is.
+        env.launcher.succeed = false;
+        late.get<QPushButton>("Command1")->click();
+        QCOMPARE(env.launcher.files.size(), std::size_t(2));
+        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(env.prompt.shown[0].text, ReportNotOpened(page).text);
+        env.launcher.succeed = true;
+
         // A page that cannot be written is reported and not opened.
         std::filesystem::create_directory(env.dir / "RptHtm.htm.tmp");
         std::ofstream(env.dir / "RptHtm.htm.tmp" / "busy") << "x";
         late.get<QPushButton>("Command1")->click();
-        QCOMPARE(env.launcher.files.size(), std::size_t(1));
-        QCOMPARE(env.prompt.shown.size(), std::size_t(1));
-        QCOMPARE(env.prompt.shown[0].icon, PromptIcon::Error);
+        QCOMPARE(env.launcher.files.size(), std::size_t(2));
+        QCOMPARE(env.prompt.shown.size(), std::size_t(2));
+        QCOMPARE(env.prompt.shown[1].icon, PromptIcon::Error);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 

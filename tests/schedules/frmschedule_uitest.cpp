@@ -243,13 +243,21 @@ private slots:
         QCOMPARE(readFile(page), WeeklyReportHtml(env.db(), env.ann, "2026", 6, names));
         QCOMPARE(s.get<QLineEdit>("txtweek")->text(), QString());
         QCOMPARE(s.get<QLineEdit>("txtyear")->text(), QString());
+        QVERIFY(env.prompt.shown.empty());
+
+        // Written, but nothing could open it: the user learns where it is.
+        env.launcher.succeed = false;
+        s.get<QPushButton>("Command4")->click();
+        QCOMPARE(env.launcher.files.size(), std::size_t(3));
+        QCOMPARE(env.prompt.lastText(), ReportNotOpened(page).text);
+        env.launcher.succeed = true;
 
         // A page that cannot be written is reported and not opened.
         std::filesystem::remove(page);
         std::filesystem::create_directory(env.dir / "RptHtm.htm.tmp");
         std::ofstream(env.dir / "RptHtm.htm.tmp" / "busy") << "x";
         s.get<QPushButton>("Command4")->click();
-        QCOMPARE(env.launcher.files.size(), std::size_t(2));
+        QCOMPARE(env.launcher.files.size(), std::size_t(3));
         QCOMPARE(env.prompt.shown.back().icon, PromptIcon::Error);
     }
 

@@ -24,6 +24,11 @@ TEST(ReportPageTest, HtmlTextEscapesMarkupAndWritesNonAsciiAsReferences) {
         {"\xF0\x9F\x98\x80", "&#128512;"}, // four bytes
         {"caf\xE9", "caf&#233;"},          // a lone Latin-1 byte is kept as that character
         {"\xE2\x82", "&#226;&#130;"},      // a cut-off sequence loses nothing
+        // What UTF-8 does not allow names no character: its bytes stay Latin-1 characters.
+        {"\xED\xA0\x80", "&#237;&#160;&#128;"},           // a surrogate
+        {"\xE0\x80\x80", "&#224;&#128;&#128;"},           // an overlong zero
+        {"\xF0\x82\x82\xAC", "&#240;&#130;&#130;&#172;"}, // an overlong euro sign
+        {"\xF4\x90\x80\x80", "&#244;&#144;&#128;&#128;"}, // past U+10FFFF
     };
     for (const auto& c : cases)
         EXPECT_EQ(HtmlText(c.in), c.out) << c.in;

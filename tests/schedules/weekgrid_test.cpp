@@ -190,16 +190,17 @@ TEST_F(WeekGridTest, WeeklyPagePrintsThePaintedWeekAndLegends) {
         HeadingRow({"Time", "2026/01/25", "2026/01/26", "2026/01/27", "2026/01/28", "2026/01/29",
                     "2026/01/30", "2026/01/31"}) +
         HeadingRow({"", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) +
-        HourRow("0:00 AM", {White, White, White, White, White, White, White});
+        HourRow("0:00&nbsp;AM", {White, White, White, White, White, White, White});
     EXPECT_NE(page.find(table), std::string::npos);
-    // Colour 0 is printed as black, not repainted as the screen does.
+    // Colour 0 is printed as black, not repainted as the screen does. An hour
+    // label never breaks between its time and AM or PM.
     const std::pair<std::string, std::array<std::string, 7>> rows[] = {
-        {"6:00 AM", {"000000", White, White, White, White, White, White}},
-        {"9:00 AM", {White, White, White, White, White, White, "FF0000"}},
-        {"10:00 AM", {White, White, White, White, White, White, White}},
-        {"2:00 PM", {White, White, White, White, "FF0000", White, White}},
-        {"3:00 PM", {White, White, White, White, White, White, White}},
-        {"11:00 PM", {White, White, White, "0000FF", White, White, White}},
+        {"6:00&nbsp;AM", {"000000", White, White, White, White, White, White}},
+        {"9:00&nbsp;AM", {White, White, White, White, White, White, "FF0000"}},
+        {"10:00&nbsp;AM", {White, White, White, White, White, White, White}},
+        {"2:00&nbsp;PM", {White, White, White, White, "FF0000", White, White}},
+        {"3:00&nbsp;PM", {White, White, White, White, White, White, White}},
+        {"11:00&nbsp;PM", {White, White, White, "0000FF", White, White, White}},
     };
     for (const auto& [label, colours] : rows)
         EXPECT_NE(page.find(HourRow(label, colours)), std::string::npos) << label;

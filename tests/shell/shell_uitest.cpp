@@ -380,6 +380,45 @@ private slots:
         QCOMPARE(home->text(), QString::fromStdString(p.services().settings.linkCaption));
     }
 
+    void linksArePressableForAssistiveTechnologies() {
+        Program p;
+        MDIForm1* main = p.openMainWindow();
+        QVERIFY(main);
+        auto* home = child<LinkLabel>(main, "CmdLink1");
+        auto* saving = child<LinkLabel>(main, "CmdLink2");
+        struct Case {
+            LinkLabel* link;
+            QString caption; // also its tool tip
+            std::string address;
+        };
+        for (const Case& c :
+             {Case{home, QString::fromStdString(p.services().settings.linkCaption), "https://home.example/"},
+              Case{saving, "Saving Time", "https://saving.example/"}}) {
+            QAccessibleInterface* link = QAccessible::queryAccessibleInterface(c.link);
+            QVERIFY(link);
+            QVERIFY2(link->role() == QAccessible::Link || link->role() == QAccessible::Button,
+                     qPrintable(QString::number(link->role(), 16)));
+            QCOMPARE(link->text(QAccessible::Name), c.caption);
+            QCOMPARE(link->text(QAccessible::Description), c.caption);
+            QVERIFY(link->state().focusable);
+            QAccessibleActionInterface* actions = link->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            p.launcher.urls.clear();
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(p.launcher.urls, std::vector<std::string>{c.address});
+        }
+        // Tab leads from the first link to the second, which Space and Enter open.
+        home->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(home, Qt::Key_Tab);
+        QVERIFY(saving->hasFocus());
+        p.launcher.urls.clear();
+        QTest::keyClick(saving, Qt::Key_Space);
+        QTest::keyClick(saving, Qt::Key_Enter);
+        QCOMPARE(p.launcher.urls,
+                 (std::vector<std::string>{"https://saving.example/", "https://saving.example/"}));
+    }
+
     void menuLettersGiveWayToTheScreenInFront() {
         Program p;
         MDIForm1* main = p.openMainWindow("Ann");

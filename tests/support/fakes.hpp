@@ -3,6 +3,7 @@
 #include "shell/clock.hpp"
 #include "shell/launcher.hpp"
 #include "shell/prompt.hpp"
+#include "timeframes/weeks.hpp"
 
 #include <deque>
 #include <filesystem>
@@ -76,11 +77,29 @@ public:
 
 class FakeClock : public Clock {
 public:
-    std::string today() const override { return date; }
-    ClockTime now() const override { return time; }
+    Moment moment() const override {
+        Moment reading{date, time};
+        if (step > 0)
+            advance(step);
+        return reading;
+    }
 
-    std::string date = "2026/12/15";
-    ClockTime time{9, 30, 0};
+    mutable std::string date = "2026/12/15";
+    mutable ClockTime time{9, 30, 0};
+    // Seconds the clock moves on after every reading, so that a routine that
+    // reads it twice sees two moments; 0 keeps it still.
+    int step = 0;
+
+private:
+    void advance(int seconds) const {
+        int at = time.hour * 3600 + time.minute * 60 + time.second + seconds;
+        if (at >= 24 * 3600) {
+            at -= 24 * 3600;
+            if (const auto day = ParseDate(date))
+                date = FormatDate(CivilFromDays(DaysFromCivil(*day) + 1));
+        }
+        time = ClockTime{at / 3600, at / 60 % 60, at % 60};
+    }
 };
 
 } // namespace ostrel::test

@@ -49,6 +49,21 @@ TEST(UninstallCommand, SplitsLikeAProgramStart) {
     }
 }
 
+TEST(UninstallCommand, AnyProgramFolderComesBackWhole) {
+    // The command is split again before the remover starts: whatever the folder is called, the
+    // remover and its log arrive as they were.
+    for (const std::string folder :
+         {"/usr/lib/ostrel", "/opt/My Apps/lib/ostrel", "/opt/say \"hi\"/lib/ostrel", "/q\"",
+          "/back\\slash\\", "/a\\\"b/lib", "/\t tab", "/  two  blanks ", "/x -n \"y\" z",
+          "/semi;colon [1] $HOME 100% 'it'"}) {
+        SCOPED_TRACE(folder);
+        const std::string remover = folder + "/ST6UNST.EXE";
+        auto isProgram = [&](const std::string& path) { return path == remover; };
+        EXPECT_EQ(uninstall::SplitCommand(uninstall::RemoverCommand(folder, folder), isProgram),
+                  (std::vector<std::string>{remover, "-n", folder + "/ST6UNST.LOG"}));
+    }
+}
+
 TEST(UninstallCommand, ProgramFileIsAnExecutableFile) {
     test::TempDir dir;
     std::ofstream(dir / "plain") << "x";

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs Ostrel from the build tree into a temporary prefix whose name holds a blank, checks the
-# install log and the menu entries, removes the installation again through the installed Uninstall
-# program and checks that exactly the installation went away. Then: a log that points outside the
-# installation removes nothing there, Uninstall without a remover ends silently, and an install
-# staged with DESTDIR lands under DESTDIR with a log that names the paths of the target system.
+# Installs Ostrel from the build tree into a temporary prefix whose name holds blanks, quotes, a ";"
+# and a bracket, checks the install log and the menu entries, removes the installation again through
+# the installed Uninstall program and checks that exactly the installation went away. Then: a log that
+# points outside the installation removes nothing there, Uninstall without a remover ends silently, a
+# relative prefix lands below the current folder and goes away whole with the folder the install
+# made, and an install staged with DESTDIR lands under DESTDIR with a log that names the paths of the target system.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,14 +19,14 @@ fail() {
 export HOME="$tmp/home"
 export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$XDG_DATA_HOME/Ostrel" "$XDG_CONFIG_HOME/Ostrel" "$XDG_CONFIG_HOME/autostart" "$HOME/Desktop" \
-    "$tmp/outside" "$tmp/work" "$tmp/root/pre fix"
+    "$tmp/outside" "$tmp/work" "$tmp/root/pre \"fix\" '1';[2"
 echo plans >"$XDG_DATA_HOME/Ostrel/kelvane.mdb"
 printf '[Data]\n' >"$XDG_CONFIG_HOME/Ostrel/Ostrel.conf"
 printf '[Desktop Entry]\nType=Application\nName=Ostrel\nExec=ostrel\n' >"$HOME/Desktop/Ostrel.desktop"
 cp "$HOME/Desktop/Ostrel.desktop" "$XDG_CONFIG_HOME/autostart/Ostrel.desktop"
 echo keep >"$tmp/outside/victim"
 
-prefix="$tmp/root/pre fix"
+prefix="$tmp/root/pre \"fix\" '1';[2"
 folder="$prefix/lib/ostrel"
 log="$folder/ST6UNST.LOG"
 
@@ -57,7 +58,7 @@ cp "$log" "$tmp/work/installed.log"
 
 # The log: every line an existing path inside the prefix, the log itself among them, and everything
 # the install made below the (new) prefix listed.
-grep -qxF "$log" "$log" || fail "the log does not list itself"
+[ "$(head -n 1 "$log")" = "$log" ] || fail "the log does not begin with itself"
 while IFS= read -r line; do
     case "$line" in "$prefix"/*) ;; *) fail "log line outside the prefix: $line" ;; esac
     [ -e "$line" ] || [ -L "$line" ] || fail "listed but not installed: $line"
@@ -81,8 +82,11 @@ diff <(sort "$tmp/work/installed.log") <(sort "$log") || fail "a second install 
 # The menu entries are valid and start the installed programs.
 entries="$prefix/share/applications"
 desktop-file-validate "$entries/ostrel.desktop" "$entries/ostrel-uninstall.desktop" || fail "desktop-file-validate"
-grep -qxF "Exec=\"$folder/ostrel\"" "$entries/ostrel.desktop" || fail "Ostrel's menu entry starts something else"
-grep -qxF "Exec=\"$folder/Uninstall\"" "$entries/ostrel-uninstall.desktop" || fail "the Uninstall entry starts something else"
+# Inside the entry's quotes a quote is written \", and the backslash itself doubled.
+exec_folder="$tmp/root/pre \\\\\"fix\\\\\" '1';[2/lib/ostrel"
+grep -qxF "Exec=\"$exec_folder/ostrel\"" "$entries/ostrel.desktop" || fail "Ostrel's menu entry starts something else"
+grep -qxF "Exec=\"$exec_folder/Uninstall\"" "$entries/ostrel-uninstall.desktop" ||
+    fail "the Uninstall entry starts something else"
 grep -qxF "Name=Uninstall Ostrel" "$entries/ostrel-uninstall.desktop" || fail "the Uninstall entry's name"
 for entry in ostrel.desktop ostrel-uninstall.desktop; do
     grep -qxF "Icon=ostrel" "$entries/$entry" || fail "$entry names no icon"
@@ -109,7 +113,7 @@ done <"$tmp/work/installed.log"
 # A log with a relative line and a line through a symbolic link out of the prefix removes neither.
 install_into "$prefix"
 ln -s "$tmp/outside" "$prefix/share/link"
-printf '%s\n' "../../outside/victim" "$prefix/share/link/victim" "$log" >"$log"
+printf '%s\n' "$log" "../../outside/victim" "$prefix/share/link/victim" >"$log"
 before=$(snapshot)
 "$folder/Uninstall" >"$tmp/work/uninstall.out" 2>&1
 wait_gone "$log" || fail "the remover did not remove the hostile log within 10 s"
@@ -123,6 +127,28 @@ grep -qF 'skipped "../../outside/victim"' "$tmp/work/uninstall.out" || fail "no 
 grep -qF "skipped \"$prefix/share/link/victim\"" "$tmp/work/uninstall.out" || fail "no word about the link"
 [ "$(snapshot)" = "$before" ] || fail "something outside the prefix changed"
 rm -rf "$prefix"
+
+# A relative prefix is taken from the folder the install runs in: the menu entries and the log name
+# absolute paths, and Uninstall finds and removes the installation by them, the prefix folder too,
+# which the install made.
+mkdir -p "$tmp/work/here"
+(cd "$tmp/work/here" && install_into "rel/new pre")
+relative="$tmp/work/here/rel/new pre"
+relative_log="$relative/lib/ostrel/ST6UNST.LOG"
+[ -f "$relative_log" ] || fail "no install log under the relative prefix"
+grep -qxF "Exec=\"$relative/lib/ostrel/ostrel\"" "$relative/share/applications/ostrel.desktop" ||
+    fail "the menu entry of a relative prefix: $(grep Exec "$relative/share/applications/ostrel.desktop")"
+grep -qxF "Exec=\"$relative/lib/ostrel/Uninstall\"" "$relative/share/applications/ostrel-uninstall.desktop" ||
+    fail "the Uninstall entry of a relative prefix"
+grep -vxF "$relative" "$relative_log" | grep -qvF "$relative/" && fail "a log line not below the absolute prefix"
+[ "$(tail -n 1 "$relative_log")" = "$relative" ] || fail "the log does not end with the prefix the install made"
+# Installed again, the prefix is still the install's own.
+cp "$relative_log" "$tmp/work/relative.log"
+(cd "$tmp/work/here" && install_into "rel/new pre")
+diff "$tmp/work/relative.log" "$relative_log" || fail "a second install into a prefix it made lists other paths"
+"$relative/lib/ostrel/Uninstall"
+wait_gone "$relative_log" || fail "Uninstall did not remove an installation with a relative prefix"
+wait_gone "$relative" || fail "Uninstall left the prefix folder the install made"
 
 # Without a remover beside it, Uninstall ends silently.
 bare="$tmp/work/no remover"
@@ -142,7 +168,7 @@ staged_log="$stage$target/lib/ostrel/ST6UNST.LOG"
 [ -f "$staged_log" ] || fail "no staged log"
 grep -qxF "$target/lib/ostrel/ST6UNST.LOG" "$staged_log" || fail "the staged log does not name the target's log"
 while IFS= read -r line; do
-    case "$line" in "$target"/*) ;; *) fail "staged log line outside the target: $line" ;; esac
+    case "$line" in "$target" | "$target"/*) ;; *) fail "staged log line outside the target: $line" ;; esac
     [ -e "$stage$line" ] || [ -L "$stage$line" ] || fail "listed but not staged: $line"
 done <"$staged_log"
 grep -qxF "Exec=\"$tmp/target \\\\\$1 100%%/lib/ostrel/ostrel\"" "$stage$target/share/applications/ostrel.desktop" ||

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ostrel {
 namespace {
@@ -42,12 +47,12 @@ protected:
             out << line << "\n";
     }
 
-    // The log as the installation writes it: files, the log, then the folders it made.
+    // The log as the installation writes it: the log itself, the files, then the folders it made.
     std::vector<std::string> installLog() const {
-        return {at("bin/ostrel"),
+        return {at("lib/ostrel/ST6UNST.LOG"),
+                at("bin/ostrel"),
                 at("lib/ostrel/ostrel"),
                 at("share/applications/ostrel.desktop"),
-                at("lib/ostrel/ST6UNST.LOG"),
                 at("share/applications"),
                 at("lib/ostrel"),
                 at("lib"),
@@ -98,22 +103,96 @@ TEST_F(Removal, NeverReachesOutsideTheInstallation) {
              {at("lib/../../outside/victim"), "not a plain path"},
              {at("lib/./ostrel/ostrel"), "not a plain path"},
              {at("lib//ostrel/ostrel"), "not a plain path"},
-             {prefix.string(), "outside the installation folder"},
+             {prefix.string() + "x/lib", "outside the installation folder"},
+             {std::string(5000, 'x'), "longer than any path"},
          }) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line.substr(0, 100));
         problems.str("");
-        writeLog({c.line, at("lib/ostrel/ST6UNST.LOG")});
+        writeLog({at("lib/ostrel/ST6UNST.LOG"), c.line});
         EXPECT_EQ(remove(), 1);
-        EXPECT_NE(problems.str().find("skipped \"" + c.line + "\": " + c.reason), std::string::npos)
+        EXPECT_NE(problems.str().find("skipped \"" + c.line.substr(0, 60)), std::string::npos)
             << problems.str();
+        EXPECT_NE(problems.str().find("\": " + c.reason), std::string::npos) << problems.str();
         EXPECT_TRUE(present(outside / "victim"));
         EXPECT_TRUE(present(prefix / "lib/ostrel/ostrel"));
         EXPECT_FALSE(present(prefix / "lib/ostrel/ST6UNST.LOG"));
     }
 }
 
+TEST_F(Removal, RemovesTheInstallationFolderOnlyWhenListedAndEmpty) {
+    fs::remove(prefix / "share/link");
+    struct Case {
+        bool listed;      // the log's last line names the installation folder itself
+        std::string left; // a file of someone else's left in it, or ""
+        bool stays;
+    };
+    for (const Case& c : std::vector<Case>{
+             {true, "", false},
+             {true, "own.txt", true},
+             {true, "share/applications/other.desktop", true},
+             {false, "", true},
+         }) {
+        SCOPED_TRACE(c.left + (c.listed ? " listed" : ""));
+        fs::create_directories(prefix / "lib/ostrel");
+        fs::create_directories(prefix / "share/applications");
+        fs::create_directories(prefix / "bin");
+        std::ofstream(prefix / "lib/ostrel/ostrel") << "program";
+        if (!c.left.empty())
+            std::ofstream(prefix / c.left) << "not ours";
+        std::vector<std::string> lines = installLog();
+        if (c.listed)
+            lines.push_back(prefix.string());
+        writeLog(lines);
+        problems.str("");
+        EXPECT_EQ(remove(), 0);
+        EXPECT_EQ(problems.str(), "");
+        EXPECT_EQ(present(prefix), c.stays);
+        EXPECT_FALSE(present(prefix / "lib"));
+        EXPECT_TRUE(c.left.empty() || present(prefix / c.left));
+        fs::create_directories(prefix);
+        fs::remove_all(prefix / c.left);
+    }
+}
+
+// How far the peak memory of a child process running `work` rises above what it starts with, in KiB;
+// nothing when the work fails.
+std::optional<long> memoryRiseInChild(const std::function<bool()>& work) {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work() ? 0 : 1);
+    int status = 0;
+    struct rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return usage.ru_maxrss - resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST_F(Removal, ReadsAHugeLogInLittleMemory) {
+    fs::remove(prefix / "share/link");
+    // About 12 MB of lines naming files that are gone, deep down in folders of the installation.
+    const std::string deep = "lib/ostrel/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p";
+    fs::create_directories(prefix / deep);
+    {
+        std::ofstream out(prefix / "lib/ostrel/ST6UNST.LOG");
+        for (const std::string& line : installLog())
+            out << line << "\n";
+        for (int i = 0; i < 100000; ++i)
+            out << at(deep) << "/gone-" << i << "\n";
+        for (fs::path folder = deep; folder != "lib/ostrel"; folder = folder.parent_path())
+            out << at(folder.string()) << "\n";
+    }
+    std::optional<long> rise = memoryRiseInChild([this] { return remove() == 0; });
+    ASSERT_TRUE(rise.has_value()) << "the removal failed in the child";
+    EXPECT_LT(*rise, 16 * 1024) << *rise << " KiB";
+    EXPECT_TRUE(fs::is_empty(prefix));
+}
+
 TEST_F(Removal, RemovesALinkItselfNotWhatItPointsTo) {
-    writeLog({at("share/link"), at("lib/ostrel/ST6UNST.LOG")});
+    writeLog({at("lib/ostrel/ST6UNST.LOG"), at("share/link")});
     EXPECT_EQ(remove(), 0);
     EXPECT_FALSE(present(prefix / "share/link"));
     EXPECT_TRUE(present(outside / "victim"));
@@ -123,11 +202,13 @@ TEST_F(Removal, ALogThatDoesNotNameItselfRemovesNothing) {
     struct Case {
         std::vector<std::string> lines;
     };
-    // Not listed at all; listed only under another installation folder.
+    // Not listed at all; listed only under another installation folder; listed, but not first.
     fs::create_directories(dir / "other/lib/ostrel");
     for (const Case& c : std::vector<Case>{
              {{at("lib/ostrel/ostrel")}},
-             {{at("lib/ostrel/ostrel"), (dir / "other/lib/ostrel/ST6UNST.LOG").string()}},
+             {{(dir / "other/lib/ostrel/ST6UNST.LOG").string(), at("lib/ostrel/ostrel")}},
+             {{at("lib/ostrel/ostrel"), at("lib/ostrel/ST6UNST.LOG")}},
+             {{}},
          }) {
         problems.str("");
         writeLog(c.lines);
@@ -157,10 +238,10 @@ TEST_F(Removal, LeavesTheUsersFilesAlone) {
         auto it = environment.find(name);
         return it == environment.end() ? nullptr : it->second.c_str();
     });
-    std::ofstream(local / "lib/ostrel/ST6UNST.LOG") << (local / "share/Ostrel/kelvane.mdb").string() << "\n"
+    std::ofstream(local / "lib/ostrel/ST6UNST.LOG") << (local / "lib/ostrel/ST6UNST.LOG").string() << "\n"
+                                                    << (local / "share/Ostrel/kelvane.mdb").string() << "\n"
                                                     << (local / "share/Ostrel").string() << "\n"
-                                                    << (local / "lib/ostrel/ostrel").string() << "\n"
-                                                    << (local / "lib/ostrel/ST6UNST.LOG").string() << "\n";
+                                                    << (local / "lib/ostrel/ostrel").string() << "\n";
     EXPECT_EQ(remover::RemoveInstallation((local / "lib/ostrel/ST6UNST.LOG").string(), folders, problems), 2);
     EXPECT_NE(problems.str().find("kelvane.mdb\": inside the user's own files"), std::string::npos)
         << problems.str();

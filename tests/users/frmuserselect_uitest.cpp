@@ -1,3 +1,4 @@
+#include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
 #include "shell/services.hpp"
 #include "support/screenenv.hpp"
@@ -160,7 +161,7 @@ private slots:
     void linkOpensTheHomePage() {
         Env env;
         auto screen = env.show<frmuserselect>();
-        auto* link = child<QLabel>(*screen, "Label3");
+        auto* link = child<LinkLabel>(*screen, "Label3");
         QCOMPARE(link->text(), QString("www.home.example"));
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(env.launcher.urls, std::vector<std::string>{"https://home.example/"});

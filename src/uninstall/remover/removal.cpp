@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -63,26 +64,92 @@ std::string iniValue(const std::string& file, const std::string& section, const 
     return {};
 }
 
-std::vector<std::string> splitPath(const std::string& relative) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t slash = relative.find('/', start);
-        parts.push_back(relative.substr(start, slash - start));
-        if (slash == std::string::npos)
-            return parts;
-        start = slash + 1;
-    }
-}
+// Reads a file line by line through a fixed buffer. A line longer than any path is reported as such
+// and only its beginning kept, so neither a huge log nor one endless line takes much memory.
+class LineReader {
+public:
+    enum Result { Line, TooLong, End, Failed };
 
+    explicit LineReader(int fd) : m_fd(fd) {}
+
+    Result next(std::string& line) {
+        line.clear();
+        bool tooLong = false;
+        bool any = false;
+        while (true) {
+            if (m_at == m_size) {
+                ssize_t got = ::read(m_fd, m_buffer, sizeof m_buffer);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    return Failed;
+                if (got == 0) {
+                    if (!any)
+                        return End;
+                    break;
+                }
+                m_at = 0;
+                m_size = static_cast<std::size_t>(got);
+            }
+            any = true;
+            const char* begin = m_buffer + m_at;
+            const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', m_size - m_at));
+            std::size_t length =
+                newline != nullptr ? static_cast<std::size_t>(newline - begin) : m_size - m_at;
+            std::size_t room = MaxLine - line.size();
+            line.append(begin, std::min(length, room));
+            tooLong = tooLong || length > room;
+            m_at += length + (newline != nullptr ? 1 : 0);
+            if (newline != nullptr)
+                break;
+        }
+        if (tooLong)
+            return TooLong;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return Line;
+    }
+
+private:
+    static constexpr std::size_t MaxLine = PATH_MAX;
+    int m_fd;
+    char m_buffer[65536];
+    std::size_t m_at = 0;
+    std::size_t m_size = 0;
+};
+
+// A log line below the installation folder, split into its parts. The parts are kept between lines
+// so that reading the next one allocates nothing new.
 struct Line {
     std::string text;
-    std::vector<std::string> parts; // below the installation folder
+    std::vector<std::string> parts;
+    std::size_t count = 0; // parts in use
+
+    void set(const std::string& path, std::size_t below) {
+        text = path;
+        count = 0;
+        std::size_t start = below;
+        while (true) {
+            std::size_t slash = path.find('/', start);
+            std::size_t end = slash == std::string::npos ? path.size() : slash;
+            if (count == parts.size())
+                parts.emplace_back();
+            parts[count++].assign(path, start, end - start);
+            if (slash == std::string::npos)
+                return;
+            start = slash + 1;
+        }
+    }
+    const std::string& last() const { return parts[count - 1]; }
+    bool plain() const {
+        return std::none_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count),
+                            [](const std::string& p) { return p.empty() || p == "." || p == ".."; });
+    }
 };
 
 struct Place {
     enum Kind { Gone, Refused, Found } kind = Gone;
-    Fd folder; // the folder holding the entry
+    int folder = -1; // the folder holding the entry; valid until the next lookup
     struct stat st {};
 };
 
@@ -106,130 +173,135 @@ public:
                 return fail("cannot tell the current folder");
             logPath = std::string(cwd) + "/" + logPath;
         }
+        Fd log(::open(logPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         struct stat logStat {};
-        if (::lstat(logPath.c_str(), &logStat) != 0 || !S_ISREG(logStat.st_mode))
+        if (log.get() < 0 || ::fstat(log.get(), &logStat) != 0 || !S_ISREG(logStat.st_mode))
             return fail("cannot read the log " + logPath);
-        std::vector<std::string> texts = readLines(logPath);
+        m_log = identityOf(logStat);
 
-        // The log names itself: that line tells which installation folder it was written for.
+        // The log's first line names the log itself: that tells which installation folder it was
+        // written for before anything is removed, and the rest is read once, line by line.
+        LineReader reader(log.get());
+        std::string text;
         const std::string tail = LogInPrefix;
-        std::string prefix;
-        bool found = false;
-        for (const std::string& text : texts) {
-            struct stat st {};
-            if (text.size() >= tail.size() && text.front() == '/' &&
-                text.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
-                ::stat(text.c_str(), &st) == 0 && identityOf(st) == identityOf(logStat)) {
-                prefix = text.substr(0, text.size() - tail.size());
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            return fail("the log " + logPath + " does not list itself; nothing was removed");
-        m_prefixFd = Fd(::open(prefix.empty() ? "/" : prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat st {};
+        if (reader.next(text) != LineReader::Line || text.size() < tail.size() || text.front() != '/' ||
+            text.compare(text.size() - tail.size(), tail.size(), tail) != 0 ||
+            ::stat(text.c_str(), &st) != 0 || identityOf(st) != m_log)
+            return fail("the log " + logPath + " does not begin with its own path; nothing was removed");
+        m_prefix = text.substr(0, text.size() - tail.size());
+        m_prefixFd =
+            Fd(::open(m_prefix.empty() ? "/" : m_prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (m_prefixFd.get() < 0)
-            return fail("cannot open the installation folder " + prefix);
+            return fail("cannot open the installation folder " + m_prefix);
 
         // The log must be reachable from that folder without symbolic links.
-        Line self{prefix + tail, splitPath(tail.substr(1))};
+        Line self;
+        self.set(text, m_prefix.size() + 1);
         Place logPlace = locate(self);
-        if (logPlace.kind != Place::Found || identityOf(logPlace.st) != identityOf(logStat))
+        if (logPlace.kind != Place::Found || identityOf(logPlace.st) != m_log)
             return fail("the log " + logPath + " is not inside the folder it names; nothing was removed");
 
-        std::vector<Line> lines;
-        std::set<std::string> seen;
-        for (const std::string& text : texts) {
-            if (text.empty() || !seen.insert(text).second)
-                continue;
-            if (text.size() <= prefix.size() + 1 || text.compare(0, prefix.size() + 1, prefix + "/") != 0) {
-                skip(text, "outside the installation folder " + (prefix.empty() ? "/" : prefix));
+        // Files and links go at once; folders wait until the files in them are gone.
+        std::vector<Line> folders;
+        std::set<Identity> folderIds;
+        bool prefixListed = false;
+        Line line;
+        while (true) {
+            LineReader::Result result = reader.next(text);
+            if (result == LineReader::End)
+                break;
+            if (result == LineReader::Failed)
+                return fail("cannot read the rest of the log " + logPath + ": " + std::strerror(errno));
+            if (result == LineReader::TooLong) {
+                skip(text.substr(0, 60) + "...", "longer than any path");
                 continue;
             }
-            Line line{text, splitPath(text.substr(prefix.size() + 1))};
-            bool plain = std::none_of(line.parts.begin(), line.parts.end(), [](const std::string& p) {
-                return p.empty() || p == "." || p == "..";
-            });
-            if (!plain) {
+            if (text.empty())
+                continue;
+            // The installation folder itself: the install made it, and it goes when it is empty.
+            if (text == m_prefix) {
+                prefixListed = true;
+                continue;
+            }
+            if (text.size() <= m_prefix.size() + 1 || text.compare(0, m_prefix.size(), m_prefix) != 0 ||
+                text[m_prefix.size()] != '/') {
+                skip(text, "outside the installation folder " + (m_prefix.empty() ? "/" : m_prefix));
+                continue;
+            }
+            line.set(text, m_prefix.size() + 1);
+            if (!line.plain()) {
                 skip(text, "not a plain path (an empty, \".\" or \"..\" part)");
                 continue;
             }
-            lines.push_back(std::move(line));
-        }
-
-        // Files and links first, so that the folders are empty when their turn comes.
-        std::vector<Line> folders;
-        for (const Line& line : lines) {
             Place place = locate(line);
-            if (place.kind != Place::Found)
-                continue;
-            if (identityOf(place.st) == identityOf(logStat))
+            if (place.kind != Place::Found || identityOf(place.st) == m_log)
                 continue;
             if (S_ISDIR(place.st.st_mode)) {
-                folders.push_back(line);
+                if (folderIds.insert(identityOf(place.st)).second)
+                    folders.push_back(line);
                 continue;
             }
-            if (::unlinkat(place.folder.get(), line.parts.back().c_str(), 0) != 0 && errno != ENOENT)
-                skip(line.text, std::strerror(errno));
+            if (::unlinkat(place.folder, line.last().c_str(), 0) != 0 && errno != ENOENT)
+                skip(text, std::strerror(errno));
         }
         // The log goes last of the files: until then a second run can finish what this one began.
         Place last = locate(self);
-        if (last.kind == Place::Found && ::unlinkat(last.folder.get(), self.parts.back().c_str(), 0) != 0)
+        if (last.kind == Place::Found && ::unlinkat(last.folder, self.last().c_str(), 0) != 0)
             skip(self.text, std::strerror(errno));
         std::stable_sort(folders.begin(), folders.end(),
-                         [](const Line& a, const Line& b) { return a.parts.size() > b.parts.size(); });
-        for (const Line& line : folders) {
-            Place place = locate(line);
+                         [](const Line& a, const Line& b) { return a.count > b.count; });
+        for (const Line& folder : folders) {
+            Place place = locate(folder);
             if (place.kind != Place::Found || !S_ISDIR(place.st.st_mode))
                 continue;
             // A folder that still holds something that is not ours stays.
-            if (::unlinkat(place.folder.get(), line.parts.back().c_str(), AT_REMOVEDIR) != 0 &&
-                errno != ENOENT && errno != ENOTEMPTY && errno != EEXIST)
-                skip(line.text, std::strerror(errno));
+            if (::unlinkat(place.folder, folder.last().c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
+                errno != ENOTEMPTY && errno != EEXIST)
+                skip(folder.text, std::strerror(errno));
         }
+        if (prefixListed)
+            removePrefix();
         return m_skipped;
     }
 
 private:
-    static std::vector<std::string> readLines(const std::string& file) {
-        std::vector<std::string> lines;
-        std::ifstream in(file);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
     bool isUsers(int fd) const {
         struct stat st {};
         return ::fstat(fd, &st) == 0 && m_userFolders.count(identityOf(st)) > 0;
     }
 
     // Walks down from the installation folder one part at a time, never through a symbolic link, and
-    // reports what the last part is. Reported lines that are refused count as skipped.
+    // reports what the last part is. Reported lines that are refused count as skipped. The folder of
+    // the last walk is kept open: the log lists the files of one folder together.
     Place locate(const Line& line) {
         Place place;
-        Fd folder(::dup(m_prefixFd.get()));
-        for (std::size_t i = 0; i + 1 < line.parts.size(); ++i) {
+        const std::size_t depth = line.count - 1;
+        bool same = m_walked.get() >= 0 && m_walkedParts.size() == depth &&
+                    std::equal(m_walkedParts.begin(), m_walkedParts.end(), line.parts.begin());
+        if (!same) {
+            m_walked = Fd();
+            Fd folder(::dup(m_prefixFd.get()));
+            for (std::size_t i = 0; i < depth; ++i) {
+                if (isUsers(folder.get()))
+                    return refuse(line, "inside the user's own files");
+                Fd next(::openat(folder.get(), line.parts[i].c_str(),
+                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                if (next.get() < 0) {
+                    if (errno == ENOENT)
+                        return place;
+                    if (errno == ELOOP || errno == ENOTDIR)
+                        return refuse(line, "leads through a symbolic link or a file");
+                    return refuse(line, std::strerror(errno));
+                }
+                folder = std::move(next);
+            }
             if (isUsers(folder.get()))
                 return refuse(line, "inside the user's own files");
-            Fd next(::openat(folder.get(), line.parts[i].c_str(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (next.get() < 0) {
-                if (errno == ENOENT)
-                    return place;
-                if (errno == ELOOP || errno == ENOTDIR)
-                    return refuse(line, "leads through a symbolic link or a file");
-                return refuse(line, std::strerror(errno));
-            }
-            folder = std::move(next);
+            m_walked = std::move(folder);
+            m_walkedParts.assign(line.parts.begin(), line.parts.begin() + static_cast<std::ptrdiff_t>(depth));
         }
-        if (isUsers(folder.get()))
-            return refuse(line, "inside the user's own files");
-        if (::fstatat(folder.get(), line.parts.back().c_str(), &place.st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(m_walked.get(), line.last().c_str(), &place.st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 return place;
             return refuse(line, std::strerror(errno));
@@ -237,13 +309,33 @@ private:
         if (m_userFolders.count(identityOf(place.st)) > 0)
             return refuse(line, "one of the user's own folders");
         place.kind = Place::Found;
-        place.folder = std::move(folder);
+        place.folder = m_walked.get();
         return place;
     }
 
+    // Takes the installation folder away when it is empty and still the folder the log was read for.
+    void removePrefix() {
+        std::size_t slash = m_prefix.rfind('/');
+        if (slash == std::string::npos)
+            return;
+        std::string name = m_prefix.substr(slash + 1);
+        if (name.empty() || name == "." || name == "..")
+            return;
+        Fd parent(
+            ::open(slash == 0 ? "/" : m_prefix.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat st {};
+        struct stat own {};
+        if (parent.get() < 0 || ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            ::fstat(m_prefixFd.get(), &own) != 0 || identityOf(st) != identityOf(own) ||
+            m_userFolders.count(identityOf(st)) > 0)
+            return;
+        if (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT &&
+            errno != ENOTEMPTY && errno != EEXIST)
+            skip(m_prefix, std::strerror(errno));
+    }
+
     Place refuse(const Line& line, const std::string& reason) {
-        if (m_refused.insert(line.text).second)
-            skip(line.text, reason);
+        skip(line.text, reason);
         Place place;
         place.kind = Place::Refused;
         return place;
@@ -261,8 +353,11 @@ private:
 
     std::ostream& m_problems;
     std::set<Identity> m_userFolders;
-    std::set<std::string> m_refused;
+    Identity m_log{};
+    std::string m_prefix;
     Fd m_prefixFd;
+    Fd m_walked; // the folder of the last walk, and its parts below the installation folder
+    std::vector<std::string> m_walkedParts;
     int m_skipped = 0;
 };
 
