@@ -122,7 +122,7 @@ bool frmMenu::openDatabase(std::vector<Notice>& told) {
         // What cannot be used as it is may be put right with a backup.
         const bool restorable =
             error.problem() == OpenError::Problem::Damaged || error.problem() == OpenError::Problem::Newer;
-        if (restorable && !ListBackups(m_services.session.file()).empty() &&
+        if (restorable && !m_services.session.onServer() && !ListBackups(m_services.session.file()).empty() &&
             m_services.prompt.question("Restore one of Ostrel's backups of the database now?", "Kelvane") &&
             m_services.windows.open(screen::Restore, m_selection) && m_services.session.isOpen()) {
             if (m_main != nullptr)
@@ -130,9 +130,18 @@ bool frmMenu::openDatabase(std::vector<Notice>& told) {
             return true;
         }
     } catch (const DbError& error) {
-        m_services.prompt.message("Ostrel cannot open the database " + m_services.session.file().string() +
-                                      ":\n" + error.what(),
-                                  PromptIcon::Critical);
+        if (m_services.session.onServer())
+            // The engine's message names the server, never its password.
+            m_services.prompt.message(
+                "Ostrel cannot open the database on the server:\n" + std::string(error.what()) +
+                    "\nCheck that the server runs and lets you in, or change Data/Server "
+                    "in the settings file " +
+                    m_services.settings.file + ". Nothing was changed.",
+                PromptIcon::Critical);
+        else
+            m_services.prompt.message("Ostrel cannot open the database " +
+                                          m_services.session.file().string() + ":\n" + error.what(),
+                                      PromptIcon::Critical);
     }
     return false;
 }

@@ -50,7 +50,8 @@ std::filesystem::path databaseFile(const Settings& settings) {
 OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
                      Clock& clock, ScreenTable screens)
     : m_settings(LoadSettings(settingsFile)),
-      m_session(databaseFile(m_settings), m_settings.databasePassword), m_paths(std::move(paths)),
+      m_session(databaseFile(m_settings), m_settings.databasePassword, m_settings.server),
+      m_paths(std::move(paths)),
       m_windows(std::move(screens.windows)), m_services{m_state, m_session,  prompt,  launcher,
                                                         clock,   m_settings, m_paths, m_windows},
       m_menu(std::make_unique<frmMenu>(m_services, std::move(screens.screens))) {

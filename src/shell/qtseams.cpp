@@ -123,6 +123,7 @@ Settings LoadSettings(const QString& file) {
     };
     Settings settings;
     settings.databasePassword = value("Database/Password", QString());
+    settings.server = value("Data/Server", QString());
     settings.homePageUrl = value("Web/HomePage", QStringLiteral("https://www.ostrel.org/"));
     settings.savingTimeUrl =
         value("Web/SavingTime", QStringLiteral("https://www.ostrel.org/saving-time.html"));

@@ -9,6 +9,7 @@ namespace ostrel {
 // What the settings file holds; read by the application at start.
 struct Settings {
     std::string databasePassword; // empty: the database is not locked
+    std::string server;           // a PostgreSQL connection string; empty: the file in the data folder
     std::string homePageUrl;
     std::string savingTimeUrl;
     std::string productivityUrl;

@@ -88,6 +88,8 @@ std::vector<Backup> ListBackups(const fs::path& databaseFile) {
 }
 
 std::optional<Notice> DailyBackup(Database& db, const std::string& today) {
+    if (db.isServer())
+        return std::nullopt; // kept by the server's own backups
     const fs::path folder = BackupFolder(db.file());
     const fs::path target = folder / ("kelvane-" + fileDate(today) + ".mdb");
     std::string failure;

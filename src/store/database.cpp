@@ -1,15 +1,20 @@
 #include "store/database.hpp"
 
 #include "store/backups.hpp"
+#include "store/pgconnection.hpp"
 #include "store/schema.hpp"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <random>
 #include <sodium.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ostrel {
@@ -185,10 +190,38 @@ bool DbError::isTemporary() const {
     }
 }
 
+bool DbError::isDuplicateKey() const {
+    return m_code == SQLITE_CONSTRAINT_UNIQUE || m_code == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
+namespace detail {
+
+bool mayRetry(const Database& db, const DbError& error, int attempt) {
+    // SQLite lets one writer in at a time, so a conflict cannot pass there;
+    // inside a caller's transaction only the caller can start again.
+    if (!db.isServer() || db.inTransaction() || attempt >= WriteAttempts)
+        return false;
+    return error.isSerializationFailure() || error.isDuplicateKey();
+}
+
+void pauseBeforeRetry(int attempt) {
+    thread_local std::minstd_rand random{std::random_device{}()};
+    std::uniform_int_distribution<int> milliseconds(5, 25 * attempt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
+}
+
+} // namespace detail
+
 // ---- Statement ----
 
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault)
+    : m_db(db), m_stmt(stmt), m_fault(fault) {}
+
+Statement::Statement(PgStatement statement, const FaultHook* fault)
+    : m_fault(fault), m_server(std::make_unique<PgStatement>(std::move(statement))) {}
+
 Statement::Statement(Statement&& other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt), m_fault(other.m_fault) {
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_fault(other.m_fault), m_server(std::move(other.m_server)) {
     other.m_stmt = nullptr;
 }
 
@@ -198,6 +231,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         m_db = other.m_db;
         m_stmt = other.m_stmt;
         m_fault = other.m_fault;
+        m_server = std::move(other.m_server);
         other.m_stmt = nullptr;
     }
     return *this;
@@ -213,21 +247,41 @@ void Statement::check(int rc) const {
 }
 
 Statement& Statement::bind(int index, std::int64_t value) {
+    if (m_server) {
+        m_server->bind(index, value);
+        return *this;
+    }
     check(sqlite3_bind_int64(m_stmt, index, value));
     return *this;
 }
 
 Statement& Statement::bind(int index, const std::string& value) {
+    if (m_server) {
+        m_server->bind(index, value);
+        return *this;
+    }
     check(sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
 Statement& Statement::bind(int index, std::nullptr_t) {
+    if (m_server) {
+        m_server->bind(index, nullptr);
+        return *this;
+    }
     check(sqlite3_bind_null(m_stmt, index));
     return *this;
 }
 
 bool Statement::step() {
+    if (m_server) {
+        // The server runs the whole statement at the first step.
+        if (m_fault != nullptr && *m_fault && !m_server->hasRun()) {
+            if (int rc = (*m_fault)(); rc != SQLITE_OK)
+                throw DbError(sqlite3_errstr(rc), rc);
+        }
+        return m_server->step();
+    }
     if (m_fault != nullptr && *m_fault && !sqlite3_stmt_busy(m_stmt)) {
         if (int rc = (*m_fault)(); rc != SQLITE_OK)
             throw DbError(sqlite3_errstr(rc), rc);
@@ -246,15 +300,23 @@ void Statement::run() {
 }
 
 void Statement::reset() {
+    if (m_server) {
+        m_server->reset();
+        return;
+    }
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
 
 int Statement::columnCount() const {
+    if (m_server)
+        return m_server->columnCount();
     return sqlite3_column_count(m_stmt);
 }
 
 int Statement::columnIndex(std::string_view name) const {
+    if (m_server)
+        return m_server->columnIndex(name);
     int count = sqlite3_column_count(m_stmt);
     for (int i = 0; i < count; ++i) {
         const char* column = sqlite3_column_name(m_stmt, i);
@@ -266,14 +328,20 @@ int Statement::columnIndex(std::string_view name) const {
 }
 
 bool Statement::isNull(int column) const {
+    if (m_server)
+        return m_server->isNull(column);
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
 std::int64_t Statement::getInt(int column) const {
+    if (m_server)
+        return m_server->getInt(column);
     return sqlite3_column_int64(m_stmt, column);
 }
 
 std::string Statement::getText(int column) const {
+    if (m_server)
+        return m_server->getText(column);
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     if (text == nullptr)
         return {};
@@ -284,7 +352,9 @@ std::string Statement::getText(int column) const {
 // ---- Transaction ----
 
 Transaction::Transaction(Database& db) : m_db(&db), m_depth(db.m_depth + 1) {
-    if (m_depth == 1)
+    if (db.m_server)
+        m_server = std::make_unique<PgTransaction>(db.m_server->transaction());
+    else if (m_depth == 1)
         db.exec("BEGIN IMMEDIATE");
     else
         db.exec("SAVEPOINT ostrel_" + std::to_string(m_depth));
@@ -292,13 +362,18 @@ Transaction::Transaction(Database& db) : m_db(&db), m_depth(db.m_depth + 1) {
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
-    : m_db(other.m_db), m_depth(other.m_depth), m_done(other.m_done) {
+    : m_db(other.m_db), m_depth(other.m_depth), m_done(other.m_done), m_server(std::move(other.m_server)) {
     other.m_done = true;
 }
 
 Transaction::~Transaction() {
     if (m_done)
         return;
+    if (m_server) {
+        m_server.reset(); // rolls back, never throws
+        m_db->m_depth = m_depth - 1;
+        return;
+    }
     // Never throws from here: a failed rollback leaves SQLite's own state,
     // which closes the transaction anyway.
     if (m_depth == 1) {
@@ -316,7 +391,9 @@ void Transaction::commit() {
         throw DbError("transaction already ended");
     if (m_db->m_depth != m_depth)
         throw DbError("an inner transaction is still open");
-    if (m_depth == 1)
+    if (m_server)
+        m_server->commit();
+    else if (m_depth == 1)
         m_db->exec("COMMIT");
     else
         m_db->exec("RELEASE ostrel_" + std::to_string(m_depth));
@@ -326,7 +403,18 @@ void Transaction::commit() {
 
 // ---- Database ----
 
-Database::Database(const std::filesystem::path& file, const std::string& password) : m_file(file) {
+Database::Database(const std::filesystem::path& file, const std::string& password)
+    : Database(StoreLocation::File(file), password) {}
+
+Database::Database(const StoreLocation& location, const std::string& password) : m_file(location.file) {
+    if (location.isServer())
+        openServer(location.server, password);
+    else
+        openFile(password);
+}
+
+void Database::openFile(const std::string& password) {
+    const std::filesystem::path& file = m_file;
     bool created = createPrivateFile(file);
     int rc = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -379,10 +467,18 @@ Database::~Database() {
     sqlite3_close_v2(m_db);
 }
 
+std::string Database::location() const {
+    return m_server ? m_server->server() : m_file.string();
+}
+
 void Database::exec(const std::string& sql) {
     if (m_fault) {
         if (int rc = m_fault(); rc != SQLITE_OK)
             throw DbError(sqlite3_errstr(rc), rc);
+    }
+    if (m_server) {
+        m_server->exec(sql);
+        return;
     }
     char* error = nullptr;
     int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error);
@@ -394,6 +490,8 @@ void Database::exec(const std::string& sql) {
 }
 
 Statement Database::prepare(const std::string& sql) {
+    if (m_server)
+        return Statement(m_server->prepare(sql), &m_fault);
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
@@ -423,10 +521,14 @@ int Database::nextKey(std::string_view table, std::string_view column) {
 }
 
 int Database::changes() const {
+    if (m_server)
+        return m_server->changes();
     return sqlite3_changes(m_db);
 }
 
 void Database::traceStatements(std::function<void(const std::string&)> onStatement) {
+    if (m_server)
+        throw DbError("statements are traced on a database file only");
     m_trace = std::move(onStatement);
     if (!m_trace) {
         sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
@@ -478,7 +580,56 @@ void Database::checkVersionAndPassword(const std::string& password) {
     }
 }
 
+namespace {
+
+// The server keeps the schema version as the comment of one of its tables.
+const std::string ServerVersionMark = "Ostrel schema ";
+
+} // namespace
+
+void Database::openServer(const std::string& conninfo, const std::string& password) {
+    m_server = std::make_unique<PgConnection>(conninfo);
+    const std::string where = m_server->server();
+    Statement mark = prepare("SELECT obj_description(to_regclass('dbaccess'), 'pg_class')");
+    const std::string version = mark.step() ? mark.getText(0) : std::string();
+    mark = prepare("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()");
+    const bool empty = mark.step() && mark.getInt(0) == 0;
+    if (empty) {
+        try {
+            Transaction tx = transaction();
+            exec(ServerSchemaSql());
+            if (!password.empty())
+                run("INSERT INTO dbaccess (passwordhash) VALUES (?)", hashPassword(password));
+            exec("COMMENT ON TABLE dbaccess IS '" + ServerVersionMark + std::to_string(SchemaVersion) + "'");
+            tx.commit();
+        } catch (const DbError& error) {
+            throw DbError("the database server " + where +
+                              " holds no Ostrel tables and they could not be made (" + error.what() +
+                              "); ask its administrator to let this user create tables",
+                          error.code());
+        }
+    } else if (version.rfind(ServerVersionMark, 0) != 0) {
+        throw OpenError(OpenError::Problem::Damaged, "the database " + where +
+                                                         " on the server is not an Ostrel database: give an "
+                                                         "empty database or one Ostrel made");
+    } else if (const int found = std::atoi(version.c_str() + ServerVersionMark.size());
+               found > SchemaVersion) {
+        throw OpenError(OpenError::Problem::Newer,
+                        "the database " + where + " was written by a newer version of Ostrel (" +
+                            std::to_string(found) + "); this version reads up to " +
+                            std::to_string(SchemaVersion));
+    } else if (!passwordOpens(password)) {
+        throw OpenError(OpenError::Problem::WrongPassword,
+                        "Ostrel cannot open the database " + where +
+                            ": wrong database password.\nOstrel has not changed it.");
+    }
+    // One screen's rows stay with this connection: these hide the shared tables.
+    exec(ServerScratchSql());
+}
+
 std::string Database::quickCheck() {
+    if (m_server)
+        return "ok"; // the server checks its own pages
     std::string result;
     Statement rows = prepare("PRAGMA quick_check");
     while (rows.step())
@@ -521,6 +672,8 @@ void Database::setPassword(const std::string& password) {
 }
 
 void Database::backupTo(const std::filesystem::path& target) {
+    if (m_server)
+        throw DbError("a database on a server is backed up on the server, by its administrator");
     // Made under another name and renamed, so that a copy cut short by a full
     // disk or a crash never looks like a backup.
     std::filesystem::path part = target;

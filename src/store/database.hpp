@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,12 +14,17 @@ struct sqlite3_stmt;
 
 namespace ostrel {
 
+class PgConnection;
+class PgStatement;
+class PgTransaction;
+
 // An error of the database engine (or of opening the file), carrying the
 // engine's own message and result code (0 when the engine gave none).
 // Expected outcomes are never reported this way.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const std::string& message, int code = 0) : std::runtime_error(message), m_code(code) {}
+    explicit DbError(const std::string& message, int code = 0, bool serializationFailure = false)
+        : std::runtime_error(message), m_code(code), m_serializationFailure(serializationFailure) {}
 
     // The engine's extended result code.
     int code() const { return m_code; }
@@ -26,9 +32,15 @@ public:
     // connection): the statement's transaction rolled back whole, and the
     // database can still be trusted.
     bool isTemporary() const;
+    // Another connection's transaction got in the way of this one's; running
+    // the whole transaction again may succeed.
+    bool isSerializationFailure() const { return m_serializationFailure; }
+    // A row with the same key is already stored.
+    bool isDuplicateKey() const;
 
 private:
     int m_code;
+    bool m_serializationFailure;
 };
 
 // Why a database file cannot be worked on. The message names the file, says
@@ -83,6 +95,7 @@ public:
     void run();
     void reset();
 
+    // On the server the columns are known once the statement has run (after the first step).
     int columnCount() const;
     int columnIndex(std::string_view name) const; // case-insensitive, throws DbError if absent
     bool isNull(int column) const;
@@ -94,13 +107,14 @@ public:
 
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault)
-        : m_db(db), m_stmt(stmt), m_fault(fault) {}
+    Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault);
+    Statement(PgStatement statement, const FaultHook* fault);
     void check(int rc) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     const FaultHook* m_fault = nullptr;
+    std::unique_ptr<PgStatement> m_server;
 };
 
 // Rolls back in its destructor unless committed. Nested transactions become
@@ -122,6 +136,18 @@ private:
     Database* m_db;
     int m_depth;
     bool m_done = false;
+    std::unique_ptr<PgTransaction> m_server;
+};
+
+// Where the database lives: the SQLite file of the data folder, or a
+// PostgreSQL server named by a libpq connection string.
+struct StoreLocation {
+    std::filesystem::path file;
+    std::string server;
+
+    static StoreLocation File(std::filesystem::path file) { return {std::move(file), {}}; }
+    static StoreLocation Server(std::string conninfo) { return {{}, std::move(conninfo)}; }
+    bool isServer() const { return !server.empty(); }
 };
 
 class Database {
@@ -134,11 +160,19 @@ public:
     // file opens only with the same password. A file that cannot be worked on
     // (see OpenError) is refused unchanged.
     explicit Database(const std::filesystem::path& file, const std::string& password = "");
+    // Opens the file or connects to the server; an empty server database
+    // gets the whole schema, as a new file does.
+    explicit Database(const StoreLocation& location, const std::string& password = "");
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // The file; empty on a server.
     const std::filesystem::path& file() const { return m_file; }
+    bool isServer() const { return m_server != nullptr; }
+    // The file, or the server's user, host, port and database (never its
+    // password), for messages.
+    std::string location() const;
 
     // Runs SQL without parameters (schema set-up, tests).
     void exec(const std::string& sql);
@@ -206,6 +240,8 @@ public:
 
 private:
     friend class Transaction;
+    void openFile(const std::string& password);
+    void openServer(const std::string& conninfo, const std::string& password);
     void createSchema(const std::string& password);
     void checkWritable();
     void checkVersionAndPassword(const std::string& password);
@@ -213,9 +249,32 @@ private:
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
+    std::unique_ptr<PgConnection> m_server;
     int m_depth = 0;
     FaultHook m_fault;
     std::function<void(const std::string&)> m_trace;
 };
+
+namespace detail {
+constexpr int WriteAttempts = 5;
+bool mayRetry(const Database& db, const DbError& error, int attempt);
+void pauseBeforeRetry(int attempt);
+} // namespace detail
+
+// Runs one write operation, fn(), which opens its own transaction. On the
+// server, a transaction that met another machine's (a serialisation failure,
+// or a key number taken meanwhile) is run again whole after a short random
+// pause, a few times; whatever still fails is thrown as it came.
+template <class Fn> auto retryWrite(Database& db, Fn&& fn) -> decltype(fn()) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return fn();
+        } catch (const DbError& error) {
+            if (!detail::mayRetry(db, error, attempt))
+                throw;
+        }
+        detail::pauseBeforeRetry(attempt);
+    }
+}
 
 } // namespace ostrel

@@ -86,7 +86,8 @@ bool changesRows(PGresult* result) {
 // ---- PgError ----
 
 PgError::PgError(const std::string& message, std::string sqlState)
-    : DbError(message, SqliteCode(sqlState)), m_sqlState(std::move(sqlState)) {}
+    : DbError(message, SqliteCode(sqlState), sqlState == "40001" || sqlState == "40P01"),
+      m_sqlState(std::move(sqlState)) {}
 
 bool PgError::isSerializationFailure() const {
     return m_sqlState == "40001" || m_sqlState == "40P01";

@@ -66,6 +66,8 @@ public:
     void run();
     // Makes the statement ready to run again; the parameters go back to null.
     void reset();
+    // Whether the statement has been sent to the server since it was made or reset.
+    bool hasRun() const { return m_ran; }
 
     // The columns are known once the statement has run (after the first step).
     int columnCount() const;

@@ -36,14 +36,17 @@ std::string indexSql(const IndexDef& index) {
            index.table + " (" + index.columns + ");\n";
 }
 
+std::string tableSql(const TableDef& table, Dialect dialect, bool temporary) {
+    std::string sql = std::string("CREATE ") + (temporary ? "TEMPORARY " : "") + "TABLE " + table.name + " (";
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        sql += (i == 0 ? "" : ", ") + columnSql(table.columns[i], dialect);
+    return sql + ");\n";
+}
+
 std::string schemaSql(Dialect dialect) {
     std::string sql;
-    for (const TableDef& table : SchemaTables()) {
-        sql += "CREATE TABLE " + table.name + " (";
-        for (std::size_t i = 0; i < table.columns.size(); ++i)
-            sql += (i == 0 ? "" : ", ") + columnSql(table.columns[i], dialect);
-        sql += ");\n";
-    }
+    for (const TableDef& table : SchemaTables())
+        sql += tableSql(table, dialect, false);
     for (const IndexDef& index : SchemaIndexes())
         sql += indexSql(index);
     return sql;
@@ -225,6 +228,17 @@ const std::string& SchemaSql() {
 
 const std::string& ServerSchemaSql() {
     static const std::string sql = schemaSql(Dialect::Server);
+    return sql;
+}
+
+const std::string& ServerScratchSql() {
+    static const std::string sql = [] {
+        std::string all;
+        for (const TableDef& table : SchemaTables())
+            if (table.scratch)
+                all += tableSql(table, Dialect::Server, true);
+        return all;
+    }();
     return sql;
 }
 

@@ -42,6 +42,9 @@ const std::string& SchemaSql();
 // numbers as SQLite keeps them, and texts compared byte by byte as SQLite
 // compares them, whatever the server database's locale.
 const std::string& ServerSchemaSql();
+// The scratch tables again, as temporary tables of one server connection:
+// they hide the shared ones, so two machines never see each other's rows.
+const std::string& ServerScratchSql();
 
 // Brings an SQLite database of an older version up to the current one, inside
 // the caller's transaction. Throws DbError, changing nothing, when the data

@@ -6,12 +6,13 @@ namespace ostrel {
 
 std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
     m_db.reset();
-    auto db = std::make_unique<Database>(m_file, m_password);
+    auto db = std::make_unique<Database>(
+        m_server.empty() ? StoreLocation::File(m_file) : StoreLocation::Server(m_server), m_password);
     db->checkIntact();
     std::vector<Notice> tell;
     if (!m_password.empty() && !db->hasPassword()) {
         db->setPassword(m_password);
-        tell.push_back(Notice{"The database " + m_file.string() +
+        tell.push_back(Notice{"The database " + db->location() +
                                   " had no password. It is now locked with the password in the settings.",
                               PromptIcon::Information});
     }

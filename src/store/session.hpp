@@ -13,8 +13,10 @@ namespace ostrel {
 // The program's one connection, opened (again) by the start-up dialog.
 class DatabaseSession {
 public:
-    DatabaseSession(std::filesystem::path file, std::string password)
-        : m_file(std::move(file)), m_password(std::move(password)) {}
+    // With a server connection string the database is on that server; the
+    // file still names the data folder, where reports and exports go.
+    DatabaseSession(std::filesystem::path file, std::string password, std::string server = {})
+        : m_file(std::move(file)), m_password(std::move(password)), m_server(std::move(server)) {}
 
     // Closes the connection if it is open, then opens it on the file. A file
     // that cannot be worked on, also one whose pages are damaged, is refused
@@ -33,6 +35,7 @@ public:
         return *m_db;
     }
     const std::filesystem::path& file() const { return m_file; }
+    bool onServer() const { return !m_server.empty(); }
 
     // The password the file is opened with; changed together with the lock.
     const std::string& password() const { return m_password; }
@@ -41,6 +44,7 @@ public:
 private:
     std::filesystem::path m_file;
     std::string m_password;
+    std::string m_server;
     std::unique_ptr<Database> m_db;
     std::string m_backupFailureTold; // the day a failed backup was last told
 };

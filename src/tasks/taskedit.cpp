@@ -125,32 +125,36 @@ std::optional<Notice> AddSubtask(Database& db, int userNo, int projectNo, int pa
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
     try {
-        Transaction tx = db.transaction();
-        std::optional<TaskRecord> parent = ReadTask(db, userNo, projectNo, parentNo);
-        if (!parent)
-            return gone();
-        if (parent->final)
-            return Notice{"Final Task.", PromptIcon::Information};
-        if (parent->nextcounter >= MaxTaskDepth)
-            return TooDeepNotice();
-        auto prepared = prepareEntry(entry);
-        if (auto* notice = std::get_if<Notice>(&prepared))
-            return *notice;
-        const StoredEntry& stored = std::get<StoredEntry>(prepared);
+        return retryWrite(db, [&]() -> std::optional<Notice> {
+            Transaction tx = db.transaction();
+            std::optional<TaskRecord> parent = ReadTask(db, userNo, projectNo, parentNo);
+            if (!parent)
+                return gone();
+            if (parent->final)
+                return Notice{"Final Task.", PromptIcon::Information};
+            if (parent->nextcounter >= MaxTaskDepth)
+                return TooDeepNotice();
+            auto prepared = prepareEntry(entry);
+            if (auto* notice = std::get_if<Notice>(&prepared))
+                return *notice;
+            const StoredEntry& stored = std::get<StoredEntry>(prepared);
 
-        int taskNo = db.nextKey("task", "taskno");
-        int order = static_cast<int>(
-            db.queryInt("SELECT MAX(Torder) FROM task WHERE anterior = ?", parentNo).value_or(0) + 1);
-        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
-               "duration, nextcounter, notes, spareno, userno, done, donedate) "
-               "VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, 0, ?, 'No', '')",
-               taskNo, stored.name, projectNo, parentNo, order, stored.finalFlag, stored.duration,
-               stored.notes, userNo);
-        db.run("UPDATE task SET sumnext = (SELECT COUNT(*) FROM task WHERE anterior = ?) WHERE taskno = ?",
-               parentNo, parentNo);
-        ranking(db, userNo, projectNo);
-        tx.commit();
-        return std::nullopt;
+            int taskNo = db.nextKey("task", "taskno");
+            int order = static_cast<int>(
+                db.queryInt("SELECT MAX(Torder) FROM task WHERE anterior = ?", parentNo).value_or(0) + 1);
+            db.run(
+                "INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+                "duration, nextcounter, notes, spareno, userno, done, donedate) "
+                "VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, 0, ?, 'No', '')",
+                taskNo, stored.name, projectNo, parentNo, order, stored.finalFlag, stored.duration,
+                stored.notes, userNo);
+            db.run(
+                "UPDATE task SET sumnext = (SELECT COUNT(*) FROM task WHERE anterior = ?) WHERE taskno = ?",
+                parentNo, parentNo);
+            ranking(db, userNo, projectNo);
+            tx.commit();
+            return std::nullopt;
+        });
     } catch (const DbError& error) {
         return notWritten(error);
     }

@@ -33,13 +33,15 @@ std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
         return tooLong;
     }
 
-    Transaction tx = db.transaction();
-    if (FindUserNo(db, name))
-        return NoticeFor(UserField::txtuser, "Following user name is already exist.", PromptIcon::None);
-    int number = db.nextKey("userinfo", "userno");
-    db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
-    tx.commit();
-    return std::nullopt;
+    return retryWrite(db, [&]() -> std::optional<Notice> {
+        Transaction tx = db.transaction();
+        if (FindUserNo(db, name))
+            return NoticeFor(UserField::txtuser, "Following user name is already exist.", PromptIcon::None);
+        int number = db.nextKey("userinfo", "userno");
+        db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
+        tx.commit();
+        return std::nullopt;
+    });
 }
 
 std::optional<Notice> DeleteUser(Database& db, int userNo) {
@@ -50,10 +52,12 @@ std::optional<Notice> DeleteUser(Database& db, int userNo) {
     };
     // One transaction: a failure part-way must not leave a half-deleted user.
     try {
-        Transaction tx = db.transaction();
-        for (const char* table : tables)
-            db.run(std::string("DELETE FROM ") + table + " WHERE userno = ?", userNo);
-        tx.commit();
+        retryWrite(db, [&] {
+            Transaction tx = db.transaction();
+            for (const char* table : tables)
+                db.run(std::string("DELETE FROM ") + table + " WHERE userno = ?", userNo);
+            tx.commit();
+        });
         return std::nullopt;
     } catch (const DbError& error) {
         return NothingChanged("Nothing was deleted.", error);

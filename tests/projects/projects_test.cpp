@@ -1,6 +1,7 @@
 #include "projects/colorrows.hpp"
 #include "projects/projects.hpp"
 
+#include "support/refusal.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
@@ -299,10 +300,8 @@ struct FailCase {
 };
 
 const FailCase failCases[] = {
-    {EntryKind::Project, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON projects WHEN OLD.projectno = 2 "
-                         "BEGIN SELECT RAISE(ABORT, 'boom'); END;"},
-    {EntryKind::Activity, "CREATE TEMP TRIGGER refuse BEFORE DELETE ON activity WHEN OLD.activityno = 2 "
-                          "BEGIN SELECT RAISE(ABORT, 'boom'); END;"},
+    {EntryKind::Project, "BEFORE DELETE ON projects WHEN OLD.projectno = 2"},
+    {EntryKind::Activity, "BEFORE DELETE ON activity WHEN OLD.activityno = 2"},
 };
 
 TEST(DeleteEntries, FailurePartWayLeavesEverything) {
@@ -317,7 +316,7 @@ TEST(DeleteEntries, FailurePartWayLeavesEverything) {
         }
         seed.weeklyFrame(1, 2, 0, {"2", "09 AM", "10 AM"});
         seed.weeklyFrame(1, 0, 2, {"3", "09 AM", "10 AM"});
-        db.exec(c.trigger);
+        test::refuseRows(db, "refuse", c.trigger);
         auto before = snapshot(db);
 
         const auto notice = DeleteEntries(db, 1, c.kind, {1, 2});
@@ -382,12 +381,13 @@ TEST_F(ProjectsTest, StoreColourChangesOnlyThatRow) {
     addProject(2, "Work");
     addActivity(2, "Swim");
     db.run("DELETE FROM colorinfo WHERE projectno = ?", bare);
-    const std::string colours = "SELECT projectno, activityno, colors, userno FROM colorinfo ORDER BY rowid";
+    const std::string colours =
+        "SELECT projectno, activityno, colors, userno FROM colorinfo ORDER BY projectno, activityno";
     auto before = rows(db, colours);
 
     StoreColour(db, 1, EntryKind::Activity, gym, "16711680");
     auto after = before;
-    after[1][2] = "16711680";
+    after[0][2] = "16711680"; // the activity's row sorts first (projectno 0)
     EXPECT_EQ(rows(db, colours), after);
 
     // None of these names a colour row of that user: every colour stays as it is.

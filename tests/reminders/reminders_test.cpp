@@ -1,5 +1,6 @@
 #include "reminders/reminders.hpp"
 
+#include "support/refusal.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
@@ -82,8 +83,7 @@ TEST_F(RemindersTest, WeeklyReminderWithoutWeekdayStoresNothingAndSaysNothing) {
 
 TEST_F(RemindersTest, FailedWeeklyAddLeavesNothing) {
     seed.weeklyReminder(1, "Kept", "4", "08:00 AM");
-    db.exec("CREATE TRIGGER boom BEFORE INSERT ON reminderweek WHEN NEW.rweekday = '6' "
-            "BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    test::refuseRows(db, "boom", "BEFORE INSERT ON reminderweek WHEN NEW.rweekday = '6'");
     const test::Snapshot before = snapshot(db);
     EXPECT_THROW(AddReminder(db, 1, weekly({1, 2, 6, 7})), DbError);
     EXPECT_EQ(snapshot(db), before);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "store/database.hpp"
+#include "store/schema.hpp"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,13 +34,26 @@ inline const std::vector<std::string>& UserTables() {
     return tables;
 }
 
+// Every column of the table, in order, so that rows sort alike on both engines
+// whatever order they were stored in.
+inline std::string everyColumn(const std::string& table) {
+    for (const TableDef& def : SchemaTables())
+        if (def.name == table) {
+            std::string columns;
+            for (const ColumnDef& column : def.columns)
+                columns += (columns.empty() ? "" : ", ") + column.name;
+            return columns;
+        }
+    throw std::invalid_argument("no table named " + table);
+}
+
 using Snapshot = std::map<std::string, std::vector<Row>>;
 
 // The whole content of the user tables, to compare before and after a change.
 inline Snapshot snapshot(Database& db) {
     Snapshot all;
     for (const std::string& table : UserTables())
-        all[table] = rows(db, "SELECT * FROM " + table + " ORDER BY rowid");
+        all[table] = rows(db, "SELECT * FROM " + table + " ORDER BY " + everyColumn(table));
     return all;
 }
 

@@ -2,13 +2,29 @@
 
 #include "store/database.hpp"
 #include "support/tempdir.hpp"
+#include "support/tempserver.hpp"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace ostrel::test {
 
-// A fresh database in a temporary folder, for core tests.
+// True when the tests run against the test server rather than SQLite files
+// (OSTREL_TEST_STORE=server, set by the second run of the core tests).
+inline bool OnTestServer() {
+    const char* store = std::getenv("OSTREL_TEST_STORE");
+    return store != nullptr && std::string(store) == "server";
+}
+
+// A fresh database for core tests: a file in a temporary folder, or an empty
+// database of the test server when the tests run against the server.
 struct TempDatabase {
     TempDir dir;
-    Database db{dir / "kelvane.mdb"};
+    std::unique_ptr<TempServerDatabase> server =
+        OnTestServer() ? std::make_unique<TempServerDatabase>() : nullptr;
+    Database db{server ? StoreLocation::Server(server->conninfo())
+                       : StoreLocation::File(dir / "kelvane.mdb")};
 };
 
 } // namespace ostrel::test

@@ -2,6 +2,7 @@
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
 
+#include "support/refusal.hpp"
 #include "tasks/housetree.hpp"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,7 @@ TEST_F(RankingTest, DepthStopsAtTen) {
 TEST_F(RankingTest, AFailingRunLeavesEveryRowAsItWas) {
     // Every rank and depth is out of date, so the run writes many rows; it
     // fails on the last task of the walk.
-    db.exec("CREATE TRIGGER t BEFORE UPDATE ON task WHEN NEW.taskname = 'Paint' AND NEW.nextcounter = 1 "
-            "BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    test::refuseRows(db, "t", "BEFORE UPDATE ON task WHEN NEW.taskname = 'Paint' AND NEW.nextcounter = 1");
     test::Snapshot before = test::snapshot(db);
     EXPECT_THROW(ranking(db, user, project), DbError);
     EXPECT_EQ(test::snapshot(db), before);

@@ -2,6 +2,7 @@
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
 
+#include "support/refusal.hpp"
 #include "tasks/housetree.hpp"
 
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ TEST_F(TaskEditTest, AFailingChangeLeavesEveryRowAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        db.exec(std::string("CREATE TRIGGER t ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'boom'); END");
+        test::refuseRows(db, "t", c.trigger);
         test::Snapshot before = test::snapshot(db);
         std::optional<Notice> notice = c.change(*this);
         ASSERT_TRUE(notice);
@@ -265,7 +266,7 @@ TEST_F(TaskEditTest, AFailingChangeLeavesEveryRowAsItWas) {
         EXPECT_NE(notice->text.find("boom"), std::string::npos) << notice->text;
         EXPECT_EQ(test::snapshot(db), before);
         EXPECT_FALSE(db.inTransaction());
-        db.exec("DROP TRIGGER t");
+        test::dropRefusal(db, "t", "task");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "timeframes/framechecks.hpp"
 
+#include "support/refusal.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
@@ -359,7 +360,7 @@ TEST_F(Frames, WeeklyDaysAreTriedOneByOne) {
               "Following Time Frame already exists. Activity=Run Day=Dienstag Time=10 AM - 10 AM");
     EXPECT_EQ(stored.stored, (std::vector<int>{2, 3}));
     EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek WHERE projectno = " + std::to_string(garden) +
-                                 " ORDER BY rowid"),
+                                 " ORDER BY timeframeno"),
               (std::vector<test::Row>{{"2"}, {"4"}}));
 }
 
@@ -391,9 +392,8 @@ TEST_F(Frames, SingleModeStoresTheDateOfTheDateBox) {
 }
 
 TEST_F(Frames, AFailedStoreLeavesNothingAndSaysSo) {
-    db.exec("CREATE TRIGGER boom BEFORE INSERT ON timeframeweek WHEN NEW.day = '3' "
-            "BEGIN SELECT RAISE(ABORT, 'boom'); END;"
-            "CREATE TRIGGER boom2 BEFORE INSERT ON timeframesingle BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+    test::refuseRows(db, "boom", "BEFORE INSERT ON timeframeweek WHEN NEW.day = '3'");
+    test::refuseRows(db, "boom2", "BEFORE INSERT ON timeframesingle");
     const auto before = test::snapshot(db);
     const FrameAdd weekly = AddWeeklyDay(db, user, project(garden), 3, "09 AM", "10 AM", German);
     EXPECT_EQ(weekly.stored, 0);
@@ -429,15 +429,17 @@ TEST_F(Frames, WeeklyDaysTheEngineRefusedAreNamed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db.exec("DELETE FROM timeframeweek; DROP TRIGGER IF EXISTS boom;");
+        if (c.busy && db.isServer())
+            continue; // a second connection holding the file's write lock is SQLite's way of being busy
+        db.exec("DELETE FROM timeframeweek");
+        test::dropRefusal(db, "boom", "timeframeweek");
         std::optional<Database> other;
         std::optional<Transaction> holding;
         if (c.busy) {
             other.emplace(temp.dir / "kelvane.mdb");
             holding.emplace(other->transaction());
         } else {
-            db.exec("CREATE TRIGGER boom BEFORE INSERT ON timeframeweek WHEN NEW.day = '3' "
-                    "BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+            test::refuseRows(db, "boom", "BEFORE INSERT ON timeframeweek WHEN NEW.day = '3'");
         }
         const FrameEntry entry{
             true, {"09", "AM", "10", "AM"}, {false, true, true, true, false, false, false}, ""};
@@ -475,7 +477,7 @@ TEST_F(Frames, DeleteMessages) {
     EXPECT_EQ(question.icon, PromptIcon::None);
 
     seed.weeklyFrame(user, garden, 0, WeeklyFrameSeed{"2", "09 AM", "10 AM"});
-    db.exec("CREATE TRIGGER boom BEFORE DELETE ON timeframeweek BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+    test::refuseRows(db, "boom", "BEFORE DELETE ON timeframeweek");
     const auto failed = DeleteFrame(db, user, true, 1);
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->text.find("boom"), std::string::npos);

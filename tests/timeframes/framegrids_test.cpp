@@ -152,7 +152,8 @@ TEST(GridsAndChecks, ShadedExactlyWhereAOneHourFrameIsRefused) {
     const auto dayAfter = [&](int days) { return *AddDays(base, days); };
     test::TempDatabase temp;
     Database& db = temp.db;
-    db.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY"); // thousands of probes
+    if (!db.isServer())
+        db.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY"); // thousands of probes
     Seed seed{db};
     const int user = seed.user("Ann");
     int shaded = 0, white = 0;

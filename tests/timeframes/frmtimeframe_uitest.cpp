@@ -228,10 +228,11 @@ private slots:
         frames.click(frames.weekly(), 12, 3, Qt::ShiftModifier);
         frames.get<QPushButton>("cmdadd1")->click();
         QVERIFY(env.prompt.shown.empty());
-        QCOMPARE(test::rows(env.db(),
-                            "SELECT projectno, starttime, endtime, day FROM timeframeweek ORDER BY rowid"),
-                 (std::vector<test::Row>{{std::to_string(env.garden), "09 AM", "10 AM", "2"},
-                                         {std::to_string(env.garden), "09 AM", "11 AM", "3"}}));
+        QCOMPARE(
+            test::rows(env.db(),
+                       "SELECT projectno, starttime, endtime, day FROM timeframeweek ORDER BY timeframeno"),
+            (std::vector<test::Row>{{std::to_string(env.garden), "09 AM", "10 AM", "2"},
+                                    {std::to_string(env.garden), "09 AM", "11 AM", "3"}}));
         QCOMPARE(Frames::colours(frames.weekly(), 3, 10, 12), repeated(ColourCurrent, 3));
         QCOMPARE(frames.ticked(), QString("0000000"));
         QCOMPARE(frames.text("txtTimeAvble"),

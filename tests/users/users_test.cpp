@@ -1,5 +1,6 @@
 #include "users/users.hpp"
 
+#include "support/refusal.hpp"
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
@@ -126,8 +127,7 @@ TEST_F(UsersTest, FailedDeleteLeavesTheUserWhole) {
     ASSERT_EQ(fillUser(db, "user1"), 1);
     const test::Snapshot before = test::snapshot(db);
     // reminderweek comes after userinfo, projects, activity, task and a reminder table.
-    db.exec(
-        "CREATE TEMP TRIGGER refuse BEFORE DELETE ON reminderweek BEGIN SELECT RAISE(ABORT, 'boom'); END;");
+    test::refuseRows(db, "refuse", "BEFORE DELETE ON reminderweek");
 
     const auto notice = DeleteUser(db, 1);
 
