@@ -2,7 +2,47 @@
 
 #include "tasks/tasktree.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace ostrel {
+
+namespace {
+
+using Change = std::pair<std::int64_t, std::int64_t>; // task number, new value
+
+// Writes the changed values of one column a batch of rows per statement, so
+// that a re-ranked project costs a few statements rather than one per task
+// (each of which is a round trip to a server). `column` is fixed by the caller.
+void WriteColumn(Database& db, const char* column, const std::vector<Change>& changes) {
+    constexpr std::size_t Batch = 256;
+    const auto sqlFor = [column](std::size_t rows) {
+        std::string sql = std::string("UPDATE task SET ") + column + " = v.column2 FROM (VALUES ";
+        for (std::size_t i = 0; i < rows; ++i)
+            sql += i == 0 ? "(?, ?)" : ", (?, ?)";
+        return sql + ") AS v WHERE task.taskno = v.column1";
+    };
+    std::optional<Statement> full, partial;
+    for (std::size_t from = 0; from < changes.size(); from += Batch) {
+        const std::size_t rows = std::min(Batch, changes.size() - from);
+        std::optional<Statement>& kept = rows == Batch ? full : partial;
+        if (!kept)
+            kept.emplace(db.prepare(sqlFor(rows)));
+        Statement& update = *kept;
+        int index = 0;
+        for (std::size_t i = from; i < from + rows; ++i) {
+            update.bind(++index, changes[i].first);
+            update.bind(++index, changes[i].second);
+        }
+        update.run();
+        update.reset();
+    }
+}
+
+} // namespace
 
 void ranking(Database& db, int userNo, int projectNo) {
     Transaction tx = db.transaction();
@@ -11,28 +51,25 @@ void ranking(Database& db, int userNo, int projectNo) {
     if (!root)
         return;
 
-    Statement setRank = db.prepare("UPDATE task SET rank = ? WHERE taskno = ?");
-    Statement setDepth = db.prepare("UPDATE task SET nextcounter = ? WHERE taskno = ?");
+    std::vector<Change> ranks, depths;
     int nextRank = 1;
     // Only values that change are written; the result is the same as writing all.
     auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
         for (const TaskRecord* child : tree.children(parent.taskno)) {
             if (child->final) {
-                if (child->rank != nextRank) {
-                    setRank.bindAll(nextRank, child->taskno).run();
-                    setRank.reset();
-                }
+                if (child->rank != nextRank)
+                    ranks.emplace_back(child->taskno, nextRank);
                 ++nextRank;
             } else if (level < MaxTaskDepth) {
                 self(self, *child, level + 1);
             }
-            if (child->nextcounter != level) {
-                setDepth.bindAll(level, child->taskno).run();
-                setDepth.reset();
-            }
+            if (child->nextcounter != level)
+                depths.emplace_back(child->taskno, level);
         }
     };
     visit(visit, *root, 1);
+    WriteColumn(db, "rank", ranks);
+    WriteColumn(db, "nextcounter", depths);
     tx.commit();
 }
 
