@@ -1,11 +1,22 @@
 #include "bench/heavydb.hpp"
 
+#include "schedules/daily.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/placement.hpp"
+#include "schedules/weekgrid.hpp"
 #include "support/tables.hpp"
 #include "support/tempdir.hpp"
 #include "tasks/ranking.hpp"
+#include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
+#include "timeframes/timefigures.hpp"
+#include "timeframes/weekinput.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
 
 namespace ostrel::bench {
 namespace {
@@ -142,6 +153,44 @@ TEST(StreamDatabase, SameFramesWhateverTheLength) {
         EXPECT_EQ(test::rows(db, "SELECT startdate FROM projects")[0][0],
                   days == 30 ? "2030/05/13" : "2020/06/12");
     }
+}
+
+// Each statement is a round trip on a server: the hot paths run as many on a
+// project of a month and a hundred tasks as on one of ten years and five
+// thousand, and a re-ranking writes its changes a batch at a time.
+TEST(HotPaths, RunAsManyStatementsWhateverThePlanSize) {
+    test::TempDir dir;
+    const std::string day = "2026/06/10";
+    const auto statements = [&](int days, int tasks) {
+        const auto file = dir / ("stream" + std::to_string(tasks) + ".mdb");
+        MakeStreamDatabase(file, day, days, tasks);
+        Database db(file);
+        // Every final task out of rank, so the ranking has all of them to write.
+        db.exec("UPDATE task SET rank = rank + 100000 WHERE finaltask = 'Y'");
+        std::map<std::string, int> counts;
+        std::string path;
+        db.traceStatements([&](const std::string&) { ++counts[path]; });
+        const auto count = [&](const std::string& name, const std::function<void()>& run) {
+            path = name;
+            counts[path] = 0;
+            run();
+        };
+        count("LayDay", [&] { LayDay(db, 1, day); });
+        count("day reminders", [&] { GatherDayReminders(db, 1, day); });
+        count("PaintWeek", [&] { PaintWeek(db, 1, WeekOfDate(day)); });
+        count("latetasks", [&] { latetasks(db, 1, day); });
+        count("ranking", [&] { ranking(db, 1, 1); });
+        count("ReadOutline", [&] { ReadOutline(db, 1, 1); });
+        count("ProjectTimeFigures", [&] { ProjectTimeFigures(db, 1, 1, day); });
+        db.traceStatements({});
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM task WHERE finaltask = 'Y' AND rank > 100000"), 0);
+        return counts;
+    };
+    const auto small = statements(30, 100);
+    const auto large = statements(3650, 5000);
+    EXPECT_EQ(small, large);
+    for (const auto& [path, count] : large)
+        EXPECT_LE(count, 12) << path;
 }
 
 } // namespace

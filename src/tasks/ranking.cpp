@@ -18,7 +18,8 @@ using Change = std::pair<std::int64_t, std::int64_t>; // task number, new value
 // that a re-ranked project costs a few statements rather than one per task
 // (each of which is a round trip to a server). `column` is fixed by the caller.
 void WriteColumn(Database& db, const char* column, const std::vector<Change>& changes) {
-    constexpr std::size_t Batch = 256;
+    // Within what both engines take as parameters of one statement.
+    constexpr std::size_t Batch = 16000;
     const auto sqlFor = [column](std::size_t rows) {
         std::string sql = std::string("UPDATE task SET ") + column + " = v.column2 FROM (VALUES ";
         for (std::size_t i = 0; i < rows; ++i)
