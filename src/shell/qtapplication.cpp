@@ -14,7 +14,12 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const DbError& error) {
-        if (error.isTemporary())
+        // Another machine's write met this one's, and running it again did
+        // not get past it: the transaction was rolled back whole.
+        if (error.isSerializationFailure() || error.isDuplicateKey())
+            fail("The change could not be written; nothing was changed.\n" + std::string(error.what()),
+                 false);
+        else if (error.isTemporary())
             fail(std::string(error.what()) + "\nNothing was changed. Please try again.", false);
         else
             fail(error.what(), true);

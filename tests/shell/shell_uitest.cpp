@@ -544,6 +544,11 @@ private slots:
              "database is locked\nNothing was changed. Please try again.", false},
             {[] { throw DbError("database table is locked", 6 | (1 << 8)); },
              "database table is locked\nNothing was changed. Please try again.", false},
+            // A server's conflict with another machine's write, still there after the retries.
+            {[] { throw DbError("could not serialize access", 5, true); },
+             "The change could not be written; nothing was changed.\ncould not serialize access", false},
+            {[] { throw DbError("duplicate key value", 2067); },
+             "The change could not be written; nothing was changed.\nduplicate key value", false},
         };
         for (const Case& c : cases) {
             test::FakePrompt prompt;
