@@ -11,6 +11,7 @@
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
+#include "store/pgconnection.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
@@ -29,8 +30,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace ostrel;
 using namespace ostrel::bench;
@@ -81,10 +84,13 @@ struct HotPath {
     std::function<void()> before; // untimed, before every run (may be empty)
 };
 
-void RegisterPath(Database& db, const HotPath& path, std::vector<std::string>& labels) {
-    if (path.before)
-        path.before();
-    auto reads = std::make_shared<std::vector<std::string>>(RecordReads(db, path.run));
+// `traced` is the same path on a file of the same rows: the reads are found
+// there (a server cannot report them) and replayed on `db` as the baseline.
+void RegisterPath(Database& db, const HotPath& path, std::vector<std::string>& labels, Database& tracedDb,
+                  const HotPath& traced) {
+    if (traced.before)
+        traced.before();
+    auto reads = std::make_shared<std::vector<std::string>>(RecordReads(tracedDb, traced.run));
     benchmark::RegisterBenchmark(path.label.c_str(),
                                  [path](benchmark::State& state) {
                                      for (auto _ : state) {
@@ -365,14 +371,51 @@ int RunGrowth(const BenchOptions& options, ScratchFolder& scratch, Collector& co
     return 0;
 }
 
+// A database of its own on the server, dropped again at the end.
+class ServerScratch {
+public:
+    explicit ServerScratch(std::string server)
+        : m_server(std::move(server)), m_name("ostrel_bench_" + std::to_string(::getpid())) {
+        PgConnection admin(m_server);
+        admin.exec("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
+        admin.exec("CREATE DATABASE " + m_name);
+    }
+    ~ServerScratch() {
+        try {
+            PgConnection admin(m_server);
+            admin.exec("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
+        } catch (const DbError&) {
+            // A server that went away took the database with it.
+        }
+    }
+    ServerScratch(const ServerScratch&) = delete;
+    ServerScratch& operator=(const ServerScratch&) = delete;
+    std::string conninfo() const { return m_server + " dbname=" + m_name; }
+
+private:
+    std::string m_server, m_name;
+};
+
 int RunPaths(const BenchOptions& options, ScratchFolder& scratch, Collector& collector) {
     const auto file = scratch.path() / "kelvane.mdb";
     PlaceHeavyDatabase(options, file);
-    Database db(file);
+    Database fileDb(file);
+    std::optional<ServerScratch> serverScratch;
+    std::optional<Database> serverDb;
+    if (options.server) {
+        if (options.db)
+            throw std::invalid_argument("--server makes its rows from --scale, not from --db");
+        serverScratch.emplace(*options.server);
+        serverDb.emplace(StoreLocation::Server(serverScratch->conninfo()));
+        MakeHeavyDatabase(*serverDb, options.scale);
+    }
+    Database& db = serverDb ? *serverDb : fileDb;
     const HeavyFacts facts = ReadHeavyFacts(db);
     std::vector<std::string> labels;
-    for (const HotPath& path : HotPaths(db, facts))
-        RegisterPath(db, path, labels);
+    const std::vector<HotPath> paths = HotPaths(db, facts);
+    const std::vector<HotPath> traced = serverDb ? HotPaths(fileDb, ReadHeavyFacts(fileDb)) : paths;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        RegisterPath(db, paths[i], labels, fileDb, traced[i]);
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::vector<Compared> rows;
@@ -382,10 +425,11 @@ int RunPaths(const BenchOptions& options, ScratchFolder& scratch, Collector& col
         if (row.ms || row.baselineMs)
             rows.push_back(row);
     }
-    std::cout << "\nHot paths on " << facts.projects << " projects, " << facts.tasks << " tasks, "
-              << facts.frames << " frames, " << facts.reminders << " reminders (largest project "
-              << facts.largestProjectTasks << " tasks; busiest day " << facts.busiestDay << ", quiet day "
-              << facts.quietDay << ", late day " << facts.lateDay << ")\n";
+    std::cout << "\nHot paths " << (serverDb ? "on the server, " : "") << "on " << facts.projects
+              << " projects, " << facts.tasks << " tasks, " << facts.frames << " frames, " << facts.reminders
+              << " reminders (largest project " << facts.largestProjectTasks << " tasks; busiest day "
+              << facts.busiestDay << ", quiet day " << facts.quietDay << ", late day " << facts.lateDay
+              << ")\n";
     PrintCompared(std::cout, "path", rows);
     if (options.table) {
         std::ofstream table(*options.table);

@@ -89,6 +89,8 @@ BenchOptions TakeOptions(int& argc, char** argv) {
             options.runs = std::atoi(value().c_str());
             if (options.runs < 1)
                 throw std::invalid_argument("--runs takes a whole number of at least 1");
+        } else if (arg == "--server") {
+            options.server = value();
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--complexity") {

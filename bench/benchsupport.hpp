@@ -23,6 +23,7 @@ struct BenchOptions {
     bool smoke = false;                          // --smoke: the growth runs on their two smallest sizes
     bool peakRss = false;                        // --peak-rss: open the screens once, print peak memory
     int runs = 10;                               // --runs N: timed openings of each screen
+    std::optional<std::string> server; // --server CONNINFO: the paths on a new database of this server
 };
 
 // Takes the program's own options out of argv, leaving Google Benchmark's.

@@ -512,6 +512,13 @@ std::string FrameTimeText(int hour) {
 void MakeHeavyDatabase(const std::filesystem::path& file, double scale, std::uint64_t seed) {
     if (!(scale > 0))
         throw std::invalid_argument("the scale must be above 0");
+    Database db = Fresh(file);
+    MakeHeavyDatabase(db, scale, seed);
+}
+
+void MakeHeavyDatabase(Database& db, double scale, std::uint64_t seed) {
+    if (!(scale > 0))
+        throw std::invalid_argument("the scale must be above 0");
     Random random(seed);
     const long long firstDay = DayOf("2024/01/01");
     const long long lastDay = firstDay + Scaled(730, scale, 28) - 1;
@@ -575,7 +582,6 @@ void MakeHeavyDatabase(const std::filesystem::path& file, double scale, std::uin
         MarkDone(random, own, user.userno == 1 ? Scaled(300, scale) : 5, lastDay);
     }
 
-    Database db = Fresh(file);
     Transaction tx = db.transaction();
     Writer writer(db);
     for (const UserPlan& user : users)

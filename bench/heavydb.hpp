@@ -18,6 +18,9 @@ namespace ostrel::bench {
 // little of everything. The scale multiplies every count and the years.
 // An existing file is replaced.
 void MakeHeavyDatabase(const std::filesystem::path& file, double scale, std::uint64_t seed = 17);
+// The same rows written into `db`, which must hold no plan yet (a new file or
+// an empty server database).
+void MakeHeavyDatabase(Database& db, double scale, std::uint64_t seed = 17);
 
 // One user with one project that started `days` days before `day` and ends a
 // month after it, `tasks` tasks in one tree, five weekly frames and twenty
