@@ -2,6 +2,7 @@
 
 #include "schedules/placement.hpp"
 #include "store/cleantext.hpp"
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 
 #include <functional>
@@ -65,7 +66,7 @@ void VisitLateTasks(Database& db, int userNo, const std::string& today,
         if (project == nullptr)
             continue;
         const std::string duration = s.getText(3);
-        cumulative = DurationSum(cumulative, ParseDuration(duration));
+        cumulative = DurationSum(cumulative, SoundDuration(duration));
         const bool due = project->ended || DurationNotLess(project->used, cumulative);
         if (!due || s.getText(2) != "No")
             continue;

@@ -1,6 +1,7 @@
 #include "schedules/placement.hpp"
 
 #include "store/cleantext.hpp"
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
@@ -102,6 +103,8 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
                                       ofProject + " ORDER BY f.timeframeno",
                                   userNo, filterArgs...);
     while (weekly.step()) {
+        if (!IsSoundFrame(weekly.getText(1), weekly.getText(2)))
+            continue;
         const int project = static_cast<int>(weekly.getInt(0));
         streams[project].weekly.push_back(WeeklyFrame{project,
                                                       static_cast<int>(LeadingNumber(weekly.getText(3))),
@@ -112,6 +115,8 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
                        " AND f.Tdate >= p.startdate AND f.Tdate " + dayBound + " ? ORDER BY f.timeframeno",
                    userNo, filterArgs..., day);
     while (single.step()) {
+        if (!IsSoundFrame(single.getText(1), single.getText(2)))
+            continue;
         const int project = static_cast<int>(single.getInt(0));
         streams[project].singles.push_back(
             SingleFrame{project, single.getText(3), single.getText(1), single.getText(2)});
@@ -217,7 +222,7 @@ Streams ReadStreams(Database& db, int userNo, const std::string& first, const st
                    userNo, last, first);
     while (tasks.step())
         streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
-            StreamTask{static_cast<int>(tasks.getInt(1)), ParseDuration(tasks.getText(2)), tasks.getText(3),
+            StreamTask{static_cast<int>(tasks.getInt(1)), SoundDuration(tasks.getText(2)), tasks.getText(3),
                        FieldText(tasks.getText(4), TaskNameChars), FieldText(tasks.getText(5), NotesChars)});
     return streams;
 }

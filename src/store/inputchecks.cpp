@@ -62,6 +62,20 @@ bool IsStoredDuration(const std::string& text) {
            number(minutes) < 60;
 }
 
+bool IsSoundDuration(const std::string& text) {
+    return IsStoredDuration(text) || text.empty() || (digits(text) && text.size() <= 3);
+}
+
+DurationValue SoundDuration(const std::string& text) {
+    return IsSoundDuration(text) ? ParseDuration(text) : DurationValue{};
+}
+
+bool IsSoundFrame(const std::string& start, const std::string& end) {
+    const std::optional<int> from = ClockMinutes(start);
+    const std::optional<int> to = ClockMinutes(end);
+    return from && to && *to >= *from;
+}
+
 bool IsStoredFrameTime(const std::string& text) {
     if (text.size() != 5 || text[2] != ' ')
         return false;

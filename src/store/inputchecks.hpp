@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/notice.hpp"
+#include "store/timetext.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -33,5 +34,15 @@ bool IsStoredDuration(const std::string& text);
 
 // A frame's time as stored: "hh AM" or "hh PM", the hour 00 to 12.
 bool IsStoredFrameTime(const std::string& text);
+
+// What the plan's figures make of values read back from the file. A
+// duration in its stored form, or in the older forms of whole hours ("3")
+// and nothing (""), is read as the duration routines read it; any other
+// ("5:-90", eighteen digits) was not written by the program and counts as
+// zero. A frame whose times cannot be read, or that ends before it starts
+// (its end names its last hour), is skipped.
+bool IsSoundDuration(const std::string& text);
+DurationValue SoundDuration(const std::string& text);
+bool IsSoundFrame(const std::string& start, const std::string& end);
 
 } // namespace ostrel

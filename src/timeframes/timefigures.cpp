@@ -35,9 +35,7 @@ struct Walk {
 void AddSubtree(Walk& walk, const TaskNode& task, int level) {
     if (!walk.seen.insert(task.taskno).second)
         return;
-    // A duration not in its stored form ("5:-90", eighteen digits) was not
-    // written by the program: it counts as zero rather than as nonsense.
-    if (task.countable && IsStoredDuration(task.duration))
+    if (task.countable && IsSoundDuration(task.duration))
         walk.total = DurationAdd(walk.total, task.duration);
     if (level >= DeepestLevel)
         return;
@@ -56,15 +54,8 @@ long long DurationMinutes(const std::string& duration) {
     return hours * 60 + (hours < 0 ? -minutes : minutes);
 }
 
-// A frame's end names its last hour, so a frame may end in the hour it
-// starts. One that ends before it starts, or whose times cannot be read,
-// was not stored by the program: it is skipped, adding nothing.
 long long FrameMinutes(const std::string& start, const std::string& end) {
-    const std::optional<int> from = ClockMinutes(start);
-    const std::optional<int> to = ClockMinutes(end);
-    if (!from || !to || *to < *from)
-        return 0;
-    return DurationMinutes(ClockSpan(start, end));
+    return IsSoundFrame(start, end) ? DurationMinutes(ClockSpan(start, end)) : 0;
 }
 
 std::string MinutesText(long long minutes) {

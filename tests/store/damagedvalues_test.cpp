@@ -1,5 +1,7 @@
 #include "reminders/due.hpp"
 #include "reminders/reminders.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/placement.hpp"
 #include "support/seed.hpp"
 #include "support/tempdatabase.hpp"
 #include "timeframes/timefigures.hpp"
@@ -82,6 +84,31 @@ TEST_F(DamagedValueTest, AReminderOnADayNoYearHasIsNeverDueAndShowsNoDate) {
         ASSERT_TRUE(shown) << c.number;
         EXPECT_EQ(shown->date, c.date) << shown->reminder;
     }
+}
+
+// The day's placement and the late tasks read the same values by the same
+// rules: the damaged duration is a task of no length, the frame that ends
+// before it starts lays nothing.
+TEST_F(DamagedValueTest, PlacementAndLateTasksUseTheSameRules) {
+    const int project = seed.project(user, "House", "2026/03/02", "2026/03/06");
+    int rank = 0;
+    for (const auto& [name, duration] : std::vector<std::pair<std::string, std::string>>{
+             {"A", "1:0"}, {"Odd", "5:-90"}, {"B", "1:0"}, {"C", "1:0"}})
+        seed.finalTask(user, project, seed.root(project), name, duration, ++rank);
+    seed.weeklyFrame(user, project, 0, {"2", "09 AM", "10 AM"}); // Mondays, two hours
+    seed.singleFrame(user, project, 0, {"2026/03/02", "03 PM", "01 PM"});
+
+    std::vector<std::pair<std::string, std::string>> laid;
+    for (const PlacedTask& task : LayDay(db, user, "2026/03/02"))
+        laid.emplace_back(task.taskname, task.startClock);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"A", "09:00"}, {"Odd", "10:00"}, {"B", "10:00"}};
+    EXPECT_EQ(laid, expected);
+
+    std::vector<std::string> late;
+    for (const LateTask& task : latetasks(db, user, "2026/03/03"))
+        late.push_back(task.taskname);
+    EXPECT_EQ(late, (std::vector<std::string>{"A", "Odd", "B"}));
 }
 
 } // namespace
