@@ -2,6 +2,7 @@
 // on stdout, the error on stderr, the exit status.
 #ifdef OSTREL_PROGRAM
 
+#include "support/commandline.hpp"
 #include "support/sampleplan.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
@@ -9,39 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace ostrel {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using test::Outcome;
+using test::quoted;
 
-std::string quoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-// Runs the program with its settings and data under `home`, and no display.
 Outcome ostrel(const test::TempDir& home, const std::string& arguments) {
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + quoted((home / "config").string()) +
-        " XDG_DATA_HOME=" + quoted((home / "data").string()) + " " OSTREL_PROGRAM " " + arguments + " >" +
-        quoted((home / "out").string()) + " 2>" + quoted((home / "err").string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(home / "out"), contents(home / "err")};
+    return test::RunWithHome(OSTREL_PROGRAM, home, arguments);
 }
 
 TEST(CopyStore, TheProgramCopiesAPlanToAServerAndBack) {
