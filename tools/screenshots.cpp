@@ -498,6 +498,9 @@ int main(int argc, char** argv) {
     {
         QSettings ini(settingsFile, QSettings::IniFormat);
         ini.setValue(QStringLiteral("Data/Folder"), temp.filePath(QStringLiteral("data")));
+        // The plan on an (empty) server database instead of the file.
+        if (const QString server = qEnvironmentVariable("OSTREL_SCREENSHOT_SERVER"); !server.isEmpty())
+            ini.setValue(QStringLiteral("Data/Server"), server);
     }
     QuietPrompt prompt;
     NoLauncher launcher;

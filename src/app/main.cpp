@@ -1,3 +1,4 @@
+#include "app/copycommand.hpp"
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
 #include "shell/frmmenu.hpp"
@@ -6,7 +7,14 @@
 #include "shell/qtfirstpaint.hpp"
 #include "shell/qtseams.hpp"
 
+#include <iostream>
+
 int main(int argc, char** argv) {
+    // Moving a plan between a file and a server needs no window.
+    if (const std::vector<std::string> arguments(argv + 1, argv + argc); ostrel::IsCopyCommand(arguments)) {
+        QCoreApplication core(argc, argv);
+        return ostrel::RunCopyCommand(arguments, ostrel::DefaultSettingsFile(), std::cout, std::cerr);
+    }
     ostrel::GuardedApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Ostrel"));
     app.setApplicationDisplayName(QStringLiteral("Ostrel"));

@@ -204,7 +204,8 @@ bool mayRetry(const Database& db, const DbError& error, int attempt) {
     return error.isSerializationFailure() || error.isDuplicateKey();
 }
 
-void pauseBeforeRetry(int attempt) {
+void pauseBeforeRetry(Database& db, int attempt) {
+    ++db.m_retries;
     thread_local std::minstd_rand random{std::random_device{}()};
     std::uniform_int_distribution<int> milliseconds(5, 25 * attempt);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));

@@ -63,6 +63,10 @@ private:
 
 class Database;
 
+namespace detail {
+void pauseBeforeRetry(Database& db, int attempt);
+} // namespace detail
+
 // Makes statements fail on purpose, so that a test can prove that a write
 // which fails at any statement leaves nothing behind: asked before each
 // statement starts, a non-zero engine result code (an I/O error, a full disk)
@@ -238,8 +242,12 @@ public:
     // finding out which statements a routine runs (the benchmarks replay them).
     void traceStatements(std::function<void(const std::string&)> onStatement);
 
+    // The transactions retryWrite has run again on this connection so far.
+    std::uint64_t retries() const { return m_retries; }
+
 private:
     friend class Transaction;
+    friend void detail::pauseBeforeRetry(Database& db, int attempt);
     void openFile(const std::string& password);
     void openServer(const std::string& conninfo, const std::string& password);
     void createSchema(const std::string& password);
@@ -253,12 +261,12 @@ private:
     int m_depth = 0;
     FaultHook m_fault;
     std::function<void(const std::string&)> m_trace;
+    std::uint64_t m_retries = 0;
 };
 
 namespace detail {
 constexpr int WriteAttempts = 5;
 bool mayRetry(const Database& db, const DbError& error, int attempt);
-void pauseBeforeRetry(int attempt);
 } // namespace detail
 
 // Runs one write operation, fn(), which opens its own transaction. On the
@@ -273,7 +281,7 @@ template <class Fn> auto retryWrite(Database& db, Fn&& fn) -> decltype(fn()) {
             if (!detail::mayRetry(db, error, attempt))
                 throw;
         }
-        detail::pauseBeforeRetry(attempt);
+        detail::pauseBeforeRetry(db, attempt);
     }
 }
 

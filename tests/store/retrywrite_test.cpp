@@ -54,6 +54,7 @@ TEST(RetryWrite, AWriteThatMetAnotherMachinesIsRunAgainWhole) {
         int tries = 0;
         const int key = addUser(db, tries, [&](int taken) { c.meanwhile(other, taken); });
         EXPECT_EQ(tries, 2);
+        EXPECT_EQ(db.retries(), 1U);
         EXPECT_FALSE(db.inTransaction());
         EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo WHERE username = 'Ann' AND userno = ?", key), 1);
         EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo"), 2);
