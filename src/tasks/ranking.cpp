@@ -4,7 +4,7 @@
 
 namespace ostrel {
 
-void ranking(Database& db, int userNo, int projectNo) {
+void ranking(Database& db, Key userNo, Key projectNo) {
     Transaction tx = db.transaction();
     TaskTree tree = TaskTree::read(db, userNo, projectNo);
     const TaskRecord* root = tree.root();

@@ -13,7 +13,7 @@ namespace ostrel {
 namespace {
 
 // The highest key number a table can hold.
-constexpr std::int64_t HighestKey = std::numeric_limits<int>::max();
+constexpr Key HighestKey = std::numeric_limits<Key>::max();
 
 class KeyNumberTest : public test::TempDatabase, public ::testing::Test {};
 
