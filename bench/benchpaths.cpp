@@ -121,7 +121,7 @@ template <class T> void Keep(T&& value) {
 // The order change the ranking follows: the first and the last subtask of
 // the root trade places, and back on the next call, so every call finds the
 // ranks of the whole project out of date.
-std::function<void()> SwapEnds(Database& db, int userNo, int projectNo) {
+std::function<void()> SwapEnds(Database& db, Key userNo, Key projectNo) {
     TaskTree tree = TaskTree::read(db, userNo, projectNo);
     const TaskRecord* root = tree.root();
     if (!root)
@@ -129,7 +129,7 @@ std::function<void()> SwapEnds(Database& db, int userNo, int projectNo) {
     const auto children = tree.children(root->taskno);
     if (children.size() < 2)
         return {};
-    const int first = children.front()->taskno, last = children.back()->taskno;
+    const Key first = children.front()->taskno, last = children.back()->taskno;
     const int firstOrder = children.front()->order, lastOrder = children.back()->order;
     auto swapped = std::make_shared<bool>(false);
     return [&db, first, last, firstOrder, lastOrder, swapped] {
@@ -148,7 +148,7 @@ struct FrameSlot {
 
 // A weekly slot the checks let the project have, so that a check reads
 // everything and finds nothing; the last one tried when every slot is taken.
-FrameSlot FreeWeeklySlot(Database& db, int userNo, int projectNo) {
+FrameSlot FreeWeeklySlot(Database& db, Key userNo, Key projectNo) {
     FrameSlot slot;
     for (int day = 1; day <= 7; ++day)
         for (int hour = 6; hour < 23; ++hour) {
@@ -160,7 +160,7 @@ FrameSlot FreeWeeklySlot(Database& db, int userNo, int projectNo) {
     return slot;
 }
 
-FrameSlot FreeSingleSlot(Database& db, int userNo, int projectNo, const std::string& date) {
+FrameSlot FreeSingleSlot(Database& db, Key userNo, Key projectNo, const std::string& date) {
     FrameSlot slot;
     for (int hour = 0; hour < 24; ++hour) {
         slot = {0, FrameTimeText(hour), FrameTimeText(hour)};

@@ -124,7 +124,7 @@ struct PlainRows {
     std::size_t nextColour = 0;
     QColor colour() { return colours.empty() ? QColor(Qt::white) : colours[nextColour++ % colours.size()]; }
 
-    PlainRows(Database& db, int userNo, int rows) {
+    PlainRows(Database& db, Key userNo, int rows) {
         Statement tasks = db.prepare("SELECT taskno, taskname, duration, done, notes FROM task WHERE userno "
                                      "= ? ORDER BY taskno LIMIT ?",
                                      userNo, std::max(rows, 1));

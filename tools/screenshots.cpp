@@ -92,7 +92,7 @@ void sampleData(Database& db) {
     AddUser(db, "Ann Baker");
     AddUser(db, "Carlos Diaz");
     AddUser(db, "Mei Chen");
-    int ann = *FindUserNo(db, "Ann Baker");
+    Key ann = *FindUserNo(db, "Ann Baker");
     AddProject(db, ann, "Garden shed", "2026/12/01", "2027/03/31");
     AddProject(db, ann, "Thesis chapter 3", "2026/11/15", "2027/01/31");
     AddProject(db, ann, "Kitchen renovation", "2027/01/10", "2027/06/30");
@@ -105,7 +105,7 @@ void sampleData(Database& db) {
 
 // Frames of a project next to another project's and an activity's, weekly
 // and on dates of the week of today, so both grids show all three colours.
-void timeframeData(Database& db, int userNo, const std::string& today) {
+void timeframeData(Database& db, Key userNo, const std::string& today) {
     const FrameOwner garden{'P', 1}, thesis{'P', 2}, swimming{'A', 1};
     const auto weekly = [&](FrameOwner owner, int day, const char* start, const char* end) {
         AddWeeklyDay(db, userNo, owner, day, start, end, EnglishWeekdayNames);
@@ -138,22 +138,21 @@ void pickRange(QTableWidget* grid, int column, int firstRow, int lastRow) {
 }
 
 // A three-level breakdown of the garden shed (its frames come from timeframeData).
-void taskData(Database& db, int user, int project) {
-    int root = static_cast<int>(
-        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project));
-    auto add = [&](int parent, const char* name, bool final = false, const char* hours = "",
+void taskData(Database& db, Key user, Key project) {
+    Key root = *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project);
+    auto add = [&](Key parent, const char* name, bool final = false, const char* hours = "",
                    const char* minutes = "", const char* notes = "") {
         AddSubtask(db, user, project, parent, {name, final, hours, minutes, notes});
-        return static_cast<int>(*db.queryInt("SELECT MAX(taskno) FROM task"));
+        return *db.queryInt("SELECT MAX(taskno) FROM task");
     };
     add(root, "Plan and permits", true, "3", "30", "Check the boundary with the neighbours first");
-    int base = add(root, "Foundation");
+    Key base = add(root, "Foundation");
     add(base, "Level the ground", true, "4");
     add(base, "Pour concrete slab", true, "6", "30");
-    int walls = add(root, "Frame and walls");
+    Key walls = add(root, "Frame and walls");
     add(walls, "Cut timber to length", true, "5", "15",
         "Larch, 45 x 70 mm. Keep the offcuts for the door frame.");
-    int raise = add(walls, "Raise the walls");
+    Key raise = add(walls, "Raise the walls");
     add(raise, "Front wall with door", true, "3");
     add(raise, "Back wall", true, "2", "30");
     add(walls, "Brace the corners", true, "1", "45");
@@ -165,8 +164,8 @@ void taskData(Database& db, int user, int project) {
 // The task screen with the walls opened and their first final task chosen.
 void shootTasks(MDIForm1* main, Services& services) {
     AppState& state = services.state;
-    int project = static_cast<int>(*services.db().queryInt(
-        "SELECT projectno FROM projects WHERE projectname = ?", std::string("Garden shed")));
+    Key project = *services.db().queryInt("SELECT projectno FROM projects WHERE projectname = ?",
+                                          std::string("Garden shed"));
     taskData(services.db(), state.CurrentUserNo, project);
     state.SelProjectNo = project;
     main->ShowOnly(screen::Task);
@@ -197,19 +196,18 @@ void shootTasks(MDIForm1* main, Services& services) {
 void shootLateForecast(MDIForm1* main, Services& services, const std::string& today) {
     Database& db = services.db();
     AppState& state = services.state;
-    const int chosen = state.CurrentUserNo;
+    const Key chosen = state.CurrentUserNo;
     state.CurrentUserNo = *FindUserNo(db, "Carlos Diaz");
     AddProject(db, state.CurrentUserNo, "Bathroom refit", today, *AddDays(today, 20));
-    const int project = static_cast<int>(
-        *db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", std::string("Bathroom refit")));
-    const int root = static_cast<int>(
-        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project));
-    int last = 0;
+    const Key project =
+        *db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", std::string("Bathroom refit"));
+    const Key root = *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project);
+    Key last = 0;
     for (const auto& [name, hours, minutes] :
          {std::tuple{"Remove old tiles", "4", "0"}, std::tuple{"Fix the pipes", "3", "30"},
           std::tuple{"Tile the walls", "6", "0"}, std::tuple{"Grout and seal", "2", "30"}}) {
         AddSubtask(db, state.CurrentUserNo, project, root, {name, true, hours, minutes, ""});
-        last = static_cast<int>(*db.queryInt("SELECT MAX(taskno) FROM task"));
+        last = *db.queryInt("SELECT MAX(taskno) FROM task");
     }
     const FrameOwner bathroom{'P', project};
     AddWeeklyDay(db, state.CurrentUserNo, bathroom, 3, "06 PM", "07 PM", EnglishWeekdayNames);
@@ -251,34 +249,34 @@ const std::string SampleDay = "2026/12/16";
 
 // Mei's own two projects, so the other screens' sample frames do not use up
 // their tasks before the day: returns her user number.
-int dailyScheduleData(Database& db) {
-    const int user = *FindUserNo(db, "Mei Chen");
+Key dailyScheduleData(Database& db) {
+    const Key user = *FindUserNo(db, "Mei Chen");
     AddProject(db, user, "Bathroom tiles", SampleDay, "2027/02/28");
     AddProject(db, user, "Conference talk", SampleDay, "2027/01/31");
     const auto project = [&](const std::string& name) {
-        return static_cast<int>(
-            *db.queryInt("SELECT projectno FROM projects WHERE userno = ? AND projectname = ?", user, name));
+        return *db.queryInt("SELECT projectno FROM projects WHERE userno = ? AND projectname = ?", user,
+                            name);
     };
-    const int tiles = project("Bathroom tiles"), talk = project("Conference talk");
+    const Key tiles = project("Bathroom tiles"), talk = project("Conference talk");
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = ?", "8454016", tiles);
     db.run("UPDATE colorinfo SET colors = ? WHERE projectno = ?", "16761024", talk);
     auto reminder = [&](const char* table, const char* dayColumn, const std::string& dayValue,
                         const std::string& text, const std::string& notes, const std::string& time) {
-        const int number = db.nextKey(table, "reminderno");
+        const Key number = db.nextKey(table, "reminderno");
         db.run(std::string("INSERT INTO ") + table + " (reminderno, reminder, notes, " + dayColumn +
                    ", rtime, userno) VALUES (?, ?, ?, ?, ?, ?)",
                number, text, notes, dayValue, time, user);
     };
-    auto finalTask = [&](int project, const std::string& name, const std::string& duration, int rank,
+    auto finalTask = [&](Key project, const std::string& name, const std::string& duration, int rank,
                          const std::string& done, const std::string& notes) {
-        const int root = static_cast<int>(
-            db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project).value_or(0));
+        const Key root =
+            db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", project).value_or(0);
         db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
                "duration, nextcounter, notes, spareno, userno, done, donedate) "
                "VALUES (?, ?, ?, ?, ?, 0, ?, 'Y', ?, 0, ?, 0, ?, ?, '')",
                db.nextKey("task", "taskno"), name, project, root, rank, rank, duration, notes, user, done);
     };
-    auto frame = [&](int project, const std::string& start, const std::string& end) {
+    auto frame = [&](Key project, const std::string& start, const std::string& end) {
         db.run("INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, "
                "userno) VALUES (?, ?, 0, ?, ?, ?, ?)",
                db.nextKey("timeframesingle", "timeframeno"), project, start, end, SampleDay, user);
@@ -304,7 +302,7 @@ void savePdf(const QString& name, const std::string& page);
 // that scripts/screenshot takes.
 void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     Services& services = ostrel.services();
-    const int chosen = services.state.CurrentUserNo;
+    const Key chosen = services.state.CurrentUserNo;
     services.state.CurrentUserNo = dailyScheduleData(services.db());
     services.state.ScheduleDay = SampleDay;
     auto* window = new frmdailyschedule(services, main);
@@ -355,19 +353,18 @@ void savePage(const QString& name, const std::string& page) {
 void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
     Services& services = ostrel.services();
     Database& db = services.db();
-    const int ann = services.state.CurrentUserNo;
+    const Key ann = services.state.CurrentUserNo;
     auto project = [&](const char* name) {
-        return static_cast<int>(*db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", name));
+        return *db.queryInt("SELECT projectno FROM projects WHERE projectname = ?", name);
     };
-    const int shed = project("Garden shed");
-    const int thesis = project("Thesis chapter 3");
-    const int website = project("Website relaunch");
-    const int swimming =
-        static_cast<int>(*db.queryInt("SELECT activityno FROM activity WHERE activityname = 'Swimming'"));
+    const Key shed = project("Garden shed");
+    const Key thesis = project("Thesis chapter 3");
+    const Key website = project("Website relaunch");
+    const Key swimming = (*db.queryInt("SELECT activityno FROM activity WHERE activityname = 'Swimming'"));
     db.run("UPDATE colorinfo SET colors = '4227327' WHERE projectno = ?", website);
     db.run("UPDATE colorinfo SET colors = '16744576' WHERE activityno = ?", swimming);
     auto tx = db.transaction();
-    auto weekly = [&](int projectNo, int activityNo, const char* day, const char* start, const char* end) {
+    auto weekly = [&](Key projectNo, Key activityNo, const char* day, const char* start, const char* end) {
         db.run(
             "INSERT INTO timeframeweek (timeframeno, projectno, activityno, starttime, endtime, day, userno) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -387,8 +384,7 @@ void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
         "VALUES (?, ?, 0, '02 PM', '03 PM', '2026/12/18', ?)",
         db.nextKey("timeframesingle", "timeframeno"), website, ann);
     // The thesis backlog goes on after the tasks it already has.
-    const int root = static_cast<int>(
-        *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", thesis));
+    const Key root = *db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", thesis);
     int rank = static_cast<int>(
         db.queryInt("SELECT MAX(rank) FROM task WHERE projectno = ? AND finaltask = 'Y'", thesis)
             .value_or(0));
@@ -454,7 +450,7 @@ ReminderEntry reminderEntry(ReminderKind kind, const char* text, const char* not
 void reminderShots(OstrelApp& ostrel, MDIForm1* main) {
     Services& services = ostrel.services();
     Database& db = services.db();
-    const int ann = services.state.CurrentUserNo;
+    const Key ann = services.state.CurrentUserNo;
     const std::string today = services.clock.today();
     ReminderEntry daily =
         reminderEntry(ReminderKind::Daily, "Take vitamins", "With breakfast", "09:30", "AM");

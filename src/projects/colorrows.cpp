@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-std::string EntryColour(Database& db, int userNo, EntryKind kind, int number) {
+std::string EntryColour(Database& db, Key userNo, EntryKind kind, Key number) {
     // The other number is 0 in a colour row, so the extra condition keeps a
     // number of 0 from matching every row of the other kind.
     const char* sql = kind == EntryKind::Project ? "SELECT colors FROM colorinfo WHERE projectno = ? AND "
@@ -15,7 +15,7 @@ std::string EntryColour(Database& db, int userNo, EntryKind kind, int number) {
     return row.getText(0);
 }
 
-std::optional<ColourSubject> ReadColourSubject(Database& db, int userNo, EntryKind kind, int number) {
+std::optional<ColourSubject> ReadColourSubject(Database& db, Key userNo, EntryKind kind, Key number) {
     const char* sql =
         kind == EntryKind::Project
             ? "SELECT p.projectno, p.projectname, c.colors FROM projects p"
@@ -27,10 +27,10 @@ std::optional<ColourSubject> ReadColourSubject(Database& db, int userNo, EntryKi
     Statement row = db.prepare(sql, number, userNo);
     if (!row.step())
         return std::nullopt;
-    return ColourSubject{static_cast<int>(row.getInt(0)), row.getText(1), row.getText(2)};
+    return ColourSubject{row.getInt(0), row.getText(1), row.getText(2)};
 }
 
-void StoreColour(Database& db, int userNo, EntryKind kind, int number, const std::string& colour) {
+void StoreColour(Database& db, Key userNo, EntryKind kind, Key number, const std::string& colour) {
     // A project's row has activityno 0 and the other way round: naming both
     // keeps a number of 0 (the picker found nothing) off the other kind's rows.
     if (kind == EntryKind::Project)

@@ -14,11 +14,11 @@ namespace ostrel {
 inline constexpr const char* WhiteColour = "16777215";
 
 // The stored colour of the entry, white when it has no colour row.
-std::string EntryColour(Database& db, int userNo, EntryKind kind, int number);
+std::string EntryColour(Database& db, Key userNo, EntryKind kind, Key number);
 
 // The entry the colour picker works on, with its stored colour.
 struct ColourSubject {
-    int number;
+    Key number;
     std::string name;
     std::string colour;
     bool operator==(const ColourSubject&) const = default;
@@ -26,9 +26,9 @@ struct ColourSubject {
 
 // The user's project or activity joined with its colour row; nothing when
 // either row is missing.
-std::optional<ColourSubject> ReadColourSubject(Database& db, int userNo, EntryKind kind, int number);
+std::optional<ColourSubject> ReadColourSubject(Database& db, Key userNo, EntryKind kind, Key number);
 
 // Stores the colour in that entry's colour row; without a row nothing happens.
-void StoreColour(Database& db, int userNo, EntryKind kind, int number, const std::string& colour);
+void StoreColour(Database& db, Key userNo, EntryKind kind, Key number, const std::string& colour);
 
 } // namespace ostrel

@@ -41,7 +41,7 @@ private:
 
     Services& m_services;
     EntryKind m_kind = EntryKind::Project;
-    int m_number = 0; // the entry being coloured; 0 until the load finds it
+    Key m_number = 0; // the entry being coloured; 0 until the load finds it
     QImage m_spectrum;
     std::optional<QPoint> m_pickPoint; // where the spectrum was last picked
 

@@ -242,7 +242,7 @@ void frmuserhome::refreshList(EntryKind kind) {
     MaskEdBox2->setEnabled(project);
     for (const ListEntry& entry : ListEntries(m_services.db(), m_services.state.CurrentUserNo, kind)) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry.name), List1);
-        item->setData(Qt::UserRole, entry.number);
+        item->setData(Qt::UserRole, qlonglong{entry.number});
     }
     m_refreshing = false;
 }
@@ -252,8 +252,8 @@ void frmuserhome::entryClick() {
     QListWidgetItem* item = List1->currentItem();
     if (item == nullptr)
         return;
-    const int number = item->data(Qt::UserRole).toInt();
-    const int userNo = m_services.state.CurrentUserNo;
+    const Key number = item->data(Qt::UserRole).toLongLong();
+    const Key userNo = m_services.state.CurrentUserNo;
     if (shownKind() == EntryKind::Project) {
         if (const auto project = ReadProject(m_services.db(), userNo, number)) {
             MaskEdBox3->setText(QString::fromStdString(project->startdate));
@@ -279,13 +279,13 @@ void frmuserhome::entryClick() {
 
 void frmuserhome::entryDoubleClick() {
     m_services.state.SelProjectNo = 0;
-    const int userNo = m_services.state.CurrentUserNo;
+    const Key userNo = m_services.state.CurrentUserNo;
     const bool projects = shownKind() == EntryKind::Project;
     for (int row = 0; row < List1->count(); ++row) {
         QListWidgetItem* item = List1->item(row);
         if (!item->isSelected())
             continue;
-        const int number = item->data(Qt::UserRole).toInt();
+        const Key number = item->data(Qt::UserRole).toLongLong();
         if (projects) {
             const auto project = ReadProject(m_services.db(), userNo, number);
             if (!project)
@@ -314,7 +314,7 @@ void frmuserhome::entryDoubleClick() {
 
 void frmuserhome::addEntry() {
     Database& db = m_services.db();
-    const int userNo = m_services.state.CurrentUserNo;
+    const Key userNo = m_services.state.CurrentUserNo;
     const std::string name = txtadd->text().toStdString();
     const EntryKind kind = shownKind();
     const std::string start = MaskEdBox1->date().toString(DateFormat).toStdString();
@@ -333,7 +333,7 @@ void frmuserhome::addEntry() {
 
 void frmuserhome::editEntry() {
     Database& db = m_services.db();
-    const int userNo = m_services.state.CurrentUserNo;
+    const Key userNo = m_services.state.CurrentUserNo;
     const std::string name = txtadd->text().toStdString();
     const EntryKind kind = shownKind();
     const auto notice = kind == EntryKind::Project
@@ -356,11 +356,11 @@ void frmuserhome::tell(const Notice& notice) {
     showNotice<HomeField>(m_services.prompt, notice, {{HomeField::txtadd, txtadd}});
 }
 
-std::vector<int> frmuserhome::selectedNumbers() const {
-    std::vector<int> numbers;
+std::vector<Key> frmuserhome::selectedNumbers() const {
+    std::vector<Key> numbers;
     for (int row = 0; row < List1->count(); ++row)
         if (List1->item(row)->isSelected())
-            numbers.push_back(List1->item(row)->data(Qt::UserRole).toInt());
+            numbers.push_back(List1->item(row)->data(Qt::UserRole).toLongLong());
     return numbers;
 }
 
@@ -378,7 +378,7 @@ void frmuserhome::deleteEntries() {
 }
 
 bool frmuserhome::selectFirst() {
-    const std::vector<int> numbers = selectedNumbers();
+    const std::vector<Key> numbers = selectedNumbers();
     if (numbers.empty())
         return false;
     m_services.state.selectEntry(shownKind(), numbers.front());
@@ -405,7 +405,7 @@ void frmuserhome::setColour() {
 
 void frmuserhome::showTasks() {
     m_services.state.SelProjectNo = 0;
-    const std::vector<int> numbers = selectedNumbers();
+    const std::vector<Key> numbers = selectedNumbers();
     if (numbers.empty()) {
         m_services.prompt.message("Please select the Project or Activity.", PromptIcon::Information);
         return;

@@ -49,14 +49,14 @@ private:
     void openProductivity();
     void paintCurColor(const std::string& colour);
     void tell(const Notice& notice); // shows it and moves the focus to its field
-    std::vector<int> selectedNumbers() const;
+    std::vector<Key> selectedNumbers() const;
     // SelKind and the number of the first selected entry; false when none is selected.
     bool selectFirst();
 
     Services& m_services;
     Navigator& m_navigator;
-    int m_editProjectNo = 0; // the entries last double-clicked, which EDIT renames
-    int m_editActivityNo = 0;
+    Key m_editProjectNo = 0; // the entries last double-clicked, which EDIT renames
+    Key m_editActivityNo = 0;
     bool m_refreshing = false;
 
     QRadioButton* optProject;

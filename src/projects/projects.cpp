@@ -13,7 +13,7 @@ const Notice& invalidDate() {
     return notice;
 }
 
-bool nameTaken(Database& db, int userNo, EntryKind kind, const std::string& name) {
+bool nameTaken(Database& db, Key userNo, EntryKind kind, const std::string& name) {
     const char* sql = kind == EntryKind::Project
                           ? "SELECT 1 FROM projects WHERE userno = ? AND projectname = ? LIMIT 1"
                           : "SELECT 1 FROM activity WHERE userno = ? AND activityname = ? LIMIT 1";
@@ -35,7 +35,7 @@ Notice entryGone(EntryKind kind) {
 
 } // namespace
 
-std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind) {
+std::vector<ListEntry> ListEntries(Database& db, Key userNo, EntryKind kind) {
     const char* sql =
         kind == EntryKind::Project
             ? "SELECT projectno, projectname FROM projects WHERE userno = ? ORDER BY projectno"
@@ -43,31 +43,31 @@ std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind) {
     std::vector<ListEntry> entries;
     Statement rows = db.prepare(sql, userNo);
     while (rows.step())
-        entries.push_back({static_cast<int>(rows.getInt(0)), rows.getText(1)});
+        entries.push_back({rows.getInt(0), rows.getText(1)});
     return entries;
 }
 
-std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo) {
+std::optional<ProjectInfo> ReadProject(Database& db, Key userNo, Key projectNo) {
     Statement row = db.prepare("SELECT projectno, projectname, startdate, enddate FROM projects "
                                "WHERE projectno = ? AND userno = ?",
                                projectNo, userNo);
     if (!row.step())
         return std::nullopt;
-    return ProjectInfo{static_cast<int>(row.getInt(0)), row.getText(1), row.getText(2), row.getText(3),
+    return ProjectInfo{row.getInt(0), row.getText(1), row.getText(2), row.getText(3),
                        EntryColour(db, userNo, EntryKind::Project, projectNo)};
 }
 
-std::optional<ActivityInfo> ReadActivity(Database& db, int userNo, int activityNo) {
+std::optional<ActivityInfo> ReadActivity(Database& db, Key userNo, Key activityNo) {
     Statement row = db.prepare("SELECT activityno, activityname FROM activity "
                                "WHERE activityno = ? AND userno = ?",
                                activityNo, userNo);
     if (!row.step())
         return std::nullopt;
-    return ActivityInfo{static_cast<int>(row.getInt(0)), row.getText(1),
+    return ActivityInfo{row.getInt(0), row.getText(1),
                         EntryColour(db, userNo, EntryKind::Activity, activityNo)};
 }
 
-std::optional<Notice> AddProject(Database& db, int userNo, const std::string& typedName,
+std::optional<Notice> AddProject(Database& db, Key userNo, const std::string& typedName,
                                  const std::string& startDate, const std::string& endDate) {
     std::string name = CleanText(typedName);
     // Quotes only would leave an entry without a name.
@@ -87,12 +87,12 @@ std::optional<Notice> AddProject(Database& db, int userNo, const std::string& ty
     Transaction tx = db.transaction();
     if (nameTaken(db, userNo, EntryKind::Project, name))
         return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
-    int projectNo = db.nextKey("projects", "projectno");
+    Key projectNo = db.nextKey("projects", "projectno");
     db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, ?, ?)",
            projectNo, name, startDate, endDate, userNo);
     db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (?, 0, ?, ?)", projectNo,
            WhiteColour, userNo);
-    int taskNo = db.nextKey("task", "taskno");
+    Key taskNo = db.nextKey("task", "taskno");
     db.run(
         "INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, duration,"
         " nextcounter, notes, spareno, userno, done, donedate)"
@@ -102,7 +102,7 @@ std::optional<Notice> AddProject(Database& db, int userNo, const std::string& ty
     return std::nullopt;
 }
 
-std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& typedName) {
+std::optional<Notice> AddActivity(Database& db, Key userNo, const std::string& typedName) {
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter Project or Activity.", PromptIcon::Information);
@@ -112,7 +112,7 @@ std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& t
     Transaction tx = db.transaction();
     if (nameTaken(db, userNo, EntryKind::Activity, name))
         return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
-    int activityNo = db.nextKey("activity", "activityno");
+    Key activityNo = db.nextKey("activity", "activityno");
     db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (?, ?, ?)", activityNo, name,
            userNo);
     db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (0, ?, ?, ?)", activityNo,
@@ -121,7 +121,7 @@ std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& t
     return std::nullopt;
 }
 
-std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const std::string& typedName,
+std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const std::string& typedName,
                                   const std::string& endDate) {
     std::string name = CleanText(typedName);
     if (name.empty())
@@ -147,7 +147,7 @@ std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const
     return std::nullopt;
 }
 
-std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, const std::string& typedName) {
+std::optional<Notice> EditActivity(Database& db, Key userNo, Key activityNo, const std::string& typedName) {
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
@@ -159,8 +159,8 @@ std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, con
     return std::nullopt;
 }
 
-std::optional<Notice> DeleteEntries(Database& db, int userNo, EntryKind kind,
-                                    const std::vector<int>& numbers) {
+std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
+                                    const std::vector<Key>& numbers) {
     static const char* const projectSql[] = {
         "DELETE FROM timeframesingle WHERE projectno = ? AND userno = ?",
         "DELETE FROM timeframeweek WHERE projectno = ? AND userno = ?",
@@ -176,7 +176,7 @@ std::optional<Notice> DeleteEntries(Database& db, int userNo, EntryKind kind,
     };
     try {
         Transaction tx = db.transaction();
-        for (int number : numbers) {
+        for (Key number : numbers) {
             // Number 0 stands for "the other kind" in frames and colour rows:
             // deleting by it would wipe every entry of that kind.
             if (number <= 0)

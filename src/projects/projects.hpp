@@ -16,43 +16,43 @@ enum class HomeField { None = 0, txtadd };
 
 // A project or activity as the user home lists it.
 struct ListEntry {
-    int number;
+    Key number;
     std::string name;
     bool operator==(const ListEntry&) const = default;
 };
 
 // The user's projects or activities, in the order they were added.
-std::vector<ListEntry> ListEntries(Database& db, int userNo, EntryKind kind);
+std::vector<ListEntry> ListEntries(Database& db, Key userNo, EntryKind kind);
 
 struct ProjectInfo {
-    int number;
+    Key number;
     std::string name, startdate, enddate, colour; // colour white when it has no colour row
 };
 struct ActivityInfo {
-    int number;
+    Key number;
     std::string name, colour;
 };
 
-std::optional<ProjectInfo> ReadProject(Database& db, int userNo, int projectNo);
-std::optional<ActivityInfo> ReadActivity(Database& db, int userNo, int activityNo);
+std::optional<ProjectInfo> ReadProject(Database& db, Key userNo, Key projectNo);
+std::optional<ActivityInfo> ReadActivity(Database& db, Key userNo, Key activityNo);
 
 // Adds a project (with its white colour row and the root of its task tree)
 // or an activity (with its colour row). Nothing when added, otherwise the
 // message to show. Dates are "yyyy/mm/dd".
-std::optional<Notice> AddProject(Database& db, int userNo, const std::string& typedName,
+std::optional<Notice> AddProject(Database& db, Key userNo, const std::string& typedName,
                                  const std::string& startDate, const std::string& endDate);
-std::optional<Notice> AddActivity(Database& db, int userNo, const std::string& typedName);
+std::optional<Notice> AddActivity(Database& db, Key userNo, const std::string& typedName);
 
 // Renames the entry; a project also gets the new end date and its root task
 // the new name. Names are not checked against the others here.
-std::optional<Notice> EditProject(Database& db, int userNo, int projectNo, const std::string& typedName,
+std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const std::string& typedName,
                                   const std::string& endDate);
-std::optional<Notice> EditActivity(Database& db, int userNo, int activityNo, const std::string& typedName);
+std::optional<Notice> EditActivity(Database& db, Key userNo, Key activityNo, const std::string& typedName);
 
 // Deletes the entries with their frames, tasks and colour rows, all or
 // nothing. Nothing when deleted; when the engine refused, everything was
 // rolled back and the notice says so with the engine's message.
-std::optional<Notice> DeleteEntries(Database& db, int userNo, EntryKind kind,
-                                    const std::vector<int>& numbers);
+std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
+                                    const std::vector<Key>& numbers);
 
 } // namespace ostrel

@@ -4,7 +4,7 @@
 
 namespace ostrel {
 
-std::optional<MinuteSpan> AlertSchedule::pending(int userNo, const std::string& today, const ClockTime& now) {
+std::optional<MinuteSpan> AlertSchedule::pending(Key userNo, const std::string& today, const ClockTime& now) {
     const int minute = std::clamp(now.hour, 0, 23) * 60 + std::clamp(now.minute, 0, 59);
     const bool checkedToday = m_checkedDay == today && m_checkedMinute >= 0 && m_checkedMinute <= minute;
     const int checkedBefore = checkedToday ? m_checkedMinute : minute;
@@ -28,7 +28,7 @@ std::optional<MinuteSpan> AlertSchedule::pending(int userNo, const std::string& 
     return MinuteSpan{today, m_next, minute};
 }
 
-std::optional<MinuteSpan> AlertSchedule::recheck(int userNo, const std::string& today,
+std::optional<MinuteSpan> AlertSchedule::recheck(Key userNo, const std::string& today,
                                                  const ClockTime& now) const {
     const int minute = std::clamp(now.hour, 0, 23) * 60 + std::clamp(now.minute, 0, 59);
     if (userNo <= 0 || userNo != m_user || today != m_day || minute >= m_next)

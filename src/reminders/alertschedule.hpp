@@ -30,12 +30,12 @@ public:
     // yet covered, up to now, on the same day, or from midnight on when the day
     // has changed. Nothing without a user (userNo 0), or when now's minute was
     // covered already (a second check in the same minute, or the clock set back).
-    std::optional<MinuteSpan> pending(int userNo, const std::string& today, const ClockTime& now);
+    std::optional<MinuteSpan> pending(Key userNo, const std::string& today, const ClockTime& now);
 
     // Reminders were stored at `now`: now's minute once more when its check
     // has run already for the user, as a reminder stored for it would never be
     // raised otherwise; nothing when its check is still to come.
-    std::optional<MinuteSpan> recheck(int userNo, const std::string& today, const ClockTime& now) const;
+    std::optional<MinuteSpan> recheck(Key userNo, const std::string& today, const ClockTime& now) const;
 
     // The span was checked and its reminders raised. A span never reported
     // covered (the check failed) is looked at again by the next check.
@@ -47,13 +47,13 @@ public:
     std::vector<DueReminder> fresh(const MinuteSpan& span, std::vector<DueReminder> due);
 
 private:
-    int m_user = 0;
+    Key m_user = 0;
     std::string m_day;
     int m_next = 0; // the first minute of m_day not yet covered for m_user
     std::string m_checkedDay;
     int m_checkedMinute = -1; // the minute of the latest check, with or without a user
     // The reminders raised for the last minute looked at.
-    int m_raisedUser = 0;
+    Key m_raisedUser = 0;
     MinuteSpan m_raisedMinute;
     std::vector<DueReminder> m_raised;
 };

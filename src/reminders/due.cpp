@@ -29,7 +29,7 @@ void collect(Statement rows, char kind, int firstMinute, int lastMinute, std::ve
         const std::optional<int> minute = ClockMinutes(time);
         if (!minute || *minute < firstMinute || *minute > lastMinute)
             continue;
-        out.push_back({*minute, DueReminder{kind, static_cast<int>(rows.getInt("reminderno")),
+        out.push_back({*minute, DueReminder{kind, rows.getInt("reminderno"),
                                             FieldText(rows.getText("reminder"), ReminderChars),
                                             FieldText(rows.getText("notes"), NotesChars), time}});
     }
@@ -37,7 +37,7 @@ void collect(Statement rows, char kind, int firstMinute, int lastMinute, std::ve
 
 } // namespace
 
-std::vector<DueReminder> DueRemindersBetween(Database& db, int userNo, const std::string& today,
+std::vector<DueReminder> DueRemindersBetween(Database& db, Key userNo, const std::string& today,
                                              int firstMinute, int lastMinute) {
     const std::optional<CivilDate> date = ParseDate(today);
     if (!date || firstMinute > lastMinute)
@@ -78,7 +78,7 @@ std::vector<DueReminder> DueRemindersBetween(Database& db, int userNo, const std
     return due;
 }
 
-std::vector<DueReminder> DueReminders(Database& db, int userNo, const std::string& today, int hour,
+std::vector<DueReminder> DueReminders(Database& db, Key userNo, const std::string& today, int hour,
                                       int minute) {
     const int at = hour * 60 + minute;
     return DueRemindersBetween(db, userNo, today, at, at);

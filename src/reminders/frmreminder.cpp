@@ -449,7 +449,7 @@ void frmReminder::listRefresh() {
     for (const ReminderRow& row :
          ReminderList(m_services.db(), m_services.state.CurrentUserNo, m_kind, LocaleWeekdayNames())) {
         auto* item = new QListWidgetItem(qs(row.text), List1);
-        item->setData(Qt::UserRole, row.reminderno);
+        item->setData(Qt::UserRole, qlonglong{row.reminderno});
     }
     m_refreshing = false;
 }
@@ -516,7 +516,7 @@ void frmReminder::showChosen() {
     if (item == nullptr)
         return;
     const auto shown = ReadReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind,
-                                    item->data(Qt::UserRole).toInt(), m_services.clock.today());
+                                    item->data(Qt::UserRole).toLongLong(), m_services.clock.today());
     if (shown) {
         SelectedReminderNo = shown->reminderno;
         txtreminder->setPlainText(qs(shown->reminder));

@@ -55,7 +55,7 @@ private:
     Services& m_services;
     Navigator& m_navigator;
     ReminderKind m_kind = ReminderKind::Single;
-    int SelectedReminderNo = 0;
+    Key SelectedReminderNo = 0;
     std::string SelectedWeekday; // rweekday of the chosen weekly reminder
     bool m_endChanged = false;   // the end date changed since it was last checked
     bool m_refreshing = false;

@@ -52,7 +52,7 @@ void ReminderAlerts::remindersStored() {
 
 void ReminderAlerts::look(bool stored) {
     // Before the database is opened nobody can be chosen.
-    const int userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
+    const Key userNo = m_services.session.isOpen() ? m_services.state.CurrentUserNo : 0;
     const Moment now = m_services.clock.moment();
     std::optional<MinuteSpan> span = m_schedule.pending(userNo, now.date, now.time);
     if (!span && stored)

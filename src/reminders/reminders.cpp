@@ -59,9 +59,9 @@ std::string twoDigits(long long number) {
     return text.size() < 2 ? "0" + text : text;
 }
 
-void insertRow(Database& db, ReminderKind kind, int number, const std::string& reminder,
+void insertRow(Database& db, ReminderKind kind, Key number, const std::string& reminder,
                const std::string& notes, const ReminderEntry& entry, const std::string& weekday,
-               const std::string& time, int userNo) {
+               const std::string& time, Key userNo) {
     switch (kind) {
     case ReminderKind::Single:
         db.run("INSERT INTO remindersingle (reminderno, reminder, notes, rdate, rtime, userno) "
@@ -141,7 +141,7 @@ std::string DaysText(const std::string& startDate, const std::string& endDate) {
     return std::to_string(DaysFromCivil(*end) - DaysFromCivil(*start) + 1);
 }
 
-AddReminderResult AddReminder(Database& db, int userNo, const ReminderEntry& entry) {
+AddReminderResult AddReminder(Database& db, Key userNo, const ReminderEntry& entry) {
     AddReminderResult result;
     result.timeBox = entry.timeBox;
 
@@ -222,7 +222,7 @@ AddReminderResult AddReminder(Database& db, int userNo, const ReminderEntry& ent
     return result;
 }
 
-std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kind,
+std::vector<ReminderRow> ReminderList(Database& db, Key userNo, ReminderKind kind,
                                       const WeekdayNames& names) {
     std::vector<ReminderRow> list;
     auto reminder = [](const Statement& rows, int column) {
@@ -234,8 +234,8 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                                     "WHERE userno = ? ORDER BY rdate, reminderno",
                                     userNo);
         while (rows.step())
-            list.push_back({static_cast<int>(rows.getInt(0)),
-                            " " + rows.getText(1) + "\t" + rows.getText(2) + "\t" + reminder(rows, 3)});
+            list.push_back(
+                {rows.getInt(0), " " + rows.getText(1) + "\t" + rows.getText(2) + "\t" + reminder(rows, 3)});
         break;
     }
     case ReminderKind::Daily: {
@@ -244,9 +244,8 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                        "WHERE userno = ? ORDER BY startdate, rtime, reminderno",
                        userNo);
         while (rows.step())
-            list.push_back({static_cast<int>(rows.getInt(0)), " " + rows.getText(1) + "\t" + rows.getText(2) +
-                                                                  "\t" + rows.getText(3) + "\t" +
-                                                                  reminder(rows, 4)});
+            list.push_back({rows.getInt(0), " " + rows.getText(1) + "\t" + rows.getText(2) + "\t" +
+                                                rows.getText(3) + "\t" + reminder(rows, 4)});
         break;
     }
     case ReminderKind::Weekly: {
@@ -257,8 +256,7 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
             const std::string name = weekdayName(rows.getText(1), names);
             // Short names take two tabs so that the times line up.
             const std::string gap = characterCount(name) > 6 ? "\t" : "\t\t";
-            list.push_back({static_cast<int>(rows.getInt(0)),
-                            " " + name + gap + rows.getText(2) + "\t" + reminder(rows, 3)});
+            list.push_back({rows.getInt(0), " " + name + gap + rows.getText(2) + "\t" + reminder(rows, 3)});
         }
         break;
     }
@@ -267,9 +265,8 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                                     "WHERE userno = ? ORDER BY rday, reminderno",
                                     userNo);
         while (rows.step())
-            list.push_back(
-                {static_cast<int>(rows.getInt(0)),
-                 " " + trimLeft(rows.getText(1)) + "\t\t" + rows.getText(2) + "\t" + reminder(rows, 3)});
+            list.push_back({rows.getInt(0), " " + trimLeft(rows.getText(1)) + "\t\t" + rows.getText(2) +
+                                                "\t" + reminder(rows, 3)});
         break;
     }
     case ReminderKind::Annual: {
@@ -277,16 +274,16 @@ std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kin
                                     "WHERE userno = ? ORDER BY TRIM(rmonth), rday, reminderno",
                                     userNo);
         while (rows.step())
-            list.push_back({static_cast<int>(rows.getInt(0)),
-                            " " + trimLeft(rows.getText(1)) + " " + trimLeft(rows.getText(2)) + "\t\t" +
-                                rows.getText(3) + "\t" + reminder(rows, 4)});
+            list.push_back({rows.getInt(0), " " + trimLeft(rows.getText(1)) + " " +
+                                                trimLeft(rows.getText(2)) + "\t\t" + rows.getText(3) + "\t" +
+                                                reminder(rows, 4)});
         break;
     }
     }
     return list;
 }
 
-std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind kind, int reminderNo,
+std::optional<ReminderShown> ReadReminder(Database& db, Key userNo, ReminderKind kind, Key reminderNo,
                                           const std::string& today) {
     const std::string table = ReminderTable(kind);
     Statement row =
@@ -295,7 +292,7 @@ std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind
         return std::nullopt;
 
     ReminderShown shown;
-    shown.reminderno = static_cast<int>(row.getInt("reminderno"));
+    shown.reminderno = row.getInt("reminderno");
     shown.reminder = FieldText(row.getText("reminder"), ReminderChars);
     shown.notes = FieldText(row.getText("notes"), NotesChars);
     const std::string time = row.getText("rtime");
@@ -335,13 +332,13 @@ std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind
     return shown;
 }
 
-std::optional<Notice> DeleteCheck(int selectedReminderNo) {
+std::optional<Notice> DeleteCheck(Key selectedReminderNo) {
     if (selectedReminderNo == 0)
         return Notice{"Please select the Reminder from the list.", PromptIcon::Information};
     return std::nullopt;
 }
 
-int DeleteReminder(Database& db, int userNo, ReminderKind kind, int reminderNo, const std::string& weekday) {
+int DeleteReminder(Database& db, Key userNo, ReminderKind kind, Key reminderNo, const std::string& weekday) {
     const std::string table = ReminderTable(kind);
     if (kind == ReminderKind::Weekly) {
         if (weekday.empty())

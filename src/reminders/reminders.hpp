@@ -48,7 +48,7 @@ struct AddReminderResult {
 };
 
 // Checks the entry and stores it; all rows of a weekly entry or none.
-AddReminderResult AddReminder(Database& db, int userNo, const ReminderEntry& entry);
+AddReminderResult AddReminder(Database& db, Key userNo, const ReminderEntry& entry);
 
 // The text of the day count beside a daily reminder's dates: end - start + 1.
 // Empty when either is not a date.
@@ -58,18 +58,18 @@ Notice InvalidDateNotice();
 
 // One row of the reminder list: the text shown and the reminder's number.
 struct ReminderRow {
-    int reminderno;
+    Key reminderno;
     std::string text;
     bool operator==(const ReminderRow&) const = default;
 };
 
 // The user's reminders of one kind as the list shows them: a leading blank,
 // columns separated by tabs.
-std::vector<ReminderRow> ReminderList(Database& db, int userNo, ReminderKind kind, const WeekdayNames& names);
+std::vector<ReminderRow> ReminderList(Database& db, Key userNo, ReminderKind kind, const WeekdayNames& names);
 
 // One stored reminder, read back into the screen's fields.
 struct ReminderShown {
-    int reminderno = 0;
+    Key reminderno = 0;
     std::string reminder, notes;
     std::string timeBox; // "hh:mm"
     std::string ampm;    // "AM" / "PM"
@@ -81,18 +81,18 @@ struct ReminderShown {
 };
 
 // today gives the year an annual reminder is shown in.
-std::optional<ReminderShown> ReadReminder(Database& db, int userNo, ReminderKind kind, int reminderNo,
+std::optional<ReminderShown> ReadReminder(Database& db, Key userNo, ReminderKind kind, Key reminderNo,
                                           const std::string& today);
 
 // DELETE: the message when no reminder is chosen; otherwise nothing, and the
 // screen asks ReminderDeleteQuestion before it deletes.
-std::optional<Notice> DeleteCheck(int selectedReminderNo);
+std::optional<Notice> DeleteCheck(Key selectedReminderNo);
 inline constexpr const char* ReminderDeleteQuestion = "               Are you sure ?";
 inline constexpr const char* ReminderDeleteTitle = "Kelvane";
 
 // Deletes the user's reminder; a weekly one only together with its weekday
 // (nothing when the weekday is empty). Returns the rows deleted.
-int DeleteReminder(Database& db, int userNo, ReminderKind kind, int reminderNo, const std::string& weekday);
+int DeleteReminder(Database& db, Key userNo, ReminderKind kind, Key reminderNo, const std::string& weekday);
 
 // The time box and AM/PM choice for a reminder set again from now: the
 // 12-hour clock with two-digit hour and minute ("02:07" and "PM").

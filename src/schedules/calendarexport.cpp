@@ -76,7 +76,7 @@ struct ReminderRow {
     std::string first, second; // the kind's day columns (date, start and end, weekday, day, month and day)
 };
 
-std::vector<ReminderRow> ReadReminders(Database& db, int userNo) {
+std::vector<ReminderRow> ReadReminders(Database& db, Key userNo) {
     const struct {
         char kind;
         const char* sql;
@@ -206,7 +206,7 @@ std::string CompactDate(const std::string& date) {
 
 } // namespace
 
-CalendarExport MakeCalendar(Database& db, int userNo, const CalendarRequest& request) {
+CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& request) {
     CalendarExport result;
     const std::optional<CivilDate> today = ParseDate(request.today);
     if (!today)
@@ -232,10 +232,10 @@ CalendarExport MakeCalendar(Database& db, int userNo, const CalendarRequest& req
                     icaltime_from_timet_with_zone(static_cast<time_t>(request.stamp), 0,
                                                   icaltimezone_get_utc_timezone())};
 
-    std::map<int, std::string> projects;
+    std::map<Key, std::string> projects;
     Statement names = db.prepare("SELECT projectno, projectname FROM projects WHERE userno = ?", userNo);
     while (names.step())
-        projects[static_cast<int>(names.getInt(0))] = names.getText(1);
+        projects[names.getInt(0)] = names.getText(1);
 
     const auto days = LayDays(db, userNo, request.today, request.weeks * 7);
     for (std::size_t i = 0; i < days.size(); ++i) {

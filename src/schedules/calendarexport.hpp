@@ -33,7 +33,7 @@ struct CalendarExport {
 // one on its date, a daily one every day from its start to its end date, a
 // weekly one on its weekday, a monthly one on its day and an annual one on
 // its month and day, each with a display alarm at its time.
-CalendarExport MakeCalendar(Database& db, int userNo, const CalendarRequest& request);
+CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& request);
 
 // "Calendar-2026-12-15.ics" for today "2026/12/15".
 std::string CalendarFileName(const std::string& today);

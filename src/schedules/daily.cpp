@@ -39,9 +39,9 @@ void ReadKind(Database& db, std::vector<DayReminder>& out, char kind, const std:
     std::vector<DayReminder> rows;
     Statement statement = db.prepare(sql, args...);
     while (statement.step())
-        rows.push_back(DayReminder{
-            0, ReminderTime(statement.getText(2)), FieldText(statement.getText(0), ReminderChars),
-            FieldText(statement.getText(1), NotesChars), static_cast<int>(statement.getInt(3)), kind});
+        rows.push_back(DayReminder{0, ReminderTime(statement.getText(2)),
+                                   FieldText(statement.getText(0), ReminderChars),
+                                   FieldText(statement.getText(1), NotesChars), statement.getInt(3), kind});
     if (sortByClock)
         SortByClock(rows);
     out.insert(out.end(), rows.begin(), rows.end());
@@ -49,7 +49,7 @@ void ReadKind(Database& db, std::vector<DayReminder>& out, char kind, const std:
 
 } // namespace
 
-std::vector<DayReminder> DayReminders(Database& db, int userNo, const std::string& day) {
+std::vector<DayReminder> DayReminders(Database& db, Key userNo, const std::string& day) {
     std::vector<DayReminder> reminders;
     const auto date = ParseDate(day);
     if (!date)
@@ -80,7 +80,7 @@ std::vector<DayReminder> DayReminders(Database& db, int userNo, const std::strin
     return reminders;
 }
 
-std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std::string& day) {
+std::vector<DayReminder> GatherDayReminders(Database& db, Key userNo, const std::string& day) {
     std::vector<DayReminder> gathered = DayReminders(db, userNo, day);
     std::sort(gathered.begin(), gathered.end(),
               [](const DayReminder& a, const DayReminder& b) { return a.reminderno < b.reminderno; });
@@ -106,7 +106,7 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
         while (read.step()) {
             const std::string type = read.getText(5);
             stored.push_back(DayReminder{static_cast<int>(read.getInt(0)), ReminderTime(read.getText(1)),
-                                         read.getText(2), read.getText(3), static_cast<int>(read.getInt(4)),
+                                         read.getText(2), read.getText(3), read.getInt(4),
                                          type.empty() ? ' ' : type[0]});
         }
     }
@@ -115,7 +115,7 @@ std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std:
     return stored;
 }
 
-std::optional<Notice> PrintDailyReport(Database& db, int userNo, const std::string& day,
+std::optional<Notice> PrintDailyReport(Database& db, Key userNo, const std::string& day,
                                        const WeekdayNames& names, const std::filesystem::path& folder) {
     auto notice = WriteReportFile(folder, DailyReportHtml(db, userNo, day, names));
     if (notice)

@@ -19,7 +19,7 @@ struct DayReminder {
     int reminderno;   // its number in the day's list (TempDisplayReminder)
     std::string time; // "hh:mm AM" / "hh:mm PM"
     std::string reminder, notes;
-    int userNo;
+    Key userNo;
     char kind; // 'S' single, 'W' weekly, 'M' monthly, 'A' annual, 'D' daily
     bool operator==(const DayReminder&) const = default;
 };
@@ -27,16 +27,16 @@ struct DayReminder {
 // The reminders of the five kinds that fall on the day ("yyyy/mm/dd"),
 // gathered kind by kind (single, weekly, monthly, annual, daily), then in
 // the order of their clock times. Reads only.
-std::vector<DayReminder> DayReminders(Database& db, int userNo, const std::string& day);
+std::vector<DayReminder> DayReminders(Database& db, Key userNo, const std::string& day);
 
 // The same rows, stored anew in TempDisplayReminder (emptied first, for
 // every user) and read back from it, as the day screen shows them.
-std::vector<DayReminder> GatherDayReminders(Database& db, int userNo, const std::string& day);
+std::vector<DayReminder> GatherDayReminders(Database& db, Key userNo, const std::string& day);
 
 // Writes the day's page (DailyReportHtml) as the report file of the folder.
 // Nothing when written, otherwise the message to show; the page is then not
 // to be opened.
-std::optional<Notice> PrintDailyReport(Database& db, int userNo, const std::string& day,
+std::optional<Notice> PrintDailyReport(Database& db, Key userNo, const std::string& day,
                                        const WeekdayNames& names, const std::filesystem::path& folder);
 
 } // namespace ostrel

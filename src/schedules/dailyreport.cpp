@@ -16,7 +16,7 @@ constexpr const char* HeadingCell = "<font size=2 face=Arial color=DarkBlue><b>"
 
 } // namespace
 
-std::string DailyReportHtml(Database& db, int userNo, const std::string& day, const WeekdayNames& names) {
+std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, const WeekdayNames& names) {
     std::string page = ReportPageHead("<head><Title> Daily Report </Title>");
     page +=
         "<table align=center cellspacing=0 cellpadding=0 width=700 border=0><tr>"

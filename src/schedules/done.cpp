@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-bool SetTaskDone(Database& db, int userNo, int taskNo, bool done, const std::string& day) {
+bool SetTaskDone(Database& db, Key userNo, Key taskNo, bool done, const std::string& day) {
     return db.run("UPDATE task SET done = ?, donedate = ? WHERE taskno = ? AND userno = ?",
                   std::string(done ? "Yes" : "No"), done ? day : std::string(" "), taskNo, userNo) > 0;
 }

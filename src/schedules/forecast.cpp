@@ -38,7 +38,7 @@ std::optional<Frame> ReadFrame(const std::string& start, const std::string& end)
 
 // A task of the work still to do and where it ends in it.
 struct Work {
-    int taskno;
+    Key taskno;
     long long end; // minutes of work up to and including this task
 };
 
@@ -69,7 +69,7 @@ std::string ExtraHours(const ProjectForecast& f) {
 
 } // namespace
 
-ProjectForecast ForecastFinish(Database& db, int userNo, int projectNo, const std::string& today) {
+ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today) {
     ProjectForecast forecast;
     Statement project = db.prepare(
         "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
@@ -88,7 +88,7 @@ ProjectForecast ForecastFinish(Database& db, int userNo, int projectNo, const st
                                  projectNo, userNo);
     while (tasks.step()) {
         needed += std::max(0LL, Minutes(tasks.getText(1)));
-        work.push_back(Work{static_cast<int>(tasks.getInt(0)), needed});
+        work.push_back(Work{tasks.getInt(0), needed});
     }
     if (work.empty())
         return forecast;

@@ -15,7 +15,7 @@ namespace ostrel {
 
 // When one unfinished final task is forecast to end.
 struct TaskEnd {
-    int taskno = 0;
+    Key taskno = 0;
     std::string date;  // "yyyy/mm/dd"
     std::string clock; // "hh:mm", 24-hour; work that ends at midnight ends at 00:00 of the next day
     bool operator==(const TaskEnd&) const = default;
@@ -42,7 +42,7 @@ struct ProjectForecast {
 
 // The forecast of the user's project as of today ("yyyy/mm/dd"); today's
 // frames count whole, as the Available figure counts them.
-ProjectForecast ForecastFinish(Database& db, int userNo, int projectNo, const std::string& today);
+ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today);
 
 // The line the task screen shows, e.g. "Forecast finish: 2027/04/12 — 3 weeks
 // after the end date; about 4 more hours a week would finish on time".

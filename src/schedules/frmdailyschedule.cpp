@@ -196,7 +196,7 @@ void frmdailyschedule::connectSignals() {
 
 void frmdailyschedule::load() {
     m_day = m_services.state.ScheduleDay;
-    const int user = m_services.state.CurrentUserNo;
+    const Key user = m_services.state.CurrentUserNo;
     Database& db = m_services.db();
 
     chkdone->hide();
@@ -338,7 +338,7 @@ void frmdailyschedule::doneClick(bool ticked) {
         return;
     const QString key = MSFlexGrid1->item(row, KeyColumn)->text();
     bool isTask = false;
-    const int taskNo = key.toInt(&isTask);
+    const Key taskNo = key.toLongLong(&isTask);
     if (!isTask)
         return;
     // The box keeps the stored mark until the write has gone through, so a

@@ -287,7 +287,7 @@ void frmlatetask::doneClick(bool ticked) {
     // refused write (database busy or full) leaves box and cell as stored.
     showDone(row, !ticked);
     // The done date is the day of the click, which may be later than the list's day.
-    if (SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, number->text().toInt(), ticked,
+    if (SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, number->text().toLongLong(), ticked,
                     m_services.clock.today()))
         showDone(row, ticked);
 }

@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today,
                                 const std::string& printedOn, const WeekdayNames& names) {
     const int weekday = WeekdayNumber(printedOn);
     const std::string dayName = weekday == 0 ? std::string() : names[weekday - 1];
@@ -66,12 +66,12 @@ std::string LateTasksReportHtml(Database& db, int userNo, const std::string& tod
     return page;
 }
 
-std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today,
                                 const WeekdayNames& names) {
     return LateTasksReportHtml(db, userNo, today, today, names);
 }
 
-std::optional<Notice> PrintLateTasksReport(Database& db, int userNo, const std::string& today,
+std::optional<Notice> PrintLateTasksReport(Database& db, Key userNo, const std::string& today,
                                            const std::string& printedOn, const WeekdayNames& names,
                                            const std::filesystem::path& folder) {
     return WriteReportFile(folder, LateTasksReportHtml(db, userNo, today, printedOn, names));

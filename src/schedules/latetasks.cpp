@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-void VisitLateTasks(Database& db, int userNo, const std::string& today,
+void VisitLateTasks(Database& db, Key userNo, const std::string& today,
                     const std::function<void(const LateTask&)>& visit) {
     // The projects examined, with what the stream of each needs: whether it
     // has ended, the frame time it had before today and its colour.
@@ -19,14 +19,14 @@ void VisitLateTasks(Database& db, int userNo, const std::string& today,
         DurationValue used;
         std::optional<std::string> colour;
     };
-    std::map<int, Project> projects;
+    std::map<Key, Project> projects;
     {
         Statement s = db.prepare("SELECT projectno, enddate FROM projects WHERE "
                                  "userno = ? AND startdate <= ? "
                                  "ORDER BY projectno",
                                  userNo, today);
         while (s.step())
-            projects.emplace(static_cast<int>(s.getInt(0)), Project{s.getText(1) < today, {}, std::nullopt});
+            projects.emplace(s.getInt(0), Project{s.getText(1) < today, {}, std::nullopt});
     }
     if (projects.empty())
         return;
@@ -36,7 +36,7 @@ void VisitLateTasks(Database& db, int userNo, const std::string& today,
                                  "userno = ? AND projectno <> 0",
                                  userNo);
         while (s.step()) {
-            const auto project = projects.find(static_cast<int>(s.getInt(0)));
+            const auto project = projects.find(s.getInt(0));
             if (project != projects.end() && !project->second.colour)
                 project->second.colour = s.getText(1);
         }
@@ -52,11 +52,11 @@ void VisitLateTasks(Database& db, int userNo, const std::string& today,
     Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes FROM task "
                              "WHERE userno = ? AND finaltask = 'Y' ORDER BY projectno, rank, taskno",
                              userNo);
-    int current = 0;
+    Key current = 0;
     const Project* project = nullptr;
     DurationValue cumulative;
     while (s.step()) {
-        const int projectno = static_cast<int>(s.getInt(1));
+        const Key projectno = s.getInt(1);
         if (projectno != current || project == nullptr) {
             current = projectno;
             const auto found = projects.find(projectno);
@@ -70,12 +70,12 @@ void VisitLateTasks(Database& db, int userNo, const std::string& today,
         const bool due = project->ended || DurationNotLess(project->used, cumulative);
         if (!due || s.getText(2) != "No")
             continue;
-        visit(LateTask{static_cast<int>(s.getInt(0)), projectno, project->colour, "No", PadDuration(duration),
+        visit(LateTask{s.getInt(0), projectno, project->colour, "No", PadDuration(duration),
                        FieldText(s.getText(4), TaskNameChars), FieldText(s.getText(5), NotesChars)});
     }
 }
 
-std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& today) {
+std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today) {
     std::vector<LateTask> late;
     VisitLateTasks(db, userNo, today, [&late](const LateTask& task) { late.push_back(task); });
     return late;

@@ -14,8 +14,8 @@ namespace ostrel {
 
 // A final task that should be finished by today and is not.
 struct LateTask {
-    int taskno;
-    int projectno;
+    Key taskno;
+    Key projectno;
     std::optional<std::string> colour; // the project's colour number; none without a colour row
     std::string done;                  // always "No" when listed
     std::string duration;              // padded "hh:mm"
@@ -30,20 +30,20 @@ struct LateTask {
 // included). For a project that has already ended every unfinished final
 // task is late. Projects that have not started yet are not examined. Only
 // tasks whose done mark is exactly "No" are listed.
-std::vector<LateTask> latetasks(Database& db, int userNo, const std::string& today);
+std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today);
 
 // The same tasks one by one, in the same order, without keeping the list.
-void VisitLateTasks(Database& db, int userNo, const std::string& today,
+void VisitLateTasks(Database& db, Key userNo, const std::string& today,
                     const std::function<void(const LateTask&)>& visit);
 
 // The late-tasks page: the list of `today` (the day the list was made), under
 // a heading with the day it is printed on and its weekday name.
-std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today,
                                 const std::string& printedOn, const WeekdayNames& names);
 
 // Writes that page as the report file of the folder. Nothing when written,
 // otherwise the message to show; the page is then not to be opened.
-std::optional<Notice> PrintLateTasksReport(Database& db, int userNo, const std::string& today,
+std::optional<Notice> PrintLateTasksReport(Database& db, Key userNo, const std::string& today,
                                            const std::string& printedOn, const WeekdayNames& names,
                                            const std::filesystem::path& folder);
 

@@ -34,18 +34,18 @@ std::string DurationFromMinutes(long long minutes) {
 }
 
 struct WeeklyFrame {
-    int projectno;
+    Key projectno;
     int day; // 1 = Sunday .. 7
     std::string start, end;
 };
 
 struct SingleFrame {
-    int projectno;
+    Key projectno;
     std::string date, start, end;
 };
 
 struct StreamTask {
-    int taskno;
+    Key taskno;
     DurationValue duration; // read once, added up for every frame
     std::string done, taskname, notes;
 };
@@ -59,7 +59,7 @@ struct ProjectStream {
     std::vector<StreamTask> tasks;
 };
 
-using Streams = std::map<int, ProjectStream>;
+using Streams = std::map<Key, ProjectStream>;
 
 // Frame time of the days startdate .. day - 1. The weekly frames are counted
 // by how many of each weekday the range holds rather than day by day, so a
@@ -94,7 +94,7 @@ long long MinutesBefore(const ProjectStream& project, const std::string& day) {
 // for projects, with its parameters after the user) admits; single-date
 // frames only from the project's start up to `day`, the bound "<" or "<=".
 template <class... Args>
-void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& dayBound,
+void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& dayBound,
                 const std::string& day, const std::string& projectFilter, const Args&... filterArgs) {
     const std::string ofProject = " JOIN projects p ON p.projectno = f.projectno AND p.userno = f.userno "
                                   "WHERE f.userno = ? " +
@@ -105,7 +105,7 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
     while (weekly.step()) {
         if (!IsSoundFrame(weekly.getText(1), weekly.getText(2)))
             continue;
-        const int project = static_cast<int>(weekly.getInt(0));
+        const Key project = weekly.getInt(0);
         streams[project].weekly.push_back(WeeklyFrame{project,
                                                       static_cast<int>(LeadingNumber(weekly.getText(3))),
                                                       weekly.getText(1), weekly.getText(2)});
@@ -117,7 +117,7 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
     while (single.step()) {
         if (!IsSoundFrame(single.getText(1), single.getText(2)))
             continue;
-        const int project = static_cast<int>(single.getInt(0));
+        const Key project = single.getInt(0);
         streams[project].singles.push_back(
             SingleFrame{project, single.getText(3), single.getText(1), single.getText(2)});
     }
@@ -125,7 +125,7 @@ void ReadFrames(Database& db, Streams& streams, int userNo, const std::string& d
 
 // A frame of the day being laid.
 struct DayFrame {
-    int projectno;
+    Key projectno;
     std::string start, end;
     int startMinutes;
 };
@@ -133,7 +133,7 @@ struct DayFrame {
 // Lays one frame; `laidToday` is the frame time of each project laid earlier
 // on the same day. The arithmetic is that of the duration texts, on values.
 void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::string& day,
-              std::map<int, DurationValue>& laidToday, std::vector<LaidPart>& out) {
+              std::map<Key, DurationValue>& laidToday, std::vector<LaidPart>& out) {
     constexpr DurationValue Nothing{};
     std::string clock = ClockHHMM(frame.start).value_or("00:00");
     const DurationValue length = ParseDuration(ClockSpanText(frame.start, frame.end));
@@ -170,7 +170,7 @@ void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::st
 
 } // namespace
 
-std::string usedtm(Database& db, int userNo, int projectNo, const std::string& day) {
+std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& day) {
     Statement project =
         db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
     if (!project.step())
@@ -181,13 +181,13 @@ std::string usedtm(Database& db, int userNo, int projectNo, const std::string& d
     return DurationFromMinutes(MinutesBefore(streams[projectNo], day));
 }
 
-std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::string& day) {
+std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day) {
     Streams streams;
     Statement projects = db.prepare("SELECT projectno, startdate FROM projects WHERE userno = ?", userNo);
     while (projects.step())
-        streams[static_cast<int>(projects.getInt(0))].startdate = projects.getText(1);
+        streams[projects.getInt(0)].startdate = projects.getText(1);
     ReadFrames(db, streams, userNo, "<", day, "");
-    std::map<int, std::string> used;
+    std::map<Key, std::string> used;
     for (const auto& [number, project] : streams)
         used[number] = DurationFromMinutes(MinutesBefore(project, day));
     return used;
@@ -196,7 +196,7 @@ std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::s
 namespace {
 
 // What the placement needs of the projects active on any day of first..last.
-Streams ReadStreams(Database& db, int userNo, const std::string& first, const std::string& last) {
+Streams ReadStreams(Database& db, Key userNo, const std::string& first, const std::string& last) {
     const std::string active = "AND p.startdate <= ? AND p.enddate >= ?";
     Streams streams;
     Statement projects = db.prepare("SELECT p.projectno, p.startdate, p.enddate, (SELECT c.colors FROM "
@@ -205,7 +205,7 @@ Streams ReadStreams(Database& db, int userNo, const std::string& first, const st
                                         active,
                                     userNo, last, first);
     while (projects.step()) {
-        ProjectStream& project = streams[static_cast<int>(projects.getInt(0))];
+        ProjectStream& project = streams[projects.getInt(0)];
         project.startdate = projects.getText(1);
         project.enddate = projects.getText(2);
         if (!projects.isNull(3))
@@ -221,8 +221,8 @@ Streams ReadStreams(Database& db, int userNo, const std::string& first, const st
                        active + " ORDER BY t.projectno, t.rank, t.taskno",
                    userNo, last, first);
     while (tasks.step())
-        streams[static_cast<int>(tasks.getInt(0))].tasks.push_back(
-            StreamTask{static_cast<int>(tasks.getInt(1)), SoundDuration(tasks.getText(2)), tasks.getText(3),
+        streams[tasks.getInt(0)].tasks.push_back(
+            StreamTask{tasks.getInt(1), SoundDuration(tasks.getText(2)), tasks.getText(3),
                        FieldText(tasks.getText(4), TaskNameChars), FieldText(tasks.getText(5), NotesChars)});
     return streams;
 }
@@ -248,7 +248,7 @@ std::vector<LaidPart> LayOneDay(const Streams& streams, const std::string& day) 
                      [](const DayFrame& a, const DayFrame& b) { return a.startMinutes < b.startMinutes; });
 
     std::vector<LaidPart> placed;
-    std::map<int, DurationValue> laidToday;
+    std::map<Key, DurationValue> laidToday;
     for (const DayFrame& frame : frames)
         LayFrame(frame, streams.at(frame.projectno), day, laidToday, placed);
     return placed;
@@ -256,14 +256,14 @@ std::vector<LaidPart> LayOneDay(const Streams& streams, const std::string& day) 
 
 } // namespace
 
-std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day) {
+std::vector<PlacedTask> LayDay(Database& db, Key userNo, const std::string& day) {
     std::vector<PlacedTask> placed;
     for (LaidPart& part : LayOneDay(ReadStreams(db, userNo, day, day), day))
         placed.push_back(std::move(part.task));
     return placed;
 }
 
-std::vector<std::vector<LaidPart>> LayDays(Database& db, int userNo, const std::string& first, int count) {
+std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::string& first, int count) {
     std::vector<std::string> days;
     for (int i = 0; i < count; ++i)
         if (std::optional<std::string> day = AddDays(first, i))

@@ -17,8 +17,8 @@ namespace ostrel {
 
 // One task laid into a frame, in the order the day lists them.
 struct PlacedTask {
-    int taskno;
-    int projectno;
+    Key taskno;
+    Key projectno;
     std::string startClock;            // "hh:mm", 24-hour, where the laid part begins
     std::string shownTime;             // the same as "hh:mm AM" / "hh:mm PM"
     std::optional<std::string> colour; // the project's colour number; none without a colour row
@@ -29,17 +29,17 @@ struct PlacedTask {
 // The frame time ("h:m") the project had on the days from its start date up
 // to, not including, `day`. "0:0" for a project the user does not have, or
 // when the day is not after the start date.
-std::string usedtm(Database& db, int userNo, int projectNo, const std::string& day);
+std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& day);
 
 // usedtm of every project of the user at once (projects without frames give
 // "0:0"), read in three queries whatever the number of projects and days.
-std::map<int, std::string> UsedTimeBefore(Database& db, int userNo, const std::string& day);
+std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day);
 
 // The day's frames of the projects active on it (start date <= day <= end
 // date), weekly and single-date alike, in the order of their start times,
 // each filled from its project's stream; two frames of one project on the
 // day continue one stream. Activities' frames take no part.
-std::vector<PlacedTask> LayDay(Database& db, int userNo, const std::string& day);
+std::vector<PlacedTask> LayDay(Database& db, Key userNo, const std::string& day);
 
 // A task laid into a frame with the length ("h:m") of the part laid there:
 // up to the end of the task, or to the end of the frame when it carries on.
@@ -52,6 +52,6 @@ struct LaidPart {
 // The days first, first + 1 .. first + count - 1 (fewer when they would pass
 // 9999/12/31), each laid exactly as LayDay lays it; the projects, frames and
 // tasks are read once for all of them.
-std::vector<std::vector<LaidPart>> LayDays(Database& db, int userNo, const std::string& first, int count);
+std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::string& first, int count);
 
 } // namespace ostrel

@@ -20,10 +20,10 @@ inline constexpr const char* PrintColoursHint =
     "You need to enable printing of background colors in your browser for the colors to show in print-outs. "
     "Please tick \"Background graphics\" in your browser's print dialog.";
 
-std::string DailyReportHtml(Database& db, int userNo, const std::string& day, const WeekdayNames& names);
-std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, int week,
+std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, const WeekdayNames& names);
+std::string WeeklyReportHtml(Database& db, Key userNo, const std::string& year, int week,
                              const WeekdayNames& names);
-std::string LateTasksReportHtml(Database& db, int userNo, const std::string& today,
+std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today,
                                 const WeekdayNames& names);
 
 // Stored text made safe for the page: &, <, > and " escaped, every non-ASCII

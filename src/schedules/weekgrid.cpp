@@ -13,8 +13,8 @@ namespace ostrel {
 namespace {
 
 struct Frame {
-    int projectno = 0;
-    int activityno = 0;
+    Key projectno = 0;
+    Key activityno = 0;
     std::optional<int> start; // minutes since midnight
     std::optional<int> end;
     int day = 0;      // weekday number of a weekly frame
@@ -26,7 +26,7 @@ struct Project {
 };
 
 // An owner: a project number, or an activity number when projectno is 0.
-using Owner = std::pair<int, int>;
+using Owner = std::pair<Key, Key>;
 
 Owner OwnerOf(const Frame& frame) {
     return frame.projectno != 0 ? Owner{frame.projectno, 0} : Owner{0, frame.activityno};
@@ -36,8 +36,8 @@ std::vector<Frame> ReadFrames(Statement statement, bool weekly) {
     std::vector<Frame> frames;
     while (statement.step()) {
         Frame frame;
-        frame.projectno = static_cast<int>(statement.getInt("projectno"));
-        frame.activityno = static_cast<int>(statement.getInt("activityno"));
+        frame.projectno = statement.getInt("projectno");
+        frame.activityno = statement.getInt("activityno");
         frame.start = ClockMinutes(statement.getText("starttime"));
         frame.end = ClockMinutes(statement.getText("endtime"));
         if (weekly)
@@ -72,7 +72,7 @@ long PaintedColour(const std::string& stored) {
     return value == 0 ? 1 : value;
 }
 
-WeekGrid PaintWeek(Database& db, int userNo, const std::array<std::string, 8>& weekDates) {
+WeekGrid PaintWeek(Database& db, Key userNo, const std::array<std::string, 8>& weekDates) {
     WeekGrid grid;
     std::string firstDate, lastDate;
     for (int place = 0; place < 7; ++place) {
@@ -89,19 +89,18 @@ WeekGrid PaintWeek(Database& db, int userNo, const std::array<std::string, 8>& w
     if (firstDate.empty())
         return grid;
 
-    std::map<int, Project> projects;
+    std::map<Key, Project> projects;
     {
         Statement s = db.prepare(
             "SELECT projectno, projectname, startdate, enddate FROM projects WHERE userno = ?", userNo);
         while (s.step())
-            projects.emplace(static_cast<int>(s.getInt(0)),
-                             Project{s.getText(1), s.getText(2), s.getText(3)});
+            projects.emplace(s.getInt(0), Project{s.getText(1), s.getText(2), s.getText(3)});
     }
-    std::map<int, std::string> activities;
+    std::map<Key, std::string> activities;
     {
         Statement s = db.prepare("SELECT activityno, activityname FROM activity WHERE userno = ?", userNo);
         while (s.step())
-            activities.emplace(static_cast<int>(s.getInt(0)), s.getText(1));
+            activities.emplace(s.getInt(0), s.getText(1));
     }
     // StoreColour sets all of an owner's colour rows at once, so whichever
     // comes first gives its colour.
@@ -110,8 +109,8 @@ WeekGrid PaintWeek(Database& db, int userNo, const std::array<std::string, 8>& w
         Statement s =
             db.prepare("SELECT projectno, activityno, colors FROM colorinfo WHERE userno = ?", userNo);
         while (s.step()) {
-            const int projectno = static_cast<int>(s.getInt(0));
-            const int activityno = static_cast<int>(s.getInt(1));
+            const Key projectno = s.getInt(0);
+            const Key activityno = s.getInt(1);
             const Owner owner = projectno != 0 ? Owner{projectno, 0} : Owner{0, activityno};
             colours.emplace(owner, s.getText(2));
         }

@@ -19,8 +19,8 @@ constexpr int WeekHours = 24;
 
 // A project or an activity listed beside the week, with its stored colour.
 struct LegendEntry {
-    int projectno = 0;  // 0 for an activity
-    int activityno = 0; // 0 for a project
+    Key projectno = 0;  // 0 for an activity
+    Key activityno = 0; // 0 for a project
     std::string name;
     std::string colour; // as stored (decimal text)
     bool operator==(const LegendEntry&) const = default;
@@ -45,7 +45,7 @@ struct WeekGrid {
 // frames would start in one cell the weekly one wins. A frame whose owner has
 // no colour is left white and is not listed. The legends list each owner once,
 // in the order its first frame appears, day by day and hour by hour.
-WeekGrid PaintWeek(Database& db, int userNo, const std::array<std::string, 8>& weekDates);
+WeekGrid PaintWeek(Database& db, Key userNo, const std::array<std::string, 8>& weekDates);
 
 // The label of an hour row: "0:00 AM" .. "11:00 AM", "12:00 PM", "1:00 PM" .. "11:00 PM".
 std::string HourLabel(int hour);
@@ -89,7 +89,7 @@ WeekChoice ChooseWeek(const WeekChoiceInput& input, bool forPrint);
 // Writes the page of the week (WeeklyReportHtml) as the report file of the
 // folder. Nothing when written, otherwise the message to show; the page is
 // then not to be opened.
-std::optional<Notice> PrintWeeklyReport(Database& db, int userNo, const std::string& year, int week,
+std::optional<Notice> PrintWeeklyReport(Database& db, Key userNo, const std::string& year, int week,
                                         const WeekdayNames& names, const std::filesystem::path& folder);
 
 } // namespace ostrel

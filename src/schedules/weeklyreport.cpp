@@ -40,7 +40,7 @@ std::string LegendRows(const std::vector<LegendEntry>& entries, std::size_t rows
 
 } // namespace
 
-std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, int week,
+std::string WeeklyReportHtml(Database& db, Key userNo, const std::string& year, int week,
                              const WeekdayNames& names) {
     const WeekGrid grid = PaintWeek(db, userNo, wcal(year, week));
 
@@ -96,7 +96,7 @@ std::string WeeklyReportHtml(Database& db, int userNo, const std::string& year, 
     return page;
 }
 
-std::optional<Notice> PrintWeeklyReport(Database& db, int userNo, const std::string& year, int week,
+std::optional<Notice> PrintWeeklyReport(Database& db, Key userNo, const std::string& year, int week,
                                         const WeekdayNames& names, const std::filesystem::path& folder) {
     return WriteReportFile(folder, WeeklyReportHtml(db, userNo, year, week, names));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/entrykind.hpp"
+#include "store/key.hpp"
 
 #include <string>
 
@@ -8,10 +9,10 @@ namespace ostrel {
 
 // The values that carry the user's choices from screen to screen.
 struct AppState {
-    int CurrentUserNo = 0; // 0 while no user is chosen
+    Key CurrentUserNo = 0; // 0 while no user is chosen
     std::string SelKind;   // "P" or "A"
-    int SelProjectNo = 0;
-    int SelActivityNo = 0;
+    Key SelProjectNo = 0;
+    Key SelActivityNo = 0;
     int HomeOptionKind = 0;   // list for the user home: 1 projects, 2 activities, 0 its default
     std::string ScheduleDay;  // "yyyy/mm/dd"
     int ListRestoreIndex = 0; // the task screen's remembered list position
@@ -21,11 +22,11 @@ struct AppState {
     // SelKind as the core names it; the one place where the text is read or written.
     std::optional<EntryKind> selectedKind() const { return KindFromSelKind(SelKind); }
     // The number of the selected entry of that kind.
-    int selectedNumber(EntryKind kind) const {
+    Key selectedNumber(EntryKind kind) const {
         return kind == EntryKind::Project ? SelProjectNo : SelActivityNo;
     }
     // Makes the entry the selected one: SelKind and its number.
-    void selectEntry(EntryKind kind, int number) {
+    void selectEntry(EntryKind kind, Key number) {
         SelKind = std::string(1, KindLetter(kind));
         (kind == EntryKind::Project ? SelProjectNo : SelActivityNo) = number;
     }

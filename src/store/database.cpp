@@ -504,7 +504,7 @@ Transaction Database::transaction() {
     return Transaction(*this);
 }
 
-int Database::nextKey(std::string_view table, std::string_view column) {
+Key Database::nextKey(std::string_view table, std::string_view column) {
     if (m_depth == 0)
         throw DbError("a key number must be read inside a write transaction");
     // Names come from the program, never from input; refuse anything else.
@@ -514,11 +514,11 @@ int Database::nextKey(std::string_view table, std::string_view column) {
     std::optional<std::int64_t> highest = queryInt(sql);
     // Never wrap to a number that is taken: the insert is refused instead, as
     // when the disk is full, and the caller's transaction rolls back.
-    if (highest && *highest >= std::numeric_limits<int>::max())
+    if (highest && *highest >= std::numeric_limits<Key>::max())
         throw DbError("The table " + std::string(table) +
                           " has used up its key numbers: no row can be added.",
                       SQLITE_FULL);
-    return highest ? static_cast<int>(*highest + 1) : 1;
+    return highest ? *highest + 1 : 1;
 }
 
 int Database::changes() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/key.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -208,7 +210,7 @@ public:
     // The highest number in table.column plus 1, or 1 for an empty table.
     // Must be called inside a transaction, so that the number is used before
     // anyone else can take it.
-    int nextKey(std::string_view table, std::string_view column);
+    Key nextKey(std::string_view table, std::string_view column);
 
     int changes() const;
 

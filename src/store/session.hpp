@@ -51,7 +51,7 @@ private:
 
 // True while the user is in the database: a session may outlive the user it
 // was chosen for (deleted meanwhile by another screen or program).
-inline bool UserExists(Database& db, int userNo) {
+inline bool UserExists(Database& db, Key userNo) {
     return db.queryInt("SELECT 1 FROM userinfo WHERE userno = ? LIMIT 1", userNo).has_value();
 }
 

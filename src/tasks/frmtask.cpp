@@ -331,9 +331,9 @@ void frmtask::connectSignals() {
     connect(TreeView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { outlineClick(item); });
     connect(TreeView1, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { m_expanded.insert(item->data(0, Qt::UserRole).toInt()); });
+            [this](QTreeWidgetItem* item) { m_expanded.insert(item->data(0, Qt::UserRole).toLongLong()); });
     connect(TreeView1, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { m_expanded.erase(item->data(0, Qt::UserRole).toInt()); });
+            [this](QTreeWidgetItem* item) { m_expanded.erase(item->data(0, Qt::UserRole).toLongLong()); });
     TreeView1->installEventFilter(this);
 
     // A click and a keyboard move both choose the row; a second click on the
@@ -343,7 +343,7 @@ void frmtask::connectSignals() {
             listClick();
     });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (m_editMode != 2 || item->data(Qt::UserRole).toInt() != m_currentTaskNo)
+        if (m_editMode != 2 || item->data(Qt::UserRole).toLongLong() != m_currentTaskNo)
             listClick();
     });
 
@@ -394,8 +394,8 @@ bool frmtask::eventFilter(QObject* watched, QEvent* event) {
 
 void frmtask::load() {
     Database& db = m_services.db();
-    const int user = m_state.CurrentUserNo;
-    const int project = m_state.SelProjectNo;
+    const Key user = m_state.CurrentUserNo;
+    const Key project = m_state.SelProjectNo;
 
     for (QWidget* hidden : {static_cast<QWidget*>(txtnotes), static_cast<QWidget*>(txtduration),
                             static_cast<QWidget*>(txtduration1), static_cast<QWidget*>(txtdone)})
@@ -437,7 +437,7 @@ void frmtask::setEditorEnabled(bool enabled) {
 void frmtask::refreshOutline() {
     Database& db = m_services.db();
     TreeView1->clear();
-    std::map<int, QTreeWidgetItem*> items;
+    std::map<Key, QTreeWidgetItem*> items;
     for (const OutlineNode& node : ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo)) {
         QTreeWidgetItem* item = nullptr;
         if (node.level == 0) {
@@ -449,20 +449,20 @@ void frmtask::refreshOutline() {
             item = new QTreeWidgetItem(parent->second);
         }
         item->setText(0, qs(node.text));
-        item->setData(0, Qt::UserRole, node.taskno);
+        item->setData(0, Qt::UserRole, qlonglong{node.taskno});
         item->setData(0, ImageKeyRole, node.level == 0 ? QStringLiteral("IM") : QStringLiteral("SUBI"));
         item->setIcon(0, node.level == 0 ? m_rootIcon : m_subIcon);
         items[node.taskno] = item;
     }
     // What the user opened stays open; tasks that are gone are forgotten.
-    std::erase_if(m_expanded, [&items](int taskNo) { return !items.contains(taskNo); });
-    for (int taskNo : std::set<int>(m_expanded))
+    std::erase_if(m_expanded, [&items](Key taskNo) { return !items.contains(taskNo); });
+    for (Key taskNo : std::set<Key>(m_expanded))
         items[taskNo]->setExpanded(true);
     txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
     showForecast(items);
 }
 
-void frmtask::showForecast(const std::map<int, QTreeWidgetItem*>& items) {
+void frmtask::showForecast(const std::map<Key, QTreeWidgetItem*>& items) {
     const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
                                                     m_state.SelProjectNo, m_services.clock.today());
     lblForecast->setText(qs(ForecastLine(forecast)));
@@ -477,7 +477,7 @@ void frmtask::refreshList() {
     for (const SubtaskRow& row :
          ReadSubtasks(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo)) {
         auto* item = new QListWidgetItem(qs(row.text), List1);
-        item->setData(Qt::UserRole, row.taskno);
+        item->setData(Qt::UserRole, qlonglong{row.taskno});
     }
     m_refreshing = false;
     if (m_state.ListRestorePending && m_state.ListRestoreIndex >= 0 &&
@@ -520,7 +520,7 @@ void frmtask::updateTreeList() {
 void frmtask::outlineClick(QTreeWidgetItem* item) {
     if (item == nullptr)
         return;
-    const int taskNo = item->data(0, Qt::UserRole).toInt();
+    const Key taskNo = item->data(0, Qt::UserRole).toLongLong();
     txtsubtask->clear();
     Text4->clear();
     Check1->setChecked(false);
@@ -555,7 +555,7 @@ void frmtask::listClick() {
         return;
     Database& db = m_services.db();
     std::optional<TaskRecord> task =
-        ReadTask(db, m_state.CurrentUserNo, m_state.SelProjectNo, item->data(Qt::UserRole).toInt());
+        ReadTask(db, m_state.CurrentUserNo, m_state.SelProjectNo, item->data(Qt::UserRole).toLongLong());
     if (!task)
         return;
     if (std::optional<TaskRecord> parent =
@@ -637,15 +637,15 @@ void frmtask::okClick() {
     txtsubtask->setFocus();
 }
 
-int frmtask::selectedSubtask() const {
+Key frmtask::selectedSubtask() const {
     QListWidgetItem* item = List1->currentItem();
     if (item == nullptr || !item->isSelected())
         return 0;
-    return item->data(Qt::UserRole).toInt();
+    return item->data(Qt::UserRole).toLongLong();
 }
 
 void frmtask::deleteClick() {
-    const int taskNo = selectedSubtask();
+    const Key taskNo = selectedSubtask();
     if (taskNo == 0) {
         m_services.prompt.show(NoSubtaskChosen());
         return;
@@ -664,7 +664,7 @@ void frmtask::deleteClick() {
 }
 
 void frmtask::setOrder() {
-    const int taskNo = selectedSubtask();
+    const Key taskNo = selectedSubtask();
     if (taskNo == 0)
         return;
     OrderOutcome outcome =

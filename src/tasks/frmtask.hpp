@@ -57,23 +57,23 @@ private:
     void arrowClick(int direction);
     void timeCheck();
     // The forecast finish line and, on the outline's final tasks, when each ends.
-    void showForecast(const std::map<int, QTreeWidgetItem*>& items);
+    void showForecast(const std::map<Key, QTreeWidgetItem*>& items);
     void tell(const Notice& notice);
     void showDuration(const std::string& duration);
     void setEditorEnabled(bool enabled);
-    int selectedSubtask() const;
+    Key selectedSubtask() const;
 
     Services& m_services;
     Navigator& m_navigator;
     AppState& m_state;
 
     // Working state of the screen.
-    int m_currentTaskNo = 0;
-    int m_currentParentNo = 0;
+    Key m_currentTaskNo = 0;
+    Key m_currentParentNo = 0;
     int m_editMode = 0; // 0 nothing chosen, 1 add under the outline's task, 2 edit the chosen subtask
     std::string m_treeTaskName;
-    int m_treeTaskNo = 0; // the outline's task, found again by its number after each change
-    std::set<int> m_expanded;
+    Key m_treeTaskNo = 0; // the outline's task, found again by its number after each change
+    std::set<Key> m_expanded;
     bool m_refreshing = false;
     QIcon m_rootIcon, m_subIcon;
 

@@ -12,7 +12,7 @@ namespace ostrel {
 
 namespace {
 
-using Change = std::pair<std::int64_t, std::int64_t>; // task number, new value
+using Change = std::pair<Key, std::int64_t>; // task number, new value
 
 // Writes the changed values of one column a batch of rows per statement, so
 // that a re-ranked project costs a few statements rather than one per task
@@ -45,7 +45,7 @@ void WriteColumn(Database& db, const char* column, const std::vector<Change>& ch
 
 } // namespace
 
-void ranking(Database& db, int userNo, int projectNo) {
+void ranking(Database& db, Key userNo, Key projectNo) {
     Transaction tx = db.transaction();
     TaskTree tree = TaskTree::read(db, userNo, projectNo);
     const TaskRecord* root = tree.root();

@@ -12,6 +12,6 @@ namespace ostrel {
 // all in one transaction: the whole project or nothing. Tasks that are not
 // final keep their rank; the root keeps depth 0. A project without a root
 // task is left as it is.
-void ranking(Database& db, int userNo, int projectNo);
+void ranking(Database& db, Key userNo, Key projectNo);
 
 } // namespace ostrel

@@ -120,7 +120,7 @@ Notice NoSubtaskChosen() {
     return Notice{"Select item in subtask list.", PromptIcon::None};
 }
 
-std::optional<Notice> AddSubtask(Database& db, int userNo, int projectNo, int parentNo,
+std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key parentNo,
                                  const SubtaskEntry& entry) {
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
@@ -139,7 +139,7 @@ std::optional<Notice> AddSubtask(Database& db, int userNo, int projectNo, int pa
                 return *notice;
             const StoredEntry& stored = std::get<StoredEntry>(prepared);
 
-            int taskNo = db.nextKey("task", "taskno");
+            Key taskNo = db.nextKey("task", "taskno");
             int order = static_cast<int>(
                 db.queryInt("SELECT MAX(Torder) FROM task WHERE anterior = ?", parentNo).value_or(0) + 1);
             db.run(
@@ -160,7 +160,7 @@ std::optional<Notice> AddSubtask(Database& db, int userNo, int projectNo, int pa
     }
 }
 
-std::optional<Notice> SaveSubtask(Database& db, int userNo, int projectNo, int taskNo,
+std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key taskNo,
                                   const SubtaskEntry& entry, const AskUser& ask) {
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
@@ -197,7 +197,7 @@ std::optional<Notice> SaveSubtask(Database& db, int userNo, int projectNo, int t
     }
 }
 
-std::optional<Notice> DeleteSubtask(Database& db, int userNo, int projectNo, int taskNo) {
+std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, Key taskNo) {
     try {
         Transaction tx = db.transaction();
         TaskTree tree = TaskTree::read(db, userNo, projectNo);
@@ -207,7 +207,7 @@ std::optional<Notice> DeleteSubtask(Database& db, int userNo, int projectNo, int
         if (task->anterior == 0)
             return NoSubtaskChosen();
 
-        std::vector<int> doomed = tree.below(taskNo);
+        std::vector<Key> doomed = tree.below(taskNo);
         doomed.push_back(taskNo);
         Statement remove = db.prepare("DELETE FROM task WHERE taskno = ? AND userno = ?");
         for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
@@ -225,7 +225,7 @@ std::optional<Notice> DeleteSubtask(Database& db, int userNo, int projectNo, int
     }
 }
 
-OrderOutcome SetOrder(Database& db, int userNo, int projectNo, int taskNo, const std::string& typed) {
+OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, Key taskNo, const std::string& typed) {
     using Kind = OrderOutcome::Kind;
     std::string text = trimmed(typed);
     if (text.empty() || (allDigits(text) && smallNumber(text) == 0))

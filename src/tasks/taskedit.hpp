@@ -27,18 +27,18 @@ struct SubtaskEntry {
 using AskUser = std::function<bool(const Notice& question)>;
 
 // Adds a subtask as the last child of the parent.
-std::optional<Notice> AddSubtask(Database& db, int userNo, int projectNo, int parentNo,
+std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key parentNo,
                                  const SubtaskEntry& entry);
 
 // Saves the subtask. Turning a final task into an ordinary one asks first,
 // since it erases the duration and notes; when the user says No the result is
 // a notice with an empty text: nothing written and nothing to show.
-std::optional<Notice> SaveSubtask(Database& db, int userNo, int projectNo, int taskNo,
+std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key taskNo,
                                   const SubtaskEntry& entry, const AskUser& ask);
 
 // Deletes the subtask with everything below it and closes the gap among its
 // siblings. The caller asks DeleteQuestion() first.
-std::optional<Notice> DeleteSubtask(Database& db, int userNo, int projectNo, int taskNo);
+std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, Key taskNo);
 Notice DeleteQuestion();
 Notice NoSubtaskChosen();
 
@@ -55,7 +55,7 @@ struct OrderOutcome {
     bool clearOrder = false;
     int restoreIndex = 0;
 };
-OrderOutcome SetOrder(Database& db, int userNo, int projectNo, int taskNo, const std::string& typed);
+OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, Key taskNo, const std::string& typed);
 
 // The order box after an arrow press (direction -1 up, +1 down) for a list of
 // rowCount subtasks, or nothing when the subtask cannot move that way.

@@ -14,10 +14,10 @@ const char* const TaskColumns =
 
 TaskRecord readRecord(const Statement& row) {
     TaskRecord task;
-    task.taskno = static_cast<int>(row.getInt(0));
+    task.taskno = row.getInt(0);
     task.taskname = FieldText(row.getText(1), TaskNameChars);
-    task.projectno = static_cast<int>(row.getInt(2));
-    task.anterior = static_cast<int>(row.getInt(3));
+    task.projectno = row.getInt(2);
+    task.anterior = row.getInt(3);
     task.order = static_cast<int>(row.getInt(4));
     task.final = row.getText(5) == "Y";
     task.duration = row.getText(6);
@@ -30,7 +30,7 @@ TaskRecord readRecord(const Statement& row) {
 
 } // namespace
 
-TaskTree TaskTree::read(Database& db, int userNo, int projectNo) {
+TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo) {
     TaskTree tree;
     Statement rows = db.prepare(std::string("SELECT ") + TaskColumns +
                                     " FROM task WHERE projectno = ? AND userno = ? ORDER BY Torder, taskno",
@@ -86,12 +86,12 @@ const TaskRecord* TaskTree::root() const {
     return nullptr;
 }
 
-const TaskRecord* TaskTree::find(int taskNo) const {
+const TaskRecord* TaskTree::find(Key taskNo) const {
     auto found = m_index.find(taskNo);
     return found == m_index.end() ? nullptr : &m_tasks[found->second];
 }
 
-std::vector<const TaskRecord*> TaskTree::children(int taskNo) const {
+std::vector<const TaskRecord*> TaskTree::children(Key taskNo) const {
     std::vector<const TaskRecord*> result;
     auto found = m_children.find(taskNo);
     if (found != m_children.end())
@@ -100,15 +100,15 @@ std::vector<const TaskRecord*> TaskTree::children(int taskNo) const {
     return result;
 }
 
-std::vector<int> TaskTree::below(int taskNo) const {
+std::vector<Key> TaskTree::below(Key taskNo) const {
     // Breadth first, so the deepest tasks come last. The set guards against a
     // damaged table whose parent chain runs in a circle.
-    std::vector<int> result;
-    std::unordered_set<int> seen{taskNo};
-    std::vector<int> level{taskNo};
+    std::vector<Key> result;
+    std::unordered_set<Key> seen{taskNo};
+    std::vector<Key> level{taskNo};
     while (!level.empty()) {
-        std::vector<int> next;
-        for (int parent : level)
+        std::vector<Key> next;
+        for (Key parent : level)
             for (const TaskRecord* child : children(parent))
                 if (seen.insert(child->taskno).second)
                     next.push_back(child->taskno);
@@ -118,7 +118,7 @@ std::vector<int> TaskTree::below(int taskNo) const {
     return result;
 }
 
-std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int taskNo) {
+std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo) {
     Statement row = db.prepare(std::string("SELECT ") + TaskColumns +
                                    " FROM task WHERE taskno = ? AND projectno = ? AND userno = ?",
                                taskNo, projectNo, userNo);
@@ -127,7 +127,7 @@ std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int 
     return readRecord(row);
 }
 
-std::vector<OutlineNode> ReadOutline(Database& db, int userNo, int projectNo) {
+std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
     std::vector<OutlineNode> nodes;
     Statement project =
         db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
@@ -154,7 +154,7 @@ std::vector<OutlineNode> ReadOutline(Database& db, int userNo, int projectNo) {
     return nodes;
 }
 
-std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, int parentNo) {
+std::vector<SubtaskRow> ReadSubtasks(Database& db, Key userNo, Key projectNo, Key parentNo) {
     std::vector<SubtaskRow> result;
     if (parentNo == 0)
         return result;
@@ -165,12 +165,12 @@ std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, in
         std::string text = FieldText(rows.getText(1), TaskNameChars);
         if (rows.getText(2) == "Y")
             text += ListFinalMarker;
-        result.push_back({static_cast<int>(rows.getInt(0)), text});
+        result.push_back({rows.getInt(0), text});
     }
     return result;
 }
 
-std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int projectNo, int taskNo) {
+std::optional<OutlineChoice> ChooseOutlineTask(Database& db, Key userNo, Key projectNo, Key taskNo) {
     std::optional<TaskRecord> task = ReadTask(db, userNo, projectNo, taskNo);
     if (!task)
         return std::nullopt;
@@ -199,7 +199,7 @@ Notice DamagedTreeNotice() {
                   PromptIcon::Warning};
 }
 
-std::optional<Notice> CheckTaskTree(Database& db, int userNo, int projectNo) {
+std::optional<Notice> CheckTaskTree(Database& db, Key userNo, Key projectNo) {
     if (TaskTree::read(db, userNo, projectNo).damaged())
         return DamagedTreeNotice();
     return std::nullopt;

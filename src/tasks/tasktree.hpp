@@ -27,10 +27,10 @@ inline constexpr const char* OutlineFinalMarker = "...[F]..";
 inline constexpr const char* ListFinalMarker = "..[F]..";
 
 struct TaskRecord {
-    int taskno = 0;
+    Key taskno = 0;
     std::string taskname;
-    int projectno = 0;
-    int anterior = 0; // the parent; 0 for the project's root
+    Key projectno = 0;
+    Key anterior = 0; // the parent; 0 for the project's root
     int order = 0;    // Torder among the siblings
     bool final = false;
     std::string duration; // "h:m"
@@ -44,14 +44,14 @@ struct TaskRecord {
 // their order (ties in the order the rows were stored).
 class TaskTree {
 public:
-    static TaskTree read(Database& db, int userNo, int projectNo);
+    static TaskTree read(Database& db, Key userNo, Key projectNo);
 
     // The project's root task (the first with no parent), or none.
     const TaskRecord* root() const;
-    const TaskRecord* find(int taskNo) const;
-    std::vector<const TaskRecord*> children(int taskNo) const;
+    const TaskRecord* find(Key taskNo) const;
+    std::vector<const TaskRecord*> children(Key taskNo) const;
     // Every task below the given one, at any depth, deepest last.
-    std::vector<int> below(int taskNo) const;
+    std::vector<Key> below(Key taskNo) const;
     // A task number stored twice, or a task that is its own parent or
     // ancestor. Such rows are never reached from the root, so every walk down
     // the tree still ends; the project's figures leave them out.
@@ -62,15 +62,15 @@ private:
 
     bool m_damaged = false;
     std::vector<TaskRecord> m_tasks;
-    std::unordered_map<int, std::size_t> m_index;
-    std::unordered_map<int, std::vector<std::size_t>> m_children;
+    std::unordered_map<Key, std::size_t> m_index;
+    std::unordered_map<Key, std::vector<std::size_t>> m_children;
 };
 
-std::optional<TaskRecord> ReadTask(Database& db, int userNo, int projectNo, int taskNo);
+std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo);
 
 struct OutlineNode {
-    int taskno = 0;
-    int parent = 0; // 0 for the root node
+    Key taskno = 0;
+    Key parent = 0; // 0 for the root node
     int level = 0;  // 0 for the root
     std::string text;
     bool operator==(const OutlineNode&) const = default;
@@ -79,16 +79,16 @@ struct OutlineNode {
 // The project's outline, depth first, siblings in order: the root (named
 // after the project) and at most ten levels below it. Empty when the project
 // or its root task is missing.
-std::vector<OutlineNode> ReadOutline(Database& db, int userNo, int projectNo);
+std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo);
 
 struct SubtaskRow {
-    int taskno = 0;
+    Key taskno = 0;
     std::string text;
     bool operator==(const SubtaskRow&) const = default;
 };
 
 // The direct subtasks of a task, in their order.
-std::vector<SubtaskRow> ReadSubtasks(Database& db, int userNo, int projectNo, int parentNo);
+std::vector<SubtaskRow> ReadSubtasks(Database& db, Key userNo, Key projectNo, Key parentNo);
 
 // A task chosen in the outline: whether subtasks may be added under it, and
 // the message that says why not.
@@ -97,7 +97,7 @@ struct OutlineChoice {
     bool editable = true;
     std::optional<Notice> notice;
 };
-std::optional<OutlineChoice> ChooseOutlineTask(Database& db, int userNo, int projectNo, int taskNo);
+std::optional<OutlineChoice> ChooseOutlineTask(Database& db, Key userNo, Key projectNo, Key taskNo);
 
 // Shown when the task chosen in the outline (or found again there after a
 // change) is final.
@@ -107,7 +107,7 @@ Notice TooDeepNotice();
 
 // The message when the project's task tree is damaged (see TaskTree::damaged),
 // or nothing when it is sound.
-std::optional<Notice> CheckTaskTree(Database& db, int userNo, int projectNo);
+std::optional<Notice> CheckTaskTree(Database& db, Key userNo, Key projectNo);
 Notice DamagedTreeNotice();
 
 // The hours and minutes of a stored duration, for the two duration boxes.

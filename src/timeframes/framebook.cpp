@@ -7,14 +7,14 @@ namespace ostrel {
 
 namespace {
 
-std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, int userNo, bool weekly) {
+std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, Key userNo, bool weekly) {
     std::vector<StoredFrame> frames;
     Statement rows = db.prepare(sql, userNo);
     while (rows.step()) {
         StoredFrame frame;
-        frame.number = static_cast<int>(rows.getInt(0));
-        frame.projectno = static_cast<int>(rows.getInt(1));
-        frame.activityno = static_cast<int>(rows.getInt(2));
+        frame.number = rows.getInt(0);
+        frame.projectno = rows.getInt(1);
+        frame.activityno = rows.getInt(2);
         frame.starttime = rows.getText(3);
         frame.endtime = rows.getText(4);
         frame.first = FrameSlot(frame.starttime);
@@ -33,7 +33,7 @@ std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, int us
 
 } // namespace
 
-std::optional<DateSpan> FrameBook::spanOf(int projectNo) const {
+std::optional<DateSpan> FrameBook::spanOf(Key projectNo) const {
     const auto found = spans.find(projectNo);
     if (found == spans.end())
         return std::nullopt;
@@ -45,7 +45,7 @@ int FrameSlot(const std::string& time) {
     return clock ? clock->hour : 0;
 }
 
-FrameBook ReadFrameBook(Database& db, int userNo) {
+FrameBook ReadFrameBook(Database& db, Key userNo) {
     FrameBook book;
     book.weekly = ReadFrames(db,
                              "SELECT timeframeno, projectno, activityno, starttime, endtime, day "
@@ -58,8 +58,7 @@ FrameBook ReadFrameBook(Database& db, int userNo) {
     Statement projects = db.prepare(
         "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY projectno", userNo);
     while (projects.step())
-        book.spans.emplace(static_cast<int>(projects.getInt(0)),
-                           DateSpan{projects.getText(1), projects.getText(2)});
+        book.spans.emplace(projects.getInt(0), DateSpan{projects.getText(1), projects.getText(2)});
     return book;
 }
 

@@ -15,7 +15,7 @@ namespace ostrel {
 // (activity; any kind but 'P' is taken as one), and its number.
 struct FrameOwner {
     char kind;
-    int number;
+    Key number;
 };
 
 inline bool IsProject(const FrameOwner& owner) {
@@ -24,9 +24,9 @@ inline bool IsProject(const FrameOwner& owner) {
 
 // A frame's first and last one-hour slot (0..23), both taken.
 struct StoredFrame {
-    int number = 0;
-    int projectno = 0;
-    int activityno = 0;
+    Key number = 0;
+    Key projectno = 0;
+    Key activityno = 0;
     std::string starttime, endtime; // as stored: "09 AM"
     int first = 0, last = 0;        // slots
     std::string when;               // the weekday "1".."7", or the date "yyyy/mm/dd"
@@ -51,9 +51,9 @@ struct DateSpan {
 struct FrameBook {
     std::vector<StoredFrame> weekly; // stored order
     std::vector<StoredFrame> single; // stored order
-    std::map<int, DateSpan> spans;   // the user's projects by number
+    std::map<Key, DateSpan> spans;   // the user's projects by number
 
-    std::optional<DateSpan> spanOf(int projectNo) const;
+    std::optional<DateSpan> spanOf(Key projectNo) const;
 };
 
 // The slot of a stored frame time ("09 AM" -> 9, "12 AM" -> 0, "12 PM" and
@@ -61,6 +61,6 @@ struct FrameBook {
 int FrameSlot(const std::string& time);
 
 // Every frame of the user and the spans of the user's projects.
-FrameBook ReadFrameBook(Database& db, int userNo);
+FrameBook ReadFrameBook(Database& db, Key userNo);
 
 } // namespace ostrel

@@ -23,7 +23,7 @@ std::string WeekdayName(const WeekdayNames& names, long long day) {
     return day >= 1 && day <= 7 ? names[static_cast<std::size_t>(day - 1)] : std::string();
 }
 
-std::string OwnerName(Database& db, int userNo, const StoredFrame& frame) {
+std::string OwnerName(Database& db, Key userNo, const StoredFrame& frame) {
     Statement row = frame.ofActivity()
                         ? db.prepare("SELECT activityname FROM activity WHERE activityno = ? AND userno = ?",
                                      frame.activityno, userNo)
@@ -32,7 +32,7 @@ std::string OwnerName(Database& db, int userNo, const StoredFrame& frame) {
     return row.step() && !row.isNull(0) ? row.getText(0) : std::string();
 }
 
-std::string OwnerPart(Database& db, int userNo, const StoredFrame& frame) {
+std::string OwnerPart(Database& db, Key userNo, const StoredFrame& frame) {
     return (frame.ofActivity() ? " Activity=" : " Project=") + OwnerName(db, userNo, frame);
 }
 
@@ -53,7 +53,7 @@ std::string WeekdayPart(const WeekdayNames& names, long long day) {
 }
 
 // The report of the frame in the way of a new weekly frame on day.
-Conflict WeeklyReport(Database& db, int userNo, FrameOwner owner, const Blocker& blocker, int day,
+Conflict WeeklyReport(Database& db, Key userNo, FrameOwner owner, const Blocker& blocker, int day,
                       const WeekdayNames& names) {
     const StoredFrame& f = *blocker.frame;
     const std::string who = OwnerPart(db, userNo, f);
@@ -68,7 +68,7 @@ Conflict WeeklyReport(Database& db, int userNo, FrameOwner owner, const Blocker&
 }
 
 // The report of the frame in the way of a new single-date frame.
-Conflict SingleReport(Database& db, int userNo, const Blocker& blocker, const WeekdayNames& names) {
+Conflict SingleReport(Database& db, Key userNo, const Blocker& blocker, const WeekdayNames& names) {
     const StoredFrame& f = *blocker.frame;
     return Conflict{TimeExists + OwnerPart(db, userNo, f) +
                     (blocker.weekly ? WeekdayPart(names, LeadingNumber(f.when)) : " Date=" + f.when) +
@@ -85,11 +85,11 @@ Notice NotStoredNotice(const DbError& error) {
                   PromptIcon::Error};
 }
 
-int InsertFrame(Database& db, const char* table, const char* whenColumn, int userNo, FrameOwner owner,
+Key InsertFrame(Database& db, const char* table, const char* whenColumn, Key userNo, FrameOwner owner,
                 const std::string& start, const std::string& end, const std::string& when) {
-    const int number = db.nextKey(table, "timeframeno");
-    const int projectNo = IsProject(owner) ? owner.number : 0;
-    const int activityNo = IsProject(owner) ? 0 : owner.number;
+    const Key number = db.nextKey(table, "timeframeno");
+    const Key projectNo = IsProject(owner) ? owner.number : 0;
+    const Key activityNo = IsProject(owner) ? 0 : owner.number;
     db.run(std::string("INSERT INTO ") + table +
                " (timeframeno, projectno, activityno, starttime, endtime, " + whenColumn +
                ", userno) VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -129,13 +129,13 @@ Notice NotStoredOnDays(const std::vector<int>& days, const WeekdayNames& names, 
 
 // Checks and stores one weekly frame in its own transaction; a failure of the
 // engine is thrown, having stored nothing.
-FrameAdd StoreWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
+FrameAdd StoreWeeklyDay(Database& db, Key userNo, FrameOwner owner, int day, const std::string& start,
                         const std::string& end, const WeekdayNames& names) {
     Transaction tx = db.transaction();
     const FrameBook book = ReadFrameBook(db, userNo);
     if (const auto blocker = WeeklyBlocker(book, owner, day, FrameSlot(start), FrameSlot(end)))
         return FrameAdd{0, ConflictNotice(WeeklyReport(db, userNo, owner, *blocker, day, names))};
-    const int number =
+    const Key number =
         InsertFrame(db, "timeframeweek", "day", userNo, owner, start, end, std::to_string(day));
     tx.commit();
     return FrameAdd{number, std::nullopt};
@@ -210,7 +210,7 @@ bool OutsideOwnerDates(const FrameBook& book, FrameOwner owner, const std::strin
     return !span || !span->holds(date);
 }
 
-std::optional<std::string> AddWeeklyDayConflict(Database& db, int userNo, FrameOwner owner, int day,
+std::optional<std::string> AddWeeklyDayConflict(Database& db, Key userNo, FrameOwner owner, int day,
                                                 const std::string& start, const std::string& end,
                                                 const WeekdayNames& names) {
     const FrameBook book = ReadFrameBook(db, userNo);
@@ -218,7 +218,7 @@ std::optional<std::string> AddWeeklyDayConflict(Database& db, int userNo, FrameO
     return blocker ? std::optional(WeeklyReport(db, userNo, owner, *blocker, day, names).text) : std::nullopt;
 }
 
-std::optional<std::string> SingleFrameConflict(Database& db, int userNo, FrameOwner owner,
+std::optional<std::string> SingleFrameConflict(Database& db, Key userNo, FrameOwner owner,
                                                const std::string& date, const std::string& start,
                                                const std::string& end, const WeekdayNames& names) {
     const FrameBook book = ReadFrameBook(db, userNo);
@@ -259,7 +259,7 @@ HourCheck CheckFrameHours(const FrameHours& hours) {
     return check;
 }
 
-FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
+FrameAdd AddWeeklyDay(Database& db, Key userNo, FrameOwner owner, int day, const std::string& start,
                       const std::string& end, const WeekdayNames& names) {
     if (day < 1 || day > 7)
         return FrameAdd{0, Notice{"The day of a weekly frame must be 1 (Sunday) to 7.", PromptIcon::Error}};
@@ -272,7 +272,7 @@ FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const
     }
 }
 
-FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::string& date,
+FrameAdd AddSingleFrame(Database& db, Key userNo, FrameOwner owner, const std::string& date,
                         const std::string& start, const std::string& end, const WeekdayNames& names) {
     if (!IsStoredDate(date))
         return FrameAdd{
@@ -287,7 +287,7 @@ FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::s
                                          "Please enter date within project scope.", PromptIcon::Error)};
         if (const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end)))
             return FrameAdd{0, ConflictNotice(SingleReport(db, userNo, *blocker, names))};
-        const int number = InsertFrame(db, "timeframesingle", "Tdate", userNo, owner, start, end, date);
+        const Key number = InsertFrame(db, "timeframesingle", "Tdate", userNo, owner, start, end, date);
         tx.commit();
         return FrameAdd{number, std::nullopt};
     } catch (const DbError& error) {
@@ -295,7 +295,7 @@ FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::s
     }
 }
 
-FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const FrameEntry& entry,
+FrameValidation ValidateFrame(Database& db, Key userNo, FrameOwner owner, const FrameEntry& entry,
                               const WeekdayNames& names) {
     const HourCheck check = CheckFrameHours(entry.hours);
     FrameValidation result{check.startHour, check.endHour, {}, {}, false};
@@ -352,7 +352,7 @@ Notice DeleteFrameQuestion() {
     return Notice{"               Are you sure ?", PromptIcon::None, "Kelvane"};
 }
 
-std::optional<Notice> DeleteFrame(Database& db, int userNo, bool weekly, int frameNo) {
+std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key frameNo) {
     try {
         db.run(weekly ? "DELETE FROM timeframeweek WHERE timeframeno = ? AND userno = ?"
                       : "DELETE FROM timeframesingle WHERE timeframeno = ? AND userno = ?",

@@ -48,11 +48,11 @@ bool OutsideOwnerDates(const FrameBook& book, FrameOwner owner, const std::strin
 // The report of the frame a new weekly frame on day (1 = Sunday) would
 // collide with, or nothing when it may be stored. start and end are stored
 // frame times ("09 AM").
-std::optional<std::string> AddWeeklyDayConflict(Database& db, int userNo, FrameOwner owner, int day,
+std::optional<std::string> AddWeeklyDayConflict(Database& db, Key userNo, FrameOwner owner, int day,
                                                 const std::string& start, const std::string& end,
                                                 const WeekdayNames& names);
 // The same for a single-date frame on date ("yyyy/mm/dd").
-std::optional<std::string> SingleFrameConflict(Database& db, int userNo, FrameOwner owner,
+std::optional<std::string> SingleFrameConflict(Database& db, Key userNo, FrameOwner owner,
                                                const std::string& date, const std::string& start,
                                                const std::string& end, const WeekdayNames& names);
 
@@ -73,18 +73,18 @@ HourCheck CheckFrameHours(const FrameHours& hours);
 
 // One frame stored, or why not.
 struct FrameAdd {
-    int stored = 0; // the new frame's number; 0 when nothing was stored
+    Key stored = 0; // the new frame's number; 0 when nothing was stored
     std::optional<Notice> notice;
 };
 
 // Checks and stores one weekly frame (one transaction: the search, the new
 // number and the insert). A failure of the engine stores nothing and says so,
 // naming the day.
-FrameAdd AddWeeklyDay(Database& db, int userNo, FrameOwner owner, int day, const std::string& start,
+FrameAdd AddWeeklyDay(Database& db, Key userNo, FrameOwner owner, int day, const std::string& start,
                       const std::string& end, const WeekdayNames& names);
 // Checks and stores one single-date frame, the same way. It needs a date, and
 // a project's frame must lie within the project's dates.
-FrameAdd AddSingleFrame(Database& db, int userNo, FrameOwner owner, const std::string& date,
+FrameAdd AddSingleFrame(Database& db, Key userNo, FrameOwner owner, const std::string& date,
                         const std::string& start, const std::string& end, const WeekdayNames& names);
 
 // What VALIDATE works on.
@@ -98,7 +98,7 @@ struct FrameEntry {
 struct FrameValidation {
     std::string startHour, endHour; // what the hour boxes show afterwards
     std::vector<Notice> notices;    // shown in this order
-    std::vector<int> stored;        // numbers of the frames stored
+    std::vector<Key> stored;        // numbers of the frames stored
     bool refresh = false;           // the grid and the figures are to be shown anew
 };
 
@@ -106,7 +106,7 @@ struct FrameValidation {
 // tried by itself: a conflict on one day leaves the others to be stored. A
 // busy or full database ends the entry there, with one notice naming the days
 // left unstored (and no refresh when it stored nothing).
-FrameValidation ValidateFrame(Database& db, int userNo, FrameOwner owner, const FrameEntry& entry,
+FrameValidation ValidateFrame(Database& db, Key userNo, FrameOwner owner, const FrameEntry& entry,
                               const WeekdayNames& names);
 
 // DELETE without a frame of the owner chosen.
@@ -115,6 +115,6 @@ Notice NothingToDeleteNotice();
 Notice DeleteFrameQuestion();
 // Deletes the user's frame with this number from the weekly or the single-date
 // frames; a failure of the engine deletes nothing and says so.
-std::optional<Notice> DeleteFrame(Database& db, int userNo, bool weekly, int frameNo);
+std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key frameNo);
 
 } // namespace ostrel

@@ -33,7 +33,7 @@ bool OnDay(const StoredFrame& weekly, int day) {
 
 } // namespace
 
-WeekGridPaint PaintWeekGrid(Database& db, int userNo, FrameOwner owner) {
+WeekGridPaint PaintWeekGrid(Database& db, Key userNo, FrameOwner owner) {
     const FrameBook book = ReadFrameBook(db, userNo);
     WeekGridPaint paint;
     for (int day = 1; day <= 7; ++day) {
@@ -47,7 +47,7 @@ WeekGridPaint PaintWeekGrid(Database& db, int userNo, FrameOwner owner) {
     return paint;
 }
 
-SingleGridPaint PaintSingleGrid(Database& db, int userNo, FrameOwner owner,
+SingleGridPaint PaintSingleGrid(Database& db, Key userNo, FrameOwner owner,
                                 const std::array<std::string, 8>& weekDates) {
     const FrameBook book = ReadFrameBook(db, userNo);
     SingleGridPaint paint;

@@ -20,7 +20,7 @@ inline constexpr int ColourPicked = 8388608;  // picked by the user
 
 struct SlotCell {
     int colour = ColourFree;
-    int frameNo = 0; // the owner's frame behind a ColourCurrent cell, else 0
+    Key frameNo = 0; // the owner's frame behind a ColourCurrent cell, else 0
     bool operator==(const SlotCell&) const = default;
 };
 
@@ -42,13 +42,13 @@ struct SingleGridPaint {
 // refuse a one-hour frame there, and the owner's own frames of the grid's
 // kind in ColourCurrent with their numbers. The weekly grid's columns are
 // weekdays: its checks hold for every week.
-WeekGridPaint PaintWeekGrid(Database& db, int userNo, FrameOwner owner);
+WeekGridPaint PaintWeekGrid(Database& db, Key userNo, FrameOwner owner);
 
 // The dates of the week (wcal's places 0..6), each in its weekday's column,
 // painted by the single-date checks: among them a project's weekly frame
 // taking its weekday on every date once the projects' dates meet, and a
 // project's dates outside its own.
-SingleGridPaint PaintSingleGrid(Database& db, int userNo, FrameOwner owner,
+SingleGridPaint PaintSingleGrid(Database& db, Key userNo, FrameOwner owner,
                                 const std::array<std::string, 8>& weekDates);
 
 // The label of a slot's row: "0:00 AM", "1:00 AM" .. "12:00 PM", "1:00 PM" ..

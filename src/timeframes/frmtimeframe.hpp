@@ -80,8 +80,8 @@ private:
     WeekdayNames m_dayNames;
 
     char m_kind = 'P';
-    int m_currentNo = 0;
-    int m_selectedFrameNo = 0;
+    Key m_currentNo = 0;
+    Key m_selectedFrameNo = 0;
     int m_singleGridMode = 1; // 1 the week of today, 2 the week of the date box, 3 a numbered week
     std::array<std::string, 8> m_weekDates{}; // the week on show, as wcal gives it
     int m_anchorColumn = 0;

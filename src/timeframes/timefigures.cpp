@@ -19,14 +19,14 @@ namespace {
 constexpr int DeepestLevel = 11;
 
 struct TaskNode {
-    int taskno;
+    Key taskno;
     bool countable; // final and not done
     std::string duration;
 };
 
 struct Walk {
-    const std::map<int, std::vector<TaskNode>>& children;
-    std::set<int> seen;
+    const std::map<Key, std::vector<TaskNode>>& children;
+    std::set<Key> seen;
     std::string total;
 };
 
@@ -75,7 +75,7 @@ long long WeekdayCount(long long first, long long last, int weekday) {
 
 } // namespace
 
-std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
+std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
     // One read of the project's tasks; the tree is walked in memory. Children
     // are found by their parent's number whoever entered them, as the task
     // screen links them.
@@ -84,11 +84,11 @@ std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
                                 "ORDER BY Torder, taskno",
                                 projectNo, projectNo);
     std::vector<TaskNode> roots;
-    std::map<int, std::vector<TaskNode>> children;
+    std::map<Key, std::vector<TaskNode>> children;
     while (rows.step()) {
-        const TaskNode node{static_cast<int>(rows.getInt(0)),
-                            rows.getText(2) == "Y" && rows.getText(4) == "No", rows.getText(3)};
-        const int parent = static_cast<int>(rows.getInt(1));
+        const TaskNode node{rows.getInt(0), rows.getText(2) == "Y" && rows.getText(4) == "No",
+                            rows.getText(3)};
+        const Key parent = rows.getInt(1);
         if (parent == 0) {
             if (rows.getInt(5) == userNo)
                 roots.push_back(node);
@@ -102,7 +102,7 @@ std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo) {
     return walk.total;
 }
 
-std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today) {
+std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
     Statement project = db.prepare(
         "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
     if (!project.step())
@@ -155,7 +155,7 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
     return Notice{"Please add Time Frames or postpone End Date.", PromptIcon::Information};
 }
 
-TimeFigures ProjectTimeFigures(Database& db, int userNo, int projectNo, const std::string& today) {
+TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today) {
     TimeFigures figures{ProjectTimeNeeded(db, userNo, projectNo),
                         TimeframeTimeneed(db, userNo, projectNo, today),
                         CheckTaskTree(db, userNo, projectNo)};

@@ -14,13 +14,13 @@ namespace ostrel {
 // The durations of the project's final tasks whose done mark is exactly
 // "No", over its root task and ten levels below it. "0:0" when there is none.
 // A task met twice in a damaged tree counts once.
-std::string ProjectTimeNeeded(Database& db, int userNo, int projectNo);
+std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo);
 
 // The hours of the project's weekly and single-date frames from today (today
 // included) to the project's end date; the whole span's hours when today is
 // before the start. No value ("") when today is past the end date, when the
 // project has no frame at all, or when it does not exist.
-std::string TimeframeTimeneed(Database& db, int userNo, int projectNo, const std::string& today);
+std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today);
 
 // The message shown when the available hours fall short of the needed ones
 // (an empty text counts as none); nothing when they suffice.
@@ -33,6 +33,6 @@ struct TimeFigures {
 };
 
 // Both figures of a project and the comparison, as a screen shows them.
-TimeFigures ProjectTimeFigures(Database& db, int userNo, int projectNo, const std::string& today);
+TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today);
 
 } // namespace ostrel

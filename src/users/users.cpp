@@ -15,11 +15,11 @@ std::vector<std::string> UserNames(Database& db) {
     return names;
 }
 
-std::optional<int> FindUserNo(Database& db, const std::string& name) {
+std::optional<Key> FindUserNo(Database& db, const std::string& name) {
     auto number = db.queryInt("SELECT userno FROM userinfo WHERE username = ? ORDER BY userno LIMIT 1", name);
     if (!number)
         return std::nullopt;
-    return static_cast<int>(*number);
+    return *number;
 }
 
 std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
@@ -37,14 +37,14 @@ std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
         Transaction tx = db.transaction();
         if (FindUserNo(db, name))
             return NoticeFor(UserField::txtuser, "Following user name is already exist.", PromptIcon::None);
-        int number = db.nextKey("userinfo", "userno");
+        Key number = db.nextKey("userinfo", "userno");
         db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
         tx.commit();
         return std::nullopt;
     });
 }
 
-std::optional<Notice> DeleteUser(Database& db, int userNo) {
+std::optional<Notice> DeleteUser(Database& db, Key userNo) {
     static const std::array<const char*, 12> tables = {
         "userinfo",       "projects",      "activity",        "task",
         "remindersingle", "reminderweek",  "remindermonth",   "reminderannual",

@@ -16,7 +16,7 @@ enum class UserField { None = 0, txtuser };
 // Every user's name in the order they were added (no sort by name).
 std::vector<std::string> UserNames(Database& db);
 // The number of the user with exactly this name.
-std::optional<int> FindUserNo(Database& db, const std::string& name);
+std::optional<Key> FindUserNo(Database& db, const std::string& name);
 
 // Adds a user under the cleaned name. Nothing when added, otherwise the
 // message to show.
@@ -24,6 +24,6 @@ std::optional<Notice> AddUser(Database& db, const std::string& typedName);
 
 // Removes the user and everything the user owns, all or nothing. Nothing when
 // deleted; when the engine refused, the notice says nothing was deleted and why.
-std::optional<Notice> DeleteUser(Database& db, int userNo);
+std::optional<Notice> DeleteUser(Database& db, Key userNo);
 
 } // namespace ostrel

@@ -17,7 +17,7 @@ TEST(SetTaskDoneTest, TickingWritesTheShownDayAndUntickingABlank) {
     const int p = seed.project(ann, "P", "2024/03/01", "2024/03/31");
     const int task = seed.finalTask(ann, p, seed.root(p), "Write", "1:0", 1);
     const int other = seed.finalTask(ann, p, seed.root(p), "Read", "1:0", 2);
-    auto doneOf = [&](int taskNo) {
+    auto doneOf = [&](Key taskNo) {
         return test::rows(temp.db,
                           "SELECT done, donedate FROM task WHERE taskno = " + std::to_string(taskNo));
     };

@@ -33,10 +33,10 @@ protected:
         }
         return number;
     }
-    void weekly(int projectNo, const std::string& day, const std::string& start, const std::string& end) {
+    void weekly(Key projectNo, const std::string& day, const std::string& start, const std::string& end) {
         seed.weeklyFrame(user, projectNo, 0, {day, start, end});
     }
-    void single(int projectNo, const std::string& date, const std::string& start, const std::string& end) {
+    void single(Key projectNo, const std::string& date, const std::string& start, const std::string& end) {
         seed.singleFrame(user, projectNo, 0, {date, start, end});
     }
 
@@ -314,7 +314,7 @@ TEST_F(PlacementTest, UsedTimeCountsWeekdaysAndSingleDatesOverLongRanges) {
     for (const auto& c : cases)
         EXPECT_EQ(usedtm(db, user, p, c.day), c.used) << c.day;
     const auto all = UsedTimeBefore(db, user, "2024/12/31");
-    EXPECT_EQ(all, (std::map<int, std::string>{{p, "160:0"}, {other, "53:0"}}));
+    EXPECT_EQ(all, (std::map<Key, std::string>{{p, "160:0"}, {other, "53:0"}}));
     // Someone else's project number gives nothing.
     const int bo = seed.user("Bo");
     EXPECT_EQ(usedtm(db, bo, p, "2024/12/31"), "0:0");

@@ -63,9 +63,9 @@ public:
     Worker(Database& db, int worker, unsigned seed, std::ofstream& log)
         : m_db(db), m_prefix("w" + std::to_string(worker) + "-"), m_random(seed), m_log(log) {
         m_user = FindUserNo(db, "Team").value_or(0);
-        m_activity = static_cast<int>(db.queryInt("SELECT activityno FROM activity WHERE activityname = ?",
-                                                  "Worker " + std::to_string(worker))
-                                          .value_or(0));
+        m_activity = db.queryInt("SELECT activityno FROM activity WHERE activityname = ?",
+                                 "Worker " + std::to_string(worker))
+                         .value_or(0);
         if (m_user == 0 || m_activity == 0)
             throw std::runtime_error("the user Team or the activity Worker " + std::to_string(worker) +
                                      " is missing");
@@ -154,14 +154,13 @@ private:
         const std::vector<Row> all = pairs(sql);
         return all.empty() ? Row{0, {}} : all[pick(all.size())];
     }
-    int project() {
+    Key project() {
         const std::vector<Row> all = pairs("SELECT projectno, projectname FROM projects WHERE userno = ? AND "
                                            "projectname NOT LIKE ? ORDER BY projectno");
-        return static_cast<int>(all[pick(all.size())].number);
+        return all[pick(all.size())].number;
     }
-    int projectOf(std::int64_t task) {
-        return static_cast<int>(
-            m_db.queryInt("SELECT projectno FROM task WHERE taskno = ?", task).value_or(0));
+    Key projectOf(Key task) {
+        return m_db.queryInt("SELECT projectno FROM task WHERE taskno = ?", task).value_or(0);
     }
 
     Result addSubtask(int index) {
@@ -176,7 +175,7 @@ private:
                          .value_or(0);
         const std::string name = m_prefix + "t" + std::to_string(index);
         const Result result = judge(
-            AddSubtask(m_db, m_user, projectOf(parent), static_cast<int>(parent),
+            AddSubtask(m_db, m_user, projectOf(parent), parent,
                        {name, pick(2) == 0, std::to_string(pick(4)), std::to_string(5 * pick(12)), ""}));
         if (result == Result::Done)
             m_log << "task+ " << name << "\n";
@@ -195,8 +194,7 @@ private:
             while (children.step())
                 gone.push_back({children.getInt(0), children.getText(1)});
         }
-        const Result result =
-            judge(DeleteSubtask(m_db, m_user, projectOf(task.number), static_cast<int>(task.number)));
+        const Result result = judge(DeleteSubtask(m_db, m_user, projectOf(task.number), task.number));
         if (result == Result::Done)
             for (const Row& row : gone)
                 m_log << "task- " << row.text << "\n";
@@ -207,8 +205,8 @@ private:
         const Row task = any("SELECT taskno, taskname FROM task WHERE userno = ? AND taskname LIKE ?");
         if (task.number == 0)
             return Result::Declined;
-        const OrderOutcome outcome = SetOrder(m_db, m_user, projectOf(task.number),
-                                              static_cast<int>(task.number), std::to_string(1 + pick(3)));
+        const OrderOutcome outcome =
+            SetOrder(m_db, m_user, projectOf(task.number), task.number, std::to_string(1 + pick(3)));
         return outcome.kind == OrderOutcome::Kind::Moved ? Result::Done : judge(outcome.notice);
     }
 
@@ -218,7 +216,7 @@ private:
         if (task.number == 0)
             return Result::Declined;
         const bool done = pick(2) == 0;
-        if (!SetTaskDone(m_db, m_user, static_cast<int>(task.number), done, "2026/03/05"))
+        if (!SetTaskDone(m_db, m_user, task.number, done, "2026/03/05"))
             return Result::Declined;
         m_log << "done " << task.text << " " << (done ? "Yes" : "No") << "\n";
         return Result::Done;
@@ -301,8 +299,8 @@ private:
     std::string m_prefix;
     std::mt19937 m_random;
     std::ofstream& m_log;
-    int m_user = 0;
-    int m_activity = 0;
+    Key m_user = 0;
+    Key m_activity = 0;
     int m_operations = 0;
     std::map<Result, int> m_counts;
     std::map<std::string, int> m_refusedBy;

@@ -11,7 +11,7 @@ namespace ostrel::test {
 
 struct TaskSeed {
     std::string name;
-    int parent = 0; // task number of the parent; 0 for a project's root
+    Key parent = 0; // task number of the parent; 0 for a project's root
     int order = 1;
     bool final = false;
     std::string duration = "0:0";
@@ -39,16 +39,16 @@ class Seed {
 public:
     explicit Seed(Database& db) : m_db(db) {}
 
-    int user(const std::string& name) {
-        int number = next("userinfo", "userno");
+    Key user(const std::string& name) {
+        Key number = next("userinfo", "userno");
         m_db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", number, name);
         return number;
     }
 
     // A project with its colour row and its root task (named like the project).
-    int project(int userNo, const std::string& name, const std::string& start, const std::string& end,
+    Key project(Key userNo, const std::string& name, const std::string& start, const std::string& end,
                 const std::string& colour = "16777215") {
-        int number = next("projects", "projectno");
+        Key number = next("projects", "projectno");
         m_db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, "
                  "?, ?)",
                  number, name, start, end, userNo);
@@ -59,14 +59,13 @@ public:
     }
 
     // The root task of the project.
-    int root(int projectNo) {
-        return static_cast<int>(
-            m_db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", projectNo)
-                .value_or(0));
+    Key root(Key projectNo) {
+        return m_db.queryInt("SELECT taskno FROM task WHERE projectno = ? AND anterior = 0", projectNo)
+            .value_or(0);
     }
 
-    int activity(int userNo, const std::string& name, const std::string& colour = "16777215") {
-        int number = next("activity", "activityno");
+    Key activity(Key userNo, const std::string& name, const std::string& colour = "16777215") {
+        Key number = next("activity", "activityno");
         m_db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (?, ?, ?)", number, name,
                  userNo);
         m_db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (0, ?, ?, ?)", number,
@@ -74,8 +73,8 @@ public:
         return number;
     }
 
-    int task(int userNo, int projectNo, const TaskSeed& t) {
-        int number = next("task", "taskno");
+    Key task(Key userNo, Key projectNo, const TaskSeed& t) {
+        Key number = next("task", "taskno");
         m_db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
                  "duration, nextcounter, notes, spareno, userno, done, donedate) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)",
@@ -86,7 +85,7 @@ public:
     }
 
     // A final task under the parent, with its rank (the order it is worked in).
-    int finalTask(int userNo, int projectNo, int parent, const std::string& name, const std::string& duration,
+    Key finalTask(Key userNo, Key projectNo, Key parent, const std::string& name, const std::string& duration,
                   int rank, const std::string& done = "No") {
         return task(userNo, projectNo,
                     TaskSeed{.name = name,
@@ -99,8 +98,8 @@ public:
     }
 
     // Owner: a project number (activityNo 0) or an activity number (projectNo 0).
-    int weeklyFrame(int userNo, int projectNo, int activityNo, const WeeklyFrameSeed& f) {
-        int number = next("timeframeweek", "timeframeno");
+    Key weeklyFrame(Key userNo, Key projectNo, Key activityNo, const WeeklyFrameSeed& f) {
+        Key number = next("timeframeweek", "timeframeno");
         m_db.run(
             "INSERT INTO timeframeweek (timeframeno, projectno, activityno, starttime, endtime, day, userno) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -108,8 +107,8 @@ public:
         return number;
     }
 
-    int singleFrame(int userNo, int projectNo, int activityNo, const SingleFrameSeed& f) {
-        int number = next("timeframesingle", "timeframeno");
+    Key singleFrame(Key userNo, Key projectNo, Key activityNo, const SingleFrameSeed& f) {
+        Key number = next("timeframesingle", "timeframeno");
         m_db.run(
             "INSERT INTO timeframesingle (timeframeno, projectno, activityno, starttime, endtime, Tdate, "
             "userno) VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -117,18 +116,18 @@ public:
         return number;
     }
 
-    int singleReminder(int userNo, const std::string& text, const std::string& date, const std::string& time,
+    Key singleReminder(Key userNo, const std::string& text, const std::string& date, const std::string& time,
                        const std::string& notes = "") {
-        int number = next("remindersingle", "reminderno");
+        Key number = next("remindersingle", "reminderno");
         m_db.run("INSERT INTO remindersingle (reminderno, reminder, notes, rdate, rtime, userno) "
                  "VALUES (?, ?, ?, ?, ?, ?)",
                  number, text, notes, date, time, userNo);
         return number;
     }
 
-    int dailyReminder(int userNo, const std::string& text, const std::string& start, const std::string& end,
+    Key dailyReminder(Key userNo, const std::string& text, const std::string& start, const std::string& end,
                       const std::string& time, const std::string& notes = "") {
-        int number = next("reminderDaily", "reminderno");
+        Key number = next("reminderDaily", "reminderno");
         m_db.run("INSERT INTO reminderDaily (reminderno, reminder, notes, startdate, enddate, rtime, userno) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
                  number, text, notes, start, end, time, userNo);
@@ -136,18 +135,18 @@ public:
     }
 
     // weekday "1" (Sunday) .. "7"
-    int weeklyReminder(int userNo, const std::string& text, const std::string& weekday,
+    Key weeklyReminder(Key userNo, const std::string& text, const std::string& weekday,
                        const std::string& time, const std::string& notes = "") {
-        int number = next("reminderweek", "reminderno");
+        Key number = next("reminderweek", "reminderno");
         m_db.run("INSERT INTO reminderweek (reminderno, reminder, notes, rweekday, rtime, userno) "
                  "VALUES (?, ?, ?, ?, ?, ?)",
                  number, text, notes, weekday, time, userNo);
         return number;
     }
 
-    int monthlyReminder(int userNo, const std::string& text, int day, const std::string& time,
+    Key monthlyReminder(Key userNo, const std::string& text, int day, const std::string& time,
                         const std::string& notes = "") {
-        int number = next("remindermonth", "reminderno");
+        Key number = next("remindermonth", "reminderno");
         m_db.run("INSERT INTO remindermonth (reminderno, reminder, notes, rday, rtime, userno) "
                  "VALUES (?, ?, ?, ?, ?, ?)",
                  number, text, notes, day, time, userNo);
@@ -155,9 +154,9 @@ public:
     }
 
     // month "01" .. "12"
-    int annualReminder(int userNo, const std::string& text, const std::string& month, int day,
+    Key annualReminder(Key userNo, const std::string& text, const std::string& month, int day,
                        const std::string& time, const std::string& notes = "") {
-        int number = next("reminderannual", "reminderno");
+        Key number = next("reminderannual", "reminderno");
         m_db.run("INSERT INTO reminderannual (reminderno, reminder, notes, rmonth, rday, rtime, userno) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
                  number, text, notes, month, day, time, userNo);
@@ -165,8 +164,8 @@ public:
     }
 
 private:
-    int next(const std::string& table, const std::string& column) {
-        return static_cast<int>(m_db.queryInt("SELECT MAX(" + column + ") FROM " + table).value_or(0)) + 1;
+    Key next(const std::string& table, const std::string& column) {
+        return m_db.queryInt("SELECT MAX(" + column + ") FROM " + table).value_or(0) + 1;
     }
 
     Database& m_db;

@@ -48,7 +48,7 @@ struct Screen {
     QCheckBox* final() { return get<QCheckBox>("Check1"); }
 
     // The outline node whose task has this number (ancestors opened, as the user would).
-    QTreeWidgetItem* node(int taskNo) {
+    QTreeWidgetItem* node(Key taskNo) {
         for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
             if ((*it)->data(0, Qt::UserRole).toInt() == taskNo) {
                 for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
@@ -59,7 +59,7 @@ struct Screen {
         QTest::qFail("no outline node for the task", __FILE__, __LINE__);
         throw test::MissingControl("outline node");
     }
-    void choose(int taskNo) {
+    void choose(Key taskNo) {
         QTreeWidgetItem* item = node(taskNo);
         tree()->scrollToItem(item);
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());

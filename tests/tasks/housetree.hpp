@@ -44,7 +44,7 @@ public:
     }
 
     // One column of a task, as text.
-    std::string column(int taskNo, const std::string& col) {
+    std::string column(Key taskNo, const std::string& col) {
         Statement row = m_db.prepare("SELECT " + col + " FROM task WHERE taskno = ?", taskNo);
         return row.step() ? row.getText(0) : "(missing)";
     }

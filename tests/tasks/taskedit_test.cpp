@@ -32,7 +32,7 @@ protected:
     TaskEditTest() { ranking(db, user, project); }
 
     // The stored row of a task, from name to done date.
-    Row stored(int taskNo) {
+    Row stored(Key taskNo) {
         auto all = test::rows(db, "SELECT taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
                                   "duration, nextcounter, notes, spareno, userno, done, donedate FROM task "
                                   "WHERE taskno = " +

@@ -123,7 +123,7 @@ TEST_F(TaskTreeTest, ADamagedTreeIsReportedEveryWalkEndsAndDeletingTheBadTaskRep
     ASSERT_EQ(ProjectTimeNeeded(db, user, project), "8:5");
     EXPECT_EQ(CheckTaskTree(db, user, project), std::nullopt);
 
-    auto insert = [&](int taskNo, int parent) {
+    auto insert = [&](Key taskNo, int parent) {
         db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
                "duration, nextcounter, notes, spareno, userno, done, donedate) "
                "VALUES (?, 'Bad', ?, ?, 9, 0, 0, 'Y', '1:0', 0, '', 0, ?, 'No', '')",

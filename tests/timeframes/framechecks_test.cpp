@@ -358,7 +358,7 @@ TEST_F(Frames, WeeklyDaysAreTriedOneByOne) {
     ASSERT_EQ(stored.notices.size(), 1u);
     EXPECT_EQ(stored.notices[0].text,
               "Following Time Frame already exists. Activity=Run Day=Dienstag Time=10 AM - 10 AM");
-    EXPECT_EQ(stored.stored, (std::vector<int>{2, 3}));
+    EXPECT_EQ(stored.stored, (std::vector<Key>{2, 3}));
     EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek WHERE projectno = " + std::to_string(garden) +
                                  " ORDER BY timeframeno"),
               (std::vector<test::Row>{{"2"}, {"4"}}));

@@ -20,7 +20,7 @@ using test::SingleFrameSeed;
 using test::WeeklyFrameSeed;
 
 // Paints slots first..last of a column of the expected grid.
-void Fill(SlotColumn& column, int first, int last, int colour, int frameNo = 0) {
+void Fill(SlotColumn& column, int first, int last, int colour, Key frameNo = 0) {
     for (int slot = first; slot <= last; ++slot)
         column[static_cast<std::size_t>(slot)] = SlotCell{colour, frameNo};
 }
