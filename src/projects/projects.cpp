@@ -84,22 +84,25 @@ std::optional<Notice> AddProject(Database& db, Key userNo, const std::string& ty
 
     // The name check and both key numbers happen under the write lock, so
     // nobody can take the name or a number in between.
-    Transaction tx = db.transaction();
-    if (nameTaken(db, userNo, EntryKind::Project, name))
-        return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
-    Key projectNo = db.nextKey("projects", "projectno");
-    db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, ?, ?)",
-           projectNo, name, startDate, endDate, userNo);
-    db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (?, 0, ?, ?)", projectNo,
-           WhiteColour, userNo);
-    Key taskNo = db.nextKey("task", "taskno");
-    db.run(
-        "INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, duration,"
-        " nextcounter, notes, spareno, userno, done, donedate)"
-        " VALUES (?, ?, ?, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, ?, 'No', '')",
-        taskNo, name, projectNo, userNo);
-    tx.commit();
-    return std::nullopt;
+    return retryWrite(db, [&]() -> std::optional<Notice> {
+        Transaction tx = db.transaction();
+        if (nameTaken(db, userNo, EntryKind::Project, name))
+            return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
+        Key projectNo = db.nextKey("projects", "projectno");
+        db.run("INSERT INTO projects (projectno, projectname, startdate, enddate, userno) VALUES (?, ?, ?, "
+               "?, ?)",
+               projectNo, name, startDate, endDate, userNo);
+        db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (?, 0, ?, ?)", projectNo,
+               WhiteColour, userNo);
+        Key taskNo = db.nextKey("task", "taskno");
+        db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+               "duration,"
+               " nextcounter, notes, spareno, userno, done, donedate)"
+               " VALUES (?, ?, ?, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, ?, 'No', '')",
+               taskNo, name, projectNo, userNo);
+        tx.commit();
+        return std::nullopt;
+    });
 }
 
 std::optional<Notice> AddActivity(Database& db, Key userNo, const std::string& typedName) {
@@ -109,16 +112,18 @@ std::optional<Notice> AddActivity(Database& db, Key userNo, const std::string& t
     if (auto tooLong = nameTooLong(name))
         return tooLong;
 
-    Transaction tx = db.transaction();
-    if (nameTaken(db, userNo, EntryKind::Activity, name))
-        return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
-    Key activityNo = db.nextKey("activity", "activityno");
-    db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (?, ?, ?)", activityNo, name,
-           userNo);
-    db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (0, ?, ?, ?)", activityNo,
-           WhiteColour, userNo);
-    tx.commit();
-    return std::nullopt;
+    return retryWrite(db, [&]() -> std::optional<Notice> {
+        Transaction tx = db.transaction();
+        if (nameTaken(db, userNo, EntryKind::Activity, name))
+            return NoticeFor(HomeField::txtadd, "Following Name already exists.", PromptIcon::Error);
+        Key activityNo = db.nextKey("activity", "activityno");
+        db.run("INSERT INTO activity (activityno, activityname, userno) VALUES (?, ?, ?)", activityNo, name,
+               userNo);
+        db.run("INSERT INTO colorinfo (projectno, activityno, colors, userno) VALUES (0, ?, ?, ?)",
+               activityNo, WhiteColour, userNo);
+        tx.commit();
+        return std::nullopt;
+    });
 }
 
 std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const std::string& typedName,
@@ -131,20 +136,22 @@ std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const
     if (auto notDate = DateNotice(endDate))
         return notDate;
 
-    Transaction tx = db.transaction();
-    // The start date cannot be edited, so the new end date is held against the stored one.
-    Statement stored =
-        db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
-    if (!stored.step())
-        return entryGone(EntryKind::Project);
-    if (stored.getText(0) > endDate)
-        return invalidDate();
-    db.run("UPDATE projects SET projectname = ?, enddate = ? WHERE projectno = ? AND userno = ?", name,
-           endDate, projectNo, userNo);
-    db.run("UPDATE task SET taskname = ? WHERE projectno = ? AND anterior = 0 AND userno = ?", name,
-           projectNo, userNo);
-    tx.commit();
-    return std::nullopt;
+    return retryWrite(db, [&]() -> std::optional<Notice> {
+        Transaction tx = db.transaction();
+        // The start date cannot be edited, so the new end date is held against the stored one.
+        Statement stored = db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?",
+                                      projectNo, userNo);
+        if (!stored.step())
+            return entryGone(EntryKind::Project);
+        if (stored.getText(0) > endDate)
+            return invalidDate();
+        db.run("UPDATE projects SET projectname = ?, enddate = ? WHERE projectno = ? AND userno = ?", name,
+               endDate, projectNo, userNo);
+        db.run("UPDATE task SET taskname = ? WHERE projectno = ? AND anterior = 0 AND userno = ?", name,
+               projectNo, userNo);
+        tx.commit();
+        return std::nullopt;
+    });
 }
 
 std::optional<Notice> EditActivity(Database& db, Key userNo, Key activityNo, const std::string& typedName) {
@@ -175,22 +182,24 @@ std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
         "DELETE FROM colorinfo WHERE activityno = ? AND userno = ?",
     };
     try {
-        Transaction tx = db.transaction();
-        for (Key number : numbers) {
-            // Number 0 stands for "the other kind" in frames and colour rows:
-            // deleting by it would wipe every entry of that kind.
-            if (number <= 0)
-                continue;
-            if (kind == EntryKind::Project) {
-                for (const char* sql : projectSql)
-                    db.run(sql, number, userNo);
-            } else {
-                for (const char* sql : activitySql)
-                    db.run(sql, number, userNo);
+        return retryWrite(db, [&]() -> std::optional<Notice> {
+            Transaction tx = db.transaction();
+            for (Key number : numbers) {
+                // Number 0 stands for "the other kind" in frames and colour rows:
+                // deleting by it would wipe every entry of that kind.
+                if (number <= 0)
+                    continue;
+                if (kind == EntryKind::Project) {
+                    for (const char* sql : projectSql)
+                        db.run(sql, number, userNo);
+                } else {
+                    for (const char* sql : activitySql)
+                        db.run(sql, number, userNo);
+                }
             }
-        }
-        tx.commit();
-        return std::nullopt;
+            tx.commit();
+            return std::nullopt;
+        });
     } catch (const DbError& error) {
         // The transaction has rolled back whole; the program goes on.
         return NothingChanged("Nothing was deleted.", error);

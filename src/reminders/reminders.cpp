@@ -204,22 +204,25 @@ AddReminderResult AddReminder(Database& db, Key userNo, const ReminderEntry& ent
         return result;
     }
     const char* table = ReminderTable(entry.kind);
-    Transaction tx = db.transaction();
-    if (entry.kind == ReminderKind::Weekly) {
-        for (int day = 0; day < 7; ++day) {
-            if (!entry.weekdays[static_cast<std::size_t>(day)])
-                continue;
-            insertRow(db, entry.kind, db.nextKey(table, "reminderno"), reminder, notes, entry,
-                      std::to_string(day + 1), timeText, userNo);
-            ++result.stored;
+    return retryWrite(db, [&] {
+        AddReminderResult added = result;
+        Transaction tx = db.transaction();
+        if (entry.kind == ReminderKind::Weekly) {
+            for (int day = 0; day < 7; ++day) {
+                if (!entry.weekdays[static_cast<std::size_t>(day)])
+                    continue;
+                insertRow(db, entry.kind, db.nextKey(table, "reminderno"), reminder, notes, entry,
+                          std::to_string(day + 1), timeText, userNo);
+                ++added.stored;
+            }
+        } else {
+            insertRow(db, entry.kind, db.nextKey(table, "reminderno"), reminder, notes, entry, std::string(),
+                      timeText, userNo);
+            added.stored = 1;
         }
-    } else {
-        insertRow(db, entry.kind, db.nextKey(table, "reminderno"), reminder, notes, entry, std::string(),
-                  timeText, userNo);
-        result.stored = 1;
-    }
-    tx.commit();
-    return result;
+        tx.commit();
+        return added;
+    });
 }
 
 std::vector<ReminderRow> ReminderList(Database& db, Key userNo, ReminderKind kind,

@@ -267,7 +267,7 @@ private:
 };
 
 namespace detail {
-constexpr int WriteAttempts = 5;
+constexpr int WriteAttempts = 8;
 bool mayRetry(const Database& db, const DbError& error, int attempt);
 } // namespace detail
 

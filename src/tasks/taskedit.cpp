@@ -124,6 +124,7 @@ std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key pa
                                  const SubtaskEntry& entry) {
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
+    std::optional<bool> answer;
     try {
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
@@ -164,34 +165,42 @@ std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key t
                                   const SubtaskEntry& entry, const AskUser& ask) {
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
+    std::optional<bool> answer;
     try {
-        Transaction tx = db.transaction();
-        std::optional<TaskRecord> task = ReadTask(db, userNo, projectNo, taskNo);
-        if (!task)
-            return gone();
-        // The root carries the project's name and is changed on the user home only.
-        if (task->anterior == 0)
-            return NoSubtaskChosen();
-        if (task->final && !entry.final) {
-            Notice question{"               Are you sure?\nUndoing final task will erase duration and notes.",
-                            PromptIcon::None, "Kelvane"};
-            if (!ask(question))
-                return Notice{};
-        } else if (entry.final && db.queryInt("SELECT 1 FROM task WHERE anterior = ? AND userno = ? LIMIT 1",
-                                              taskNo, userNo)) {
-            return Notice{"Does not qualify for Final Task.", PromptIcon::Critical};
-        }
-        auto prepared = prepareEntry(entry);
-        if (auto* notice = std::get_if<Notice>(&prepared))
-            return *notice;
-        const StoredEntry& stored = std::get<StoredEntry>(prepared);
+        return retryWrite(db, [&]() -> std::optional<Notice> {
+            Transaction tx = db.transaction();
+            std::optional<TaskRecord> task = ReadTask(db, userNo, projectNo, taskNo);
+            if (!task)
+                return gone();
+            // The root carries the project's name and is changed on the user home only.
+            if (task->anterior == 0)
+                return NoSubtaskChosen();
+            if (task->final && !entry.final) {
+                Notice question{
+                    "               Are you sure?\nUndoing final task will erase duration and notes.",
+                    PromptIcon::None, "Kelvane"};
+                // Asked once, also when a conflict with another machine runs this again.
+                if (!answer)
+                    answer = ask(question);
+                if (!*answer)
+                    return Notice{};
+            } else if (entry.final &&
+                       db.queryInt("SELECT 1 FROM task WHERE anterior = ? AND userno = ? LIMIT 1", taskNo,
+                                   userNo)) {
+                return Notice{"Does not qualify for Final Task.", PromptIcon::Critical};
+            }
+            auto prepared = prepareEntry(entry);
+            if (auto* notice = std::get_if<Notice>(&prepared))
+                return *notice;
+            const StoredEntry& stored = std::get<StoredEntry>(prepared);
 
-        db.run("UPDATE task SET taskname = ?, notes = ?, duration = ?, finaltask = ? "
-               "WHERE projectno = ? AND taskno = ? AND userno = ?",
-               stored.name, stored.notes, stored.duration, stored.finalFlag, projectNo, taskNo, userNo);
-        ranking(db, userNo, projectNo);
-        tx.commit();
-        return std::nullopt;
+            db.run("UPDATE task SET taskname = ?, notes = ?, duration = ?, finaltask = ? "
+                   "WHERE projectno = ? AND taskno = ? AND userno = ?",
+                   stored.name, stored.notes, stored.duration, stored.finalFlag, projectNo, taskNo, userNo);
+            ranking(db, userNo, projectNo);
+            tx.commit();
+            return std::nullopt;
+        });
     } catch (const DbError& error) {
         return notWritten(error);
     }
@@ -199,27 +208,29 @@ std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key t
 
 std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, Key taskNo) {
     try {
-        Transaction tx = db.transaction();
-        TaskTree tree = TaskTree::read(db, userNo, projectNo);
-        const TaskRecord* task = tree.find(taskNo);
-        if (!task)
-            return gone();
-        if (task->anterior == 0)
-            return NoSubtaskChosen();
+        return retryWrite(db, [&]() -> std::optional<Notice> {
+            Transaction tx = db.transaction();
+            TaskTree tree = TaskTree::read(db, userNo, projectNo);
+            const TaskRecord* task = tree.find(taskNo);
+            if (!task)
+                return gone();
+            if (task->anterior == 0)
+                return NoSubtaskChosen();
 
-        std::vector<Key> doomed = tree.below(taskNo);
-        doomed.push_back(taskNo);
-        Statement remove = db.prepare("DELETE FROM task WHERE taskno = ? AND userno = ?");
-        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-            remove.bindAll(*it, userNo).run();
-            remove.reset();
-        }
-        std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
-        std::erase(siblings, task);
-        renumber(db, siblings);
-        ranking(db, userNo, projectNo);
-        tx.commit();
-        return std::nullopt;
+            std::vector<Key> doomed = tree.below(taskNo);
+            doomed.push_back(taskNo);
+            Statement remove = db.prepare("DELETE FROM task WHERE taskno = ? AND userno = ?");
+            for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+                remove.bindAll(*it, userNo).run();
+                remove.reset();
+            }
+            std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
+            std::erase(siblings, task);
+            renumber(db, siblings);
+            ranking(db, userNo, projectNo);
+            tx.commit();
+            return std::nullopt;
+        });
     } catch (const DbError& error) {
         return notWritten(error);
     }
@@ -234,22 +245,24 @@ OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, Key taskNo, const
     if (!allDigits(text))
         return {Kind::Refused, NoticeFor(TaskField::None, invalid.text, invalid.icon), true, 0};
     try {
-        Transaction tx = db.transaction();
-        TaskTree tree = TaskTree::read(db, userNo, projectNo);
-        const TaskRecord* task = tree.find(taskNo);
-        if (!task)
-            return {Kind::Refused, gone(), false, 0};
-        std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
-        int wanted = smallNumber(text);
-        if (task->anterior == 0 || wanted < 0 || wanted > static_cast<int>(siblings.size()))
-            return {Kind::Refused, invalid, false, 0};
+        return retryWrite(db, [&]() -> OrderOutcome {
+            Transaction tx = db.transaction();
+            TaskTree tree = TaskTree::read(db, userNo, projectNo);
+            const TaskRecord* task = tree.find(taskNo);
+            if (!task)
+                return {Kind::Refused, gone(), false, 0};
+            std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
+            int wanted = smallNumber(text);
+            if (task->anterior == 0 || wanted < 0 || wanted > static_cast<int>(siblings.size()))
+                return {Kind::Refused, invalid, false, 0};
 
-        std::erase(siblings, task);
-        siblings.insert(siblings.begin() + (wanted - 1), task);
-        renumber(db, siblings);
-        ranking(db, userNo, projectNo);
-        tx.commit();
-        return {Kind::Moved, std::nullopt, false, wanted - 1};
+            std::erase(siblings, task);
+            siblings.insert(siblings.begin() + (wanted - 1), task);
+            renumber(db, siblings);
+            ranking(db, userNo, projectNo);
+            tx.commit();
+            return {Kind::Moved, std::nullopt, false, wanted - 1};
+        });
     } catch (const DbError& error) {
         return {Kind::Refused, notWritten(error), false, 0};
     }

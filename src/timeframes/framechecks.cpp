@@ -266,7 +266,7 @@ FrameAdd AddWeeklyDay(Database& db, Key userNo, FrameOwner owner, int day, const
     if (auto notice = FrameTimesNotice(start, end))
         return FrameAdd{0, notice};
     try {
-        return StoreWeeklyDay(db, userNo, owner, day, start, end, names);
+        return retryWrite(db, [&] { return StoreWeeklyDay(db, userNo, owner, day, start, end, names); });
     } catch (const DbError& error) {
         return FrameAdd{0, NotStoredOnDays({day}, names, error)};
     }
@@ -280,16 +280,18 @@ FrameAdd AddSingleFrame(Database& db, Key userNo, FrameOwner owner, const std::s
     if (auto notice = FrameTimesNotice(start, end))
         return FrameAdd{0, notice};
     try {
-        Transaction tx = db.transaction();
-        const FrameBook book = ReadFrameBook(db, userNo);
-        if (OutsideOwnerDates(book, owner, date))
-            return FrameAdd{0, NoticeFor(TimeframeField::MaskEdBox4,
-                                         "Please enter date within project scope.", PromptIcon::Error)};
-        if (const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end)))
-            return FrameAdd{0, ConflictNotice(SingleReport(db, userNo, *blocker, names))};
-        const Key number = InsertFrame(db, "timeframesingle", "Tdate", userNo, owner, start, end, date);
-        tx.commit();
-        return FrameAdd{number, std::nullopt};
+        return retryWrite(db, [&]() -> FrameAdd {
+            Transaction tx = db.transaction();
+            const FrameBook book = ReadFrameBook(db, userNo);
+            if (OutsideOwnerDates(book, owner, date))
+                return FrameAdd{0, NoticeFor(TimeframeField::MaskEdBox4,
+                                             "Please enter date within project scope.", PromptIcon::Error)};
+            if (const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end)))
+                return FrameAdd{0, ConflictNotice(SingleReport(db, userNo, *blocker, names))};
+            const Key number = InsertFrame(db, "timeframesingle", "Tdate", userNo, owner, start, end, date);
+            tx.commit();
+            return FrameAdd{number, std::nullopt};
+        });
     } catch (const DbError& error) {
         return FrameAdd{0, NotStoredNotice(error)};
     }
@@ -315,15 +317,21 @@ FrameValidation ValidateFrame(Database& db, Key userNo, FrameOwner owner, const 
         // failure of the engine stores none of them and is told once, naming
         // the days; with nothing stored the screen stays ready to try again.
         try {
-            Transaction tx = db.transaction();
-            for (const int day : ticked) {
-                const FrameAdd add = StoreWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
-                if (add.stored)
-                    result.stored.push_back(add.stored);
-                if (add.notice)
-                    result.notices.push_back(*add.notice);
-            }
-            tx.commit();
+            retryWrite(db, [&] {
+                // A run met by another machine's write starts again from nothing.
+                result.stored.clear();
+                result.notices.clear();
+                Transaction tx = db.transaction();
+                for (const int day : ticked) {
+                    const FrameAdd add =
+                        StoreWeeklyDay(db, userNo, owner, day, check.start, check.end, names);
+                    if (add.stored)
+                        result.stored.push_back(add.stored);
+                    if (add.notice)
+                        result.notices.push_back(*add.notice);
+                }
+                tx.commit();
+            });
         } catch (const DbError& error) {
             result.stored.clear();
             result.notices = {NotStoredOnDays(ticked, names, error)};
