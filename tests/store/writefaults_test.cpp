@@ -12,6 +12,7 @@
 #include "support/seed.hpp"
 #include "support/tables.hpp"
 #include "support/tempdir.hpp"
+#include "support/tempserver.hpp"
 #include "tasks/housetree.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
@@ -43,8 +44,7 @@ struct Ids {
     int weeklyFrame = 0, singleFrame = 0;
 };
 
-Ids seedFile(const fs::path& file) {
-    Database db(file);
+Ids seedPlan(Database& db) {
     test::House house(db, "2026/03/01", "2026/03/31");
     test::Seed& seed = house.seed;
     Ids ids;
@@ -64,6 +64,11 @@ Ids seedFile(const fs::path& file) {
     seed.weeklyFrame(ids.bob, ids.bobsShed, 0, {"2", "01 PM", "03 PM"});
     seed.singleReminder(ids.bob, "Call", "2026/03/10", "10:00 AM");
     return ids;
+}
+
+Ids seedFile(const fs::path& file) {
+    Database db(file);
+    return seedPlan(db);
 }
 
 // One attempt at an operation: whether it reports the change made, and what
@@ -300,6 +305,51 @@ TEST_P(WriteFaults, EveryFailureLeavesTheFileAsItWas) {
                 EXPECT_TRUE(attempt(op, db, ids).done);
                 EXPECT_TRUE(same(test::wholeSnapshot(db), after));
             }
+        }
+    }
+}
+
+// The same operations on a server, failed at each of their statements in
+// turn, as a lost connection or a refusing server fails them (the server's
+// disk is its own to look after): the plan stays as it was, the user is
+// told, and the connection goes on to make the change.
+TEST_P(WriteFaults, EveryStatementFailureOnTheServerLeavesThePlanAsItWas) {
+    const Operation& op = GetParam();
+    test::Snapshot after;
+    {
+        test::TempServerDatabase once;
+        Database db(StoreLocation::Server(once.conninfo()));
+        const Ids seeded = seedPlan(db);
+        ASSERT_TRUE(attempt(op, db, seeded).done);
+        after = test::everyTableSnapshot(db);
+    }
+    for (const int code : {SQLITE_IOERR_WRITE, SQLITE_BUSY}) {
+        SCOPED_TRACE(code == SQLITE_BUSY ? "busy" : "I/O error");
+        test::TempServerDatabase server;
+        Database db(StoreLocation::Server(server.conninfo()));
+        const Ids seeded = seedPlan(db);
+        const test::Snapshot before = test::everyTableSnapshot(db);
+        ASSERT_TRUE(before != after);
+        for (int n = 1;; ++n) {
+            ASSERT_LT(n, 1000) << "no end to the failure points";
+            SCOPED_TRACE("failure at statement " + std::to_string(n));
+            int statements = 0;
+            db.setFaultHook([&] { return ++statements == n ? code : SQLITE_OK; });
+            const Attempt result = attempt(op, db, seeded);
+            db.setFaultHook({});
+            EXPECT_FALSE(db.inTransaction());
+            if (statements < n || result.done) {
+                // Past the last statement, or a failure the operation could go past.
+                EXPECT_TRUE(result.done) << result.told;
+                EXPECT_TRUE(same(test::everyTableSnapshot(db), after));
+                EXPECT_GT(n, 1) << "the failures must reach the operation's statements";
+                break;
+            }
+            ++failurePointsTried;
+            EXPECT_FALSE(result.told.empty()) << "a failed write must be told";
+            EXPECT_TRUE(same(test::everyTableSnapshot(db), before)) << result.told;
+            if (HasFailure())
+                return;
         }
     }
 }

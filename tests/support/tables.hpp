@@ -68,6 +68,15 @@ inline Snapshot wholeSnapshot(Database& db) {
     return all;
 }
 
+// Every table of the schema, the scratch tables and the password lock too,
+// read alike on either engine.
+inline Snapshot everyTableSnapshot(Database& db) {
+    Snapshot all;
+    for (const TableDef& def : SchemaTables())
+        all[def.name] = rows(db, "SELECT * FROM " + def.name + " ORDER BY " + everyColumn(def.name));
+    return all;
+}
+
 // The tables in which two snapshots differ, with both contents, for a
 // failure message that shows only what matters.
 inline std::string difference(const Snapshot& a, const Snapshot& b) {
