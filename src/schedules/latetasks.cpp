@@ -7,11 +7,12 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace ostrel {
 
 void VisitLateTasks(Database& db, Key userNo, const std::string& today,
-                    const std::function<void(const LateTask&)>& visit) {
+                    const std::function<void(LateTask&&)>& visit) {
     // The projects examined, with what the stream of each needs: whether it
     // has ended, the frame time it had before today and its colour.
     struct Project {
@@ -77,7 +78,7 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
 
 std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today) {
     std::vector<LateTask> late;
-    VisitLateTasks(db, userNo, today, [&late](const LateTask& task) { late.push_back(task); });
+    VisitLateTasks(db, userNo, today, [&late](LateTask&& task) { late.push_back(std::move(task)); });
     return late;
 }
 

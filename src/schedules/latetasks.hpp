@@ -32,9 +32,10 @@ struct LateTask {
 // tasks whose done mark is exactly "No" are listed.
 std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today);
 
-// The same tasks one by one, in the same order, without keeping the list.
+// The same tasks one by one, in the same order, without keeping the list;
+// each is the visitor's to keep.
 void VisitLateTasks(Database& db, Key userNo, const std::string& today,
-                    const std::function<void(const LateTask&)>& visit);
+                    const std::function<void(LateTask&&)>& visit);
 
 // The late-tasks page: the list of `today` (the day the list was made), under
 // a heading with the day it is printed on and its weekday name.

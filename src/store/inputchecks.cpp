@@ -1,6 +1,7 @@
 #include "store/inputchecks.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ostrel {
 
@@ -67,6 +68,23 @@ bool IsSoundDuration(const std::string& text) {
 }
 
 DurationValue SoundDuration(const std::string& text) {
+    // The stored form read in place, as the duration routines read it: this
+    // runs for every final task in the longest loops.
+    const std::size_t colon = text.find(':');
+    const std::size_t minuteDigits = colon == std::string::npos ? 0 : text.size() - colon - 1;
+    if (colon >= 1 && colon <= 3 && minuteDigits >= 1 && minuteDigits <= 2) {
+        DurationValue value;
+        bool stored = true;
+        for (std::size_t i = 0; i < text.size() && stored; ++i) {
+            if (i == colon)
+                continue;
+            stored = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+            long long& part = i < colon ? value.hours : value.minutes;
+            part = part * 10 + (text[i] - '0');
+        }
+        if (stored && value.minutes < 60)
+            return value;
+    }
     return IsSoundDuration(text) ? ParseDuration(text) : DurationValue{};
 }
 

@@ -50,6 +50,26 @@ TEST(InputChecks, DatesDurationsAndFrameTimesInTheirStoredForms) {
         EXPECT_EQ(c.check(c.text), c.valid) << c.text;
 }
 
+// Durations read back from the file: the sound forms as the duration routines
+// read them, anything else as nothing.
+TEST(InputChecks, SoundDurationsReadAsTheDurationRoutinesReadThem) {
+    struct Case {
+        const char* text;
+        DurationValue value;
+    };
+    const std::vector<Case> cases = {
+        {"1:5", {1, 5}}, {"12:30", {12, 30}}, {"999:59", {999, 59}}, {"0:0", {0, 0}},   {"007:07", {7, 7}},
+        {"3", {3, 0}},   {"", {0, 0}},        {"5:60", {0, 0}},      {"5:-90", {0, 0}}, {"1000:0", {0, 0}},
+        {":5", {0, 0}},  {"5:", {0, 0}},      {"a:b", {0, 0}},       {"1:5:0", {0, 0}}, {"1:5 ", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SoundDuration(c.text), c.value) << c.text;
+        if (IsSoundDuration(c.text)) {
+            EXPECT_EQ(SoundDuration(c.text), ParseDuration(c.text)) << c.text;
+        }
+    }
+}
+
 class InputCheckTest : public test::TempDatabase, public ::testing::Test {
 protected:
     test::Seed seed{db};
