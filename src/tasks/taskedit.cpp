@@ -124,7 +124,6 @@ std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key pa
                                  const SubtaskEntry& entry) {
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
-    std::optional<bool> answer;
     try {
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
