@@ -1,5 +1,6 @@
 #include "schedules/forecast.hpp"
 
+#include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
@@ -29,6 +30,8 @@ struct Frame {
 
 // A frame that covers no time (or cannot be read) gives nothing.
 std::optional<Frame> ReadFrame(const std::string& start, const std::string& end) {
+    if (!IsSoundFrame(start, end))
+        return std::nullopt;
     const std::optional<int> from = ClockMinutes(start);
     const long long length = Minutes(ClockSpan(start, end));
     if (!from || length <= 0)
@@ -87,7 +90,8 @@ ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const st
                                  "AND finaltask = 'Y' AND done = 'No' ORDER BY rank, taskno",
                                  projectNo, userNo);
     while (tasks.step()) {
-        needed += std::max(0LL, Minutes(tasks.getText(1)));
+        const DurationValue duration = SoundDuration(tasks.getText(1));
+        needed += std::max(0LL, duration.hours * 60 + duration.minutes);
         work.push_back(Work{tasks.getInt(0), needed});
     }
     if (work.empty())

@@ -1,5 +1,6 @@
 #include "reminders/due.hpp"
 #include "reminders/reminders.hpp"
+#include "schedules/forecast.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/placement.hpp"
 #include "support/seed.hpp"
@@ -86,10 +87,10 @@ TEST_F(DamagedValueTest, AReminderOnADayNoYearHasIsNeverDueAndShowsNoDate) {
     }
 }
 
-// The day's placement and the late tasks read the same values by the same
-// rules: the damaged duration is a task of no length, the frame that ends
+// The day's placement, the late tasks and the forecast read the same values
+// by the same rules: the damaged duration is a task of no length, the frame that ends
 // before it starts lays nothing.
-TEST_F(DamagedValueTest, PlacementAndLateTasksUseTheSameRules) {
+TEST_F(DamagedValueTest, PlacementLateTasksAndForecastUseTheSameRules) {
     const int project = seed.project(user, "House", "2026/03/02", "2026/03/06");
     int rank = 0;
     for (const auto& [name, duration] : std::vector<std::pair<std::string, std::string>>{
@@ -109,6 +110,14 @@ TEST_F(DamagedValueTest, PlacementAndLateTasksUseTheSameRules) {
     for (const LateTask& task : latetasks(db, user, "2026/03/03"))
         late.push_back(task.taskname);
     EXPECT_EQ(late, (std::vector<std::string>{"A", "Odd", "B"}));
+
+    // From Monday on: A, Odd and B fill its two hours, C ends on the next Monday.
+    const ProjectForecast forecast = ForecastFinish(db, user, project, "2026/03/02");
+    std::vector<std::string> ends;
+    for (const TaskEnd& end : forecast.tasks)
+        ends.push_back(end.date + " " + end.clock);
+    EXPECT_EQ(ends, (std::vector<std::string>{"2026/03/02 10:00", "2026/03/02 10:00", "2026/03/02 11:00",
+                                              "2026/03/09 10:00"}));
 }
 
 } // namespace
