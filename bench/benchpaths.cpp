@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ostrel_bench: makes the heavy database, measures the hot paths on it beside
 // the plain reading of the rows each path needs, and, with --complexity, how
 // the paths grow with a project's age and its number of tasks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ostrel_bench_screens: the time from asking for each screen to its first
 // full paint, on the heavy database with the real screen classes, beside a
 // screen of the same widgets filled with as many rows read plainly from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heavy benchmark plan (scale 1) moved to a server and back with the program's
 // copy switches: the same rows, and the same days laid out of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program that shows one dialog: what Ostrel's start
 // to its start-up dialog is compared with. With OSTREL_EXIT_AT_DIALOG set it
 // ends once the dialog has painted, as Ostrel does.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The remover, the install rules (cmake --install) and the Debian package (cpack -G DEB).
 #
 # Layout below the prefix: the program folder lib/ostrel holds ostrel, Uninstall, the remover

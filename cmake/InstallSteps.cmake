@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Steps that run while Ostrel is being installed (included from cmake_install.cmake). They see
 # CMAKE_INSTALL_PREFIX and DESTDIR as the install run sets them, so the menu entries and the log name
 # the paths of the installed programs, whatever prefix is given to `cmake --install`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders Ostrel's screens with a little sample data into PNG files, one per
 // screen, for people to look at. Run under a display (scripts/screenshot uses Xvfb).
 

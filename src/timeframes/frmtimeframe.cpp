@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timeframes/frmtimeframe.hpp"
 
 #include "projects/projects.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.hpp"
 
 // Removes an installation of Ostrel: starts the remover on the log that the installation left in this

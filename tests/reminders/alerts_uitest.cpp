@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/frmrem.hpp"
 #include "reminders/frmreminder.hpp"
 #include "reminders/qtalerts.hpp"

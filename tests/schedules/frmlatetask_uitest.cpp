@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "projects/frmuserhome.hpp"
 #include "projects/qtcolourbox.hpp"
 #include "schedules/frmlatetask.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "projects/qtcolourbox.hpp"
 #include "schedules/frmschedule.hpp"
 #include "schedules/reports.hpp"

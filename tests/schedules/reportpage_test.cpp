@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/reports.hpp"
 
 #include "support/tempdir.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road through the real program: start-up dialog, "Open", a chosen
 // user, the week, a double click on a day, a task ticked off, the printed page.
 

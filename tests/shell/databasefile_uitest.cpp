@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database file as the running program meets it: bad files at open, a
 // full disk, a database held by another program, a stale lock file, the data
 // folder setting, the password lock and the backups.

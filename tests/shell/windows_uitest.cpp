@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/screennames.hpp"
 #include "support/screenenv.hpp"
 #include "support/ui_registry.hpp"

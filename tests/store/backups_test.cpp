@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/backups.hpp"
 #include "store/database.hpp"
 #include "store/session.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files Ostrel must not work on: each is refused at open with a message that
 // names the file and says what to do, and is left exactly as it was.
 

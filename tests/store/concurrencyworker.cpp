@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // concurrency_worker CONNECTION WORKER SEED OPERATIONS LOG: one of several
 // clients writing at once to the same server database for the user "Team".
 // It adds and deletes subtasks, orders and ranks them, adds and deletes time

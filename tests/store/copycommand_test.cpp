@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started with the copy switches: no window, one line
 // on stdout, the error on stderr, the exit status.
 #ifdef OSTREL_PROGRAM

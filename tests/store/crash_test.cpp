@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ostrel killed at any moment: a worker process writes at random into a real
 // file and is killed with SIGKILL at random moments; after each kill the file
 // must be sound and every rule between the tables must hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // crash_worker FILE SEED: works on the database FILE without end, choosing
 // its writes at random (SEED), until it is killed. It says "ready" once the
 // file is open. The crash test kills it at random moments and checks what is

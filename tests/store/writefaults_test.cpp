@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every operation that writes more than one row, failed at each of its
 // statements and at each of its writes to the disk in turn: after every
 // failure the file is sound and holds exactly what it held before, the user

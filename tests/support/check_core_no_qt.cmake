@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a logic file of the core includes Qt or the built core library
 # refers to a Qt symbol.
 file(GLOB sources ${SRC}/*/*.cpp ${SRC}/*/*.hpp)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file breaks the layers: shell/ and store/ include no feature
 # folder (the application's screen table is the one place that knows them
 # all), and no logic file of the core includes a shell/ header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtapplication.hpp"
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Ostrel from the build tree into a temporary prefix whose name holds blanks, quotes, a ";"
 # and a bracket, checks the install log and the menu entries, removes the installation again through
 # the installed Uninstall program and checks that exactly the installation went away. Then: a log that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree with cpack into a scratch folder and checks its name,
 # its file list, its dependencies and its menu entry.
 # Usage: package_test.sh BUILD_DIR

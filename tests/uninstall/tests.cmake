@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Uninstall and its remover link nothing of Ostrel; their logic is compiled into the core tests here.
 target_sources(core_tests PRIVATE ${PROJECT_SOURCE_DIR}/src/uninstall/command.cpp
                                   ${PROJECT_SOURCE_DIR}/src/uninstall/remover/removal.cpp)
