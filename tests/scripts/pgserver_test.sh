@@ -44,33 +44,51 @@ start_serves() {
     [ ! -e "$dir" ] || fail "$what: stop left $dir"
 }
 
-# A folder of an older run killed during initdb: only its log.
+# Folders of older runs, made before the mark: one killed during initdb holds
+# only its log, one that was never stopped its cluster and connection string.
 mkdir -p "$dir"
 echo "running bootstrap script ..." >"$dir/initdb.log"
 start_serves "a folder holding only initdb.log"
+mkdir -p "$dir/data"
+echo 15 >"$dir/data/PG_VERSION"
+echo "host=$dir port=5432 user=ostrel dbname=postgres" >"$dir/conninfo"
+touch "$dir/initdb.log" "$dir/server.log"
+start_serves "a folder of an older run"
 
-# Runs killed at random moments, from making the folder to a running server;
+# Runs killed at random moments, from making the folder to a running server
+# (each round waits for one stage of the start, then a random moment more);
 # each next start cleans what the last one left.
-for round in 1 2 3 4 5 6; do
+round=0
+for stage in "" data data/PG_VERSION server.log conninfo data/global; do
+    round=$((round + 1))
     setsid "$pgserver" start "$dir" >/dev/null 2>&1 &
     runner=$!
-    sleep "$((RANDOM % 3)).$((RANDOM % 10))"
+    for _ in $(seq 600); do
+        [ -z "$stage" ] || [ -e "$dir/$stage" ] || ! kill -0 "$runner" 2>/dev/null && break
+        sleep 0.1
+    done
+    sleep "0.$((RANDOM % 10))"
     kill -9 -- "-$runner" 2>/dev/null || true
     wait "$runner" 2>/dev/null || true
-    echo "round $round killed; left: $(ls -A "$dir" 2>/dev/null | tr '\n' ' ')"
-    if [ "$round" -eq 3 ] || [ "$round" -eq 6 ]; then
+    echo "round $round killed after ${stage:-the start}; left: $(ls -A "$dir" 2>/dev/null | tr '\n' ' ')"
+    if [ $((round % 2)) -eq 0 ]; then
         start_serves "after kill $round"
     fi
 done
 
+# A run whose server was never stopped.
+"$pgserver" start "$dir" >/dev/null || fail "start"
+start_serves "a server left running"
+
 # Folders the script did not make stay as they are.
-for shape in file data-with-files log-and-file; do
+for shape in file data-with-files log-and-file conninfo-and-file; do
     rm -rf "$dir"
     mkdir -p "$dir"
     case $shape in
     file) echo keep >"$dir/notes.txt" ;;
     data-with-files) mkdir "$dir/data" && echo keep >"$dir/data/notes.txt" ;;
     log-and-file) echo log >"$dir/initdb.log" && echo keep >"$dir/notes.txt" ;;
+    conninfo-and-file) echo host=x >"$dir/conninfo" && echo keep >"$dir/notes.txt" ;;
     esac
     before=$(cd "$dir" && find . -type f -exec md5sum {} + | sort)
     for action in start stop; do
