@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/forecast.hpp"
 
-#include "store/inputchecks.hpp"
+#include "schedules/placement.hpp"
 #include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
+#include <set>
 
 namespace ostrel {
 
@@ -16,34 +16,14 @@ namespace {
 
 constexpr long long MinutesPerDay = 24 * 60;
 
-// Minutes of an "h:m" duration, read as the duration routines read it.
-long long Minutes(const std::string& text) {
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos)
-        return LeadingNumber(text) * 60;
-    return LeadingNumber(text.substr(0, colon)) * 60 + LeadingNumber(text.substr(colon + 1));
+long long Minutes(const DurationValue& duration) {
+    return duration.hours * 60 + duration.minutes;
 }
 
-struct Frame {
-    long long start; // minutes after midnight
-    long long length;
-};
-
-// A frame that covers no time (or cannot be read) gives nothing.
-std::optional<Frame> ReadFrame(const std::string& start, const std::string& end) {
-    if (!IsSoundFrame(start, end))
-        return std::nullopt;
-    const std::optional<int> from = ClockMinutes(start);
-    const long long length = Minutes(ClockSpan(start, end));
-    if (!from || length <= 0)
-        return std::nullopt;
-    return Frame{*from, length};
-}
-
-// A task of the work still to do and where it ends in it.
+// An unfinished task and where it ends in the project's stream.
 struct Work {
     Key taskno;
-    long long end; // minutes of work up to and including this task
+    long long end; // minutes of work up to and including this task, done tasks too
 };
 
 std::string ClockText(long long minutes) {
@@ -71,127 +51,115 @@ std::string ExtraHours(const ProjectForecast& f) {
            " before the end date would finish on time";
 }
 
+std::string LateTasks(const ProjectForecast& f) {
+    return f.lateTasks > 0 ? "; " + Count(f.lateTasks, "late task") : "";
+}
+
 } // namespace
 
 ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today) {
     ProjectForecast forecast;
-    Statement project = db.prepare(
-        "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
     const std::optional<CivilDate> now = ParseDate(today);
-    if (!project.step() || !now)
+    const std::optional<ProjectStream> stream = ReadProjectStream(db, userNo, projectNo);
+    if (!stream || !now)
         return forecast;
-    forecast.enddate = project.getText(1);
+    forecast.enddate = stream->enddate;
     const long long todayDay = DaysFromCivil(*now);
-    const long long startDay = DaysFromCivil(ParseDate(project.getText(0)).value_or(*now));
+    const long long startDay = DaysFromCivil(ParseDate(stream->startdate).value_or(*now));
     const long long endDay = DaysFromCivil(ParseDate(forecast.enddate).value_or(*now));
 
+    // Done tasks keep their place in the stream; only the others get an end.
     std::vector<Work> work;
-    long long needed = 0;
-    Statement tasks = db.prepare("SELECT taskno, duration FROM task WHERE projectno = ? AND userno = ? "
-                                 "AND finaltask = 'Y' AND done = 'No' ORDER BY rank, taskno",
-                                 projectNo, userNo);
-    while (tasks.step()) {
-        const DurationValue duration = SoundDuration(tasks.getText(1));
-        needed += std::max(0LL, duration.hours * 60 + duration.minutes);
-        work.push_back(Work{tasks.getInt(0), needed});
+    long long cumulative = 0;
+    for (const StreamTask& task : stream->tasks) {
+        cumulative += Minutes(task.duration);
+        if (task.done == "No")
+            work.push_back(Work{task.taskno, cumulative});
     }
     if (work.empty())
         return forecast;
 
-    const long long first = std::max(todayDay, startDay);
-    bool anyFrame = false;
-    std::array<std::vector<Frame>, 8> weekly; // by weekday number, 1 = Sunday
+    // Late as the late-task list has it: a project that has begun, and a task
+    // whose time has passed, or any unfinished task once the end date has.
+    const bool examined = stream->startdate <= today;
+    const bool ended = stream->enddate < today;
+    const long long spent = StreamMinutesBefore(*stream, today);
+    const auto late = [&](long long end) { return examined && (ended || end <= spent); };
+    forecast.lateTasks = std::count_if(work.begin(), work.end(), [&](const Work& w) { return late(w.end); });
+
+    std::array<bool, 8> weeklyOn{}; // by weekday number, 1 = Sunday
     long long weekTotal = 0;
-    Statement weeklyRows = db.prepare("SELECT day, starttime, endtime FROM timeframeweek WHERE projectno = ? "
-                                      "AND userno = ? ORDER BY timeframeno",
-                                      projectNo, userNo);
-    while (weeklyRows.step()) {
-        anyFrame = true;
-        const long long day = LeadingNumber(weeklyRows.getText(0));
-        const std::optional<Frame> frame = ReadFrame(weeklyRows.getText(1), weeklyRows.getText(2));
-        if (frame && day >= 1 && day <= 7) {
-            weekly[static_cast<std::size_t>(day)].push_back(*frame);
-            weekTotal += frame->length;
+    for (const StreamWeeklyFrame& frame : stream->weekly)
+        if (frame.day >= 1 && frame.day <= 7) {
+            weeklyOn[static_cast<std::size_t>(frame.day)] = true;
+            weekTotal += Minutes(ParseDuration(ClockSpan(frame.start, frame.end)));
         }
-    }
-    std::map<long long, std::vector<Frame>> singles; // from the first day up to the end date
-    Statement singleRows = db.prepare("SELECT Tdate, starttime, endtime FROM timeframesingle "
-                                      "WHERE projectno = ? AND userno = ? ORDER BY timeframeno",
-                                      projectNo, userNo);
-    while (singleRows.step()) {
-        anyFrame = true;
-        const std::optional<CivilDate> date = ParseDate(singleRows.getText(0));
-        const std::optional<Frame> frame = ReadFrame(singleRows.getText(1), singleRows.getText(2));
-        if (!date || !frame)
-            continue;
-        const long long day = DaysFromCivil(*date);
-        if (day >= first && day <= endDay)
-            singles[day].push_back(*frame);
-    }
-    if (!anyFrame) {
+    std::set<long long> singleDays;
+    for (const StreamSingleFrame& frame : stream->singles)
+        if (const std::optional<CivilDate> date = ParseDate(frame.date))
+            singleDays.insert(DaysFromCivil(*date));
+    if (weekTotal == 0 && singleDays.empty()) {
         forecast.outcome = ForecastOutcome::NoFrames;
+        forecast.late = forecast.lateTasks > 0;
         return forecast;
     }
-
-    auto framesOf = [&](long long day) {
-        std::vector<Frame> frames = weekly[static_cast<std::size_t>(WeekdayNumber(CivilFromDays(day)))];
-        if (auto found = singles.find(day); found != singles.end())
-            frames.insert(frames.end(), found->second.begin(), found->second.end());
-        std::sort(frames.begin(), frames.end(),
-                  [](const Frame& a, const Frame& b) { return a.start < b.start; });
-        return frames;
-    };
 
     // The frame time up to the end date tells whether the work fits.
     forecast.endPassed = todayDay > endDay;
     if (!forecast.endPassed) {
-        forecast.daysLeft = std::max(0LL, endDay - first + 1);
-        long long available = 0;
-        for (long long day = first; day <= endDay; ++day)
-            for (const Frame& frame : framesOf(day))
-                available += frame.length;
-        forecast.shortMinutes = std::max(0LL, needed - available);
+        forecast.daysLeft = std::max(0LL, endDay - std::max(todayDay, startDay) + 1);
+        const std::optional<std::string> afterEnd = AddDays(forecast.enddate, 1);
+        const long long available = afterEnd ? StreamMinutesBefore(*stream, *afterEnd) : cumulative;
+        forecast.shortMinutes = std::max(0LL, work.back().end - available);
     }
-    forecast.late = forecast.endPassed || forecast.shortMinutes > 0;
 
-    const long long lastSingle = singles.empty() ? first - 1 : singles.rbegin()->first;
+    // The stream, frame by frame from the start date, the way the placement
+    // lays it: a task ends in the first frame that reaches its place.
     const long long lastDay = DaysFromCivil(CivilDate{9999, 12, 31});
     long long consumed = 0;
     std::size_t next = 0;
-    for (long long day = first; next < work.size() && day <= lastDay; ++day) {
-        if (day > lastSingle) {
-            if (weekTotal == 0)
+    for (long long day = startDay; next < work.size() && day <= lastDay; ++day) {
+        const auto single = singleDays.lower_bound(day);
+        if (weekTotal == 0) {
+            if (single == singleDays.end())
                 break;
-            // Past the single-date frames every week brings the same time:
-            // whole weeks in which no task ends are passed over at once.
-            const long long gap = work[next].end - consumed;
-            if (gap > weekTotal) {
-                const long long weeks = (gap - 1) / weekTotal;
-                day += 7 * weeks;
-                consumed += weeks * weekTotal;
-                if (day > lastDay)
-                    break;
-            }
+            day = *single;
+        } else if (const long long gap = work[next].end - consumed; gap > weekTotal) {
+            // Whole weeks in which no task ends and no single-date frame lies
+            // bring the same time each: they are passed over at once.
+            long long weeks = (gap - 1) / weekTotal;
+            if (single != singleDays.end())
+                weeks = std::min(weeks, (*single - day) / 7);
+            day += 7 * weeks;
+            consumed += weeks * weekTotal;
+            if (day > lastDay)
+                break;
         }
-        for (const Frame& frame : framesOf(day)) {
+        const CivilDate date = CivilFromDays(day);
+        if (!weeklyOn[static_cast<std::size_t>(WeekdayNumber(date))] && !singleDays.contains(day))
+            continue;
+        for (const StreamFrame& frame : StreamFramesOn(*stream, FormatDate(date))) {
             while (next < work.size() && work[next].end <= consumed + frame.length) {
                 const long long at = frame.start + (work[next].end - consumed);
-                forecast.tasks.push_back(TaskEnd{work[next].taskno,
-                                                 FormatDate(CivilFromDays(day + at / MinutesPerDay)),
-                                                 ClockText(at % MinutesPerDay)});
+                const bool isLate = late(work[next].end);
+                forecast.tasks.push_back(
+                    TaskEnd{work[next].taskno, FormatDate(CivilFromDays(day + at / MinutesPerDay)),
+                            ClockText(at % MinutesPerDay), isLate, isLate && work[next].end <= spent});
                 ++next;
             }
             consumed += frame.length;
         }
     }
+    forecast.late = forecast.lateTasks > 0 || forecast.endPassed || forecast.shortMinutes > 0;
     if (next < work.size()) {
         forecast.outcome = ForecastOutcome::FramesRunOut;
+        forecast.late = true;
         return forecast;
     }
     forecast.outcome = ForecastOutcome::Finishes;
     forecast.finish = forecast.tasks.back().date;
-    if (forecast.late)
-        forecast.daysLate = DaysFromCivil(*ParseDate(forecast.finish)) - endDay;
+    forecast.daysLate = std::max(0LL, DaysFromCivil(*ParseDate(forecast.finish)) - endDay);
+    forecast.late = forecast.late || forecast.daysLate > 0;
     return forecast;
 }
 
@@ -201,22 +169,30 @@ std::string ForecastLine(const ProjectForecast& f) {
     case ForecastOutcome::NothingLeft:
         return lead + "nothing left to do";
     case ForecastOutcome::NoFrames:
-        return lead + "the project has no time frames";
+        return lead + "the project has no time frames" + LateTasks(f);
     case ForecastOutcome::FramesRunOut:
-        return lead + "the time frames run out before the work is done" + ExtraHours(f);
+        return lead + "the time frames run out before the work is done" + ExtraHours(f) + LateTasks(f);
     case ForecastOutcome::Finishes:
         break;
     }
     if (!f.late)
         return lead + f.finish + " — on time";
-    const std::string after =
-        (f.daysLate < 7 ? Count(f.daysLate, "day") : Count((f.daysLate + 3) / 7, "week")) +
-        " after the end date";
-    return lead + f.finish + " — " + after + (f.endPassed ? ", which has passed" : ExtraHours(f));
+    std::string line = lead + f.finish + " — ";
+    if (f.daysLate > 0) {
+        line += (f.daysLate < 7 ? Count(f.daysLate, "day") : Count((f.daysLate + 3) / 7, "week")) +
+                " after the end date" + (f.endPassed ? ", which has passed" : ExtraHours(f)) + LateTasks(f);
+        return line;
+    }
+    if (f.lateTasks > 0)
+        return line + Count(f.lateTasks, "late task");
+    return line + "the end date has passed";
 }
 
 std::string TaskEndTip(const TaskEnd& end) {
-    return "ends " + end.date + " " + To12Hour(end.clock);
+    const std::string when = end.date + " " + To12Hour(end.clock);
+    if (end.passed)
+        return "late: was due " + when;
+    return (end.late ? "late: ends " : "ends ") + when;
 }
 
 } // namespace ostrel

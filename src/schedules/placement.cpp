@@ -34,32 +34,6 @@ std::string DurationFromMinutes(long long minutes) {
     return std::to_string(hours) + ":" + std::to_string(rest);
 }
 
-struct WeeklyFrame {
-    Key projectno;
-    int day; // 1 = Sunday .. 7
-    std::string start, end;
-};
-
-struct SingleFrame {
-    Key projectno;
-    std::string date, start, end;
-};
-
-struct StreamTask {
-    Key taskno;
-    DurationValue duration; // read once, added up for every frame
-    std::string done, taskname, notes;
-};
-
-// What the placement needs of one project.
-struct ProjectStream {
-    std::string startdate, enddate;
-    std::optional<std::string> colour;
-    std::vector<WeeklyFrame> weekly;
-    std::vector<SingleFrame> singles;
-    std::vector<StreamTask> tasks;
-};
-
 using Streams = std::map<Key, ProjectStream>;
 
 // Frame time of the days startdate .. day - 1. The weekly frames are counted
@@ -77,14 +51,14 @@ long long MinutesBefore(const ProjectStream& project, const std::string& day) {
     const long long extraDays = days % 7;
     const int firstWeekday = WeekdayNumber(*from);
     long long total = 0;
-    for (const WeeklyFrame& frame : project.weekly) {
+    for (const StreamWeeklyFrame& frame : project.weekly) {
         if (frame.day < 1 || frame.day > 7)
             continue;
         const int offset = (frame.day - firstWeekday + 7) % 7;
         const long long count = fullWeeks + (offset < extraDays ? 1 : 0);
         total += count * DurationMinutes(ClockSpan(frame.start, frame.end));
     }
-    for (const SingleFrame& frame : project.singles) {
+    for (const StreamSingleFrame& frame : project.singles) {
         if (IsValidDate(frame.date) && frame.date >= project.startdate && frame.date < day)
             total += DurationMinutes(ClockSpan(frame.start, frame.end));
     }
@@ -106,10 +80,8 @@ void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& d
     while (weekly.step()) {
         if (!IsSoundFrame(weekly.getText(1), weekly.getText(2)))
             continue;
-        const Key project = weekly.getInt(0);
-        streams[project].weekly.push_back(WeeklyFrame{project,
-                                                      static_cast<int>(LeadingNumber(weekly.getText(3))),
-                                                      weekly.getText(1), weekly.getText(2)});
+        streams[weekly.getInt(0)].weekly.push_back(StreamWeeklyFrame{
+            static_cast<int>(LeadingNumber(weekly.getText(3))), weekly.getText(1), weekly.getText(2)});
     }
     Statement single =
         db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.Tdate FROM timeframesingle f" + ofProject +
@@ -118,9 +90,8 @@ void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& d
     while (single.step()) {
         if (!IsSoundFrame(single.getText(1), single.getText(2)))
             continue;
-        const Key project = single.getInt(0);
-        streams[project].singles.push_back(
-            SingleFrame{project, single.getText(3), single.getText(1), single.getText(2)});
+        streams[single.getInt(0)].singles.push_back(
+            StreamSingleFrame{single.getText(3), single.getText(1), single.getText(2)});
     }
 }
 
@@ -130,6 +101,25 @@ struct DayFrame {
     std::string start, end;
     int startMinutes;
 };
+
+// The project's frames of the day, weekly ones first, each kind in the order
+// it was stored; SortDayFrames then puts them in the order they are laid.
+void AddDayFrames(Key number, const ProjectStream& project, const std::string& day, int weekday,
+                  std::vector<DayFrame>& frames) {
+    for (const StreamWeeklyFrame& frame : project.weekly)
+        if (frame.day == weekday)
+            frames.push_back(DayFrame{number, frame.start, frame.end, ClockMinutes(frame.start).value_or(0)});
+    for (const StreamSingleFrame& frame : project.singles)
+        if (frame.date == day)
+            frames.push_back(DayFrame{number, frame.start, frame.end, ClockMinutes(frame.start).value_or(0)});
+}
+
+// Weekly and single-date frames together, by start time; a frame at midnight
+// is laid like any other.
+void SortDayFrames(std::vector<DayFrame>& frames) {
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const DayFrame& a, const DayFrame& b) { return a.startMinutes < b.startMinutes; });
+}
 
 // Lays one frame; `laidToday` is the frame time of each project laid earlier
 // on the same day. The arithmetic is that of the duration texts, on values.
@@ -229,24 +219,12 @@ Streams ReadStreams(Database& db, Key userNo, const std::string& first, const st
 }
 
 std::vector<LaidPart> LayOneDay(const Streams& streams, const std::string& day) {
-    // Weekly and single-date frames together, by start time; a frame at
-    // midnight is laid like any other.
     const int weekday = WeekdayNumber(day);
     std::vector<DayFrame> frames;
-    for (const auto& [number, project] : streams) {
-        if (project.startdate > day || project.enddate < day)
-            continue;
-        for (const WeeklyFrame& frame : project.weekly)
-            if (frame.day == weekday)
-                frames.push_back(
-                    DayFrame{number, frame.start, frame.end, ClockMinutes(frame.start).value_or(0)});
-        for (const SingleFrame& frame : project.singles)
-            if (frame.date == day)
-                frames.push_back(
-                    DayFrame{number, frame.start, frame.end, ClockMinutes(frame.start).value_or(0)});
-    }
-    std::stable_sort(frames.begin(), frames.end(),
-                     [](const DayFrame& a, const DayFrame& b) { return a.startMinutes < b.startMinutes; });
+    for (const auto& [number, project] : streams)
+        if (project.startdate <= day && project.enddate >= day)
+            AddDayFrames(number, project, day, weekday, frames);
+    SortDayFrames(frames);
 
     std::vector<LaidPart> placed;
     std::map<Key, DurationValue> laidToday;
@@ -276,6 +254,46 @@ std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::
     for (const std::string& day : days)
         laid.push_back(LayOneDay(streams, day));
     return laid;
+}
+
+std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo) {
+    Statement row = db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
+                               "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
+                               "WHERE p.projectno = ? AND p.userno = ?",
+                               projectNo, userNo);
+    if (!row.step())
+        return std::nullopt;
+    Streams streams;
+    ProjectStream& project = streams[projectNo];
+    project.startdate = row.getText(0);
+    project.enddate = row.getText(1);
+    if (!row.isNull(2))
+        project.colour = row.getText(2);
+    ReadFrames(db, streams, userNo, "<=", "9999/12/31", "AND p.projectno = ?", projectNo);
+    Statement tasks =
+        db.prepare("SELECT taskno, duration, done, taskname, notes FROM task WHERE projectno = ? "
+                   "AND userno = ? AND finaltask = 'Y' ORDER BY rank, taskno",
+                   projectNo, userNo);
+    while (tasks.step())
+        project.tasks.push_back(StreamTask{tasks.getInt(0), SoundDuration(tasks.getText(1)), tasks.getText(2),
+                                           FieldText(tasks.getText(3), TaskNameChars),
+                                           FieldText(tasks.getText(4), NotesChars)});
+    return std::move(project);
+}
+
+std::vector<StreamFrame> StreamFramesOn(const ProjectStream& project, const std::string& day) {
+    std::vector<DayFrame> frames;
+    AddDayFrames(0, project, day, WeekdayNumber(day), frames);
+    SortDayFrames(frames);
+    std::vector<StreamFrame> stream;
+    for (const DayFrame& frame : frames)
+        stream.push_back(
+            StreamFrame{frame.startMinutes, DurationMinutes(ClockSpanText(frame.start, frame.end))});
+    return stream;
+}
+
+long long StreamMinutesBefore(const ProjectStream& project, const std::string& day) {
+    return MinutesBefore(project, day);
 }
 
 } // namespace ostrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/database.hpp"
+#include "store/timetext.hpp"
 
 #include <map>
 #include <optional>
@@ -54,5 +55,49 @@ struct LaidPart {
 // 9999/12/31), each laid exactly as LayDay lays it; the projects, frames and
 // tasks are read once for all of them.
 std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::string& first, int count);
+
+// One project's stream as the placement reads it: its dates and colour, its
+// frames that can be read (single-date ones from its start date on) in the
+// order they were stored, and its final tasks in rank order.
+struct StreamWeeklyFrame {
+    int day; // 1 = Sunday .. 7
+    std::string start, end;
+};
+struct StreamSingleFrame {
+    std::string date, start, end;
+};
+struct StreamTask {
+    Key taskno;
+    DurationValue duration; // read once, added up for every frame
+    std::string done, taskname, notes;
+};
+struct ProjectStream {
+    std::string startdate, enddate;
+    std::optional<std::string> colour;
+    std::vector<StreamWeeklyFrame> weekly;
+    std::vector<StreamSingleFrame> singles;
+    std::vector<StreamTask> tasks;
+};
+
+// The user's project with all its frames and final tasks, in four reads; none
+// when the user has no such project.
+std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo);
+
+// A frame as the stream takes it, in minutes: where it starts on its day and
+// how much time it adds to the stream.
+struct StreamFrame {
+    long long start;
+    long long length;
+    bool operator==(const StreamFrame&) const = default;
+};
+
+// The project's frames on `day` in the order LayDay lays them, whether or not
+// the day lies within the project's dates (past its end date the stream goes
+// on as usedtm counts it).
+std::vector<StreamFrame> StreamFramesOn(const ProjectStream& project, const std::string& day);
+
+// The frame time, in minutes, the project had on the days from its start date
+// up to, not including, `day`: what usedtm says.
+long long StreamMinutesBefore(const ProjectStream& project, const std::string& day);
 
 } // namespace ostrel

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Test labels: file-only (about the SQLite file itself; not run again on the test server)
 #include "store/backups.hpp"
 #include "store/database.hpp"
 #include "store/session.hpp"

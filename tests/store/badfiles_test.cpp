@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files Ostrel must not work on: each is refused at open with a message that
 // names the file and says what to do, and is left exactly as it was.
+// Test labels: file-only (about the SQLite file itself; not run again on the test server)
 
 #include "store/database.hpp"
 #include "store/session.hpp"

@@ -383,25 +383,27 @@ private slots:
 
     void forecastLineAndTaskEndsFollowTheWork() {
         Env env;
-        // Three hours every Tuesday: 12/15, 12/22 and 12/29 hold the 8:5 needed.
+        // Three hours every Tuesday from 12/01: the two before today went to
+        // Plan, Walls and Tiles, none of them done; today's hold the rest of Paint.
         env.seed.weeklyFrame(env.user, env.project, 0, {"3", "09 AM", "11 AM"});
         Screen s(env);
         auto* line = s.get<QLabel>("lblForecast");
-        QCOMPARE(line->text(), QStringLiteral("Forecast finish: 2026/12/29 — on time"));
-        QCOMPARE(s.node(env.task.at("Paint"))->toolTip(0), QStringLiteral("ends 2026/12/29 11:05 AM"));
-        QCOMPARE(s.node(env.task.at("Walls"))->toolTip(0), QStringLiteral("ends 2026/12/22 10:15 AM"));
+        QCOMPARE(line->text(), QStringLiteral("Forecast finish: 2026/12/15 — 3 late tasks"));
+        QCOMPARE(s.node(env.task.at("Paint"))->toolTip(0), QStringLiteral("ends 2026/12/15 11:05 AM"));
+        QCOMPARE(s.node(env.task.at("Walls"))->toolTip(0),
+                 QStringLiteral("late: was due 2026/12/08 10:15 AM"));
 
-        // Five more hours run past the end date; the line says so at once.
+        // Ten more hours run past the end date; the line says so at once.
         s.choose(env.task.at("House"));
         s.type("txtsubtask", "Fence");
         s.final()->click();
-        s.type("txtduration", "5");
+        s.type("txtduration", "10");
         s.button("CmdOK")->click();
         const int fence = static_cast<int>(*env.db().queryInt("SELECT MAX(taskno) FROM task"));
         QCOMPARE(line->text(),
                  QStringLiteral("Forecast finish: 2027/01/12 — 2 weeks after the end date; about 2 "
-                                "more hours a week would finish on time"));
-        QCOMPARE(s.node(fence)->toolTip(0), QStringLiteral("ends 2027/01/12 10:05 AM"));
+                                "more hours a week would finish on time; 3 late tasks"));
+        QCOMPARE(s.node(fence)->toolTip(0), QStringLiteral("ends 2027/01/12 09:05 AM"));
     }
 
     void navigationLeavesForTheOtherScreens() {
