@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.hpp"
 #include "app/copycommand.hpp"
+#include "app/identity.hpp"
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
 #include "shell/frmmenu.hpp"
@@ -34,8 +35,7 @@ int main(int argc, char** argv) {
         break;
     }
     ostrel::GuardedApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Ostrel"));
-    app.setApplicationDisplayName(QStringLiteral("Ostrel"));
+    ostrel::NameApplication();
     app.setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
     // Closing the main window leaves Ostrel in the tray.
     app.setQuitOnLastWindowClosed(false);
