@@ -18,10 +18,11 @@ using test::Outcome;
 using test::quoted;
 
 // No X display, no Wayland display and no platform plugin named: a program that opened a window
-// would end with Qt's failure to find a display instead of answering.
+// would end with Qt's failure to find a display instead of answering, or, where a switch names a
+// platform that needs none, be stopped after 20 seconds.
 Outcome ostrel(const test::TempDir& home, const std::string& arguments) {
     const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE HOME=" +
+        "timeout -k 5 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE HOME=" +
         quoted(home.path()) + " XDG_CONFIG_HOME=" + quoted((home / "config").string()) +
         " XDG_DATA_HOME=" + quoted((home / "data").string()) + " " + quoted(OSTREL_PROGRAM) + " " +
         arguments + " >" + quoted((home / "out").string()) + " 2>" + quoted((home / "err").string()) +
