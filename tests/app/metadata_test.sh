@@ -3,7 +3,8 @@
 # Installs the program's part of the build tree into a scratch folder as the package lays it out
 # (prefix /usr) and checks the desktop entry and the AppStream metadata with the desktop's own
 # validators, without the network: anything but a pedantic note fails. The newest release of the
-# metadata and of the changelog is this version.
+# metadata, of the changelog and of the manual page is this version, and man shows both manual pages
+# without a warning.
 # Usage: metadata_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -57,4 +58,10 @@ day=$(zcat "$changelog" | sed -n 's/^ -- .*  \(.*\)$/\1/p' | head -n 1)
 [ "$(date -u -d "$day" +%F)" = "${newest#* }" ] || fail "the changelog says $day, the metadata ${newest#* }"
 zcat "$root/usr/share/man/man1/ostrel.1.gz" | grep -q "^\.TH OSTREL 1 \"${newest#* }\" \"Ostrel $version\"" ||
     fail "the manual page is not of ${newest#* } and $version"
+# Both manual pages as man shows them at the width of a terminal: not one warning.
+for page in "$build/documents/ostrel.1.gz" "$build/documents/Uninstall.1.gz"; do
+    MANWIDTH=80 man --warnings -l "$page" 2>"$tmp/man.err" >"$tmp/man.out" || fail "man -l $page"
+    [ -s "$tmp/man.err" ] && fail "man warns about $page: $(cat "$tmp/man.err")"
+    grep -q . "$tmp/man.out" || fail "man shows nothing of $page"
+done
 echo "desktop entry and metadata: ok"
