@@ -3,7 +3,8 @@
 #
 # Layout below the prefix: the program folder lib/ostrel holds ostrel, Uninstall, the remover
 # ST6UNST.EXE (lib/ostrel also stands for the system folder) and the install log ST6UNST.LOG;
-# bin/ostrel links to the program; share/ holds the menu entries, the icons and the help pages.
+# bin/ostrel links to the program; share/ holds the menu entries, the AppStream metadata, the icons,
+# the help pages, the manual pages and, in doc/ostrel, the copyright file and the changelog.
 #
 # Two components: "Program" is the planner itself, "Uninstaller" is Uninstall, the remover, the
 # "Uninstall Ostrel" menu entry and the log. `cmake --install` installs both. The Debian package holds
@@ -26,11 +27,17 @@ if(NOT PROJECT_IS_TOP_LEVEL OR NOT TARGET ostrel)
     return()
 endif()
 
-set(OSTREL_ICON_SIZES 16 22 24 32 48 64)
-set(OSTREL_INSTALL_FOLDERS bin lib/ostrel share/applications share/ostrel/help)
+include(${CMAKE_CURRENT_LIST_DIR}/Documents.cmake)
+
+set(OSTREL_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(OSTREL_INSTALL_FOLDERS bin lib/ostrel share/applications share/ostrel/help share/metainfo share/man/man1
+    share/doc/ostrel share/icons/hicolor/scalable/apps)
 foreach(size IN LISTS OSTREL_ICON_SIZES)
     list(APPEND OSTREL_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# Folders the install makes are 0755 whatever the umask of the one who builds the package.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
 set(OSTREL_INSTALL_STEPS "include(\"${CMAKE_CURRENT_LIST_DIR}/InstallSteps.cmake\")")
 
 # First of all, for every component: a relative prefix means one below the folder the install runs in.
@@ -47,11 +54,19 @@ foreach(size IN LISTS OSTREL_ICON_SIZES)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${size}/ostrel.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps COMPONENT Program)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/scalable/ostrel.svg DESTINATION share/icons/hicolor/scalable/apps
+        COMPONENT Program)
 install(CODE "${OSTREL_INSTALL_STEPS}
-ostrel_menu_entry(\"${PROJECT_SOURCE_DIR}/resources/ostrel.desktop.in\" ostrel.desktop lib/ostrel/ostrel)"
+ostrel_menu_entry(\"${PROJECT_SOURCE_DIR}/resources/org.ostrel.Ostrel.desktop.in\" org.ostrel.Ostrel.desktop lib/ostrel/ostrel)"
+        COMPONENT Program)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/org.ostrel.Ostrel.metainfo.xml DESTINATION share/metainfo
+        COMPONENT Program)
+install(FILES ${OSTREL_DOCUMENTS}/ostrel.1.gz DESTINATION share/man/man1 COMPONENT Program)
+install(FILES ${OSTREL_DOCUMENTS}/copyright ${OSTREL_DOCUMENTS}/changelog.gz DESTINATION share/doc/ostrel
         COMPONENT Program)
 
 install(TARGETS Uninstall ostrel_remover DESTINATION lib/ostrel COMPONENT Uninstaller)
+install(FILES ${OSTREL_DOCUMENTS}/Uninstall.1.gz DESTINATION share/man/man1 COMPONENT Uninstaller)
 install(CODE "${OSTREL_INSTALL_STEPS}
 ostrel_menu_entry(\"${PROJECT_SOURCE_DIR}/resources/ostrel-uninstall.desktop.in\" ostrel-uninstall.desktop lib/ostrel/Uninstall)
 ostrel_install_log()"
@@ -59,7 +74,10 @@ ostrel_install_log()"
 
 set(CPACK_PACKAGE_NAME ostrel)
 set(CPACK_PACKAGE_VENDOR Ostrel)
-set(CPACK_PACKAGE_CONTACT "Ostrel developers <ostrel@localhost>")
+set(CPACK_PACKAGE_CONTACT "${OSTREL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${OSTREL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${OSTREL_HOMEPAGE}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop planner for projects, time frames and reminders")
 set(CPACK_PACKAGE_DESCRIPTION "Ostrel keeps projects broken down into task trees, activities,
 weekly and single-date time frames and reminders for several people in one

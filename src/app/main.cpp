@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.hpp"
 #include "app/copycommand.hpp"
+#include "app/identity.hpp"
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
 #include "shell/frmmenu.hpp"
@@ -11,14 +13,29 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    // Moving a plan between a file and a server needs no window.
-    if (const std::vector<std::string> arguments(argv + 1, argv + argc); ostrel::IsCopyCommand(arguments)) {
+    // Read before any application object exists: the answers need no display, settings or database.
+    const ostrel::CommandLine command = ostrel::ParseCommandLine({argv + 1, argv + argc});
+    switch (command.action) {
+    case ostrel::CommandLine::Action::Help:
+        std::cout << ostrel::UsageText();
+        return 0;
+    case ostrel::CommandLine::Action::Version:
+        std::cout << ostrel::VersionText();
+        return 0;
+    case ostrel::CommandLine::Action::Refuse:
+        std::cerr << "ostrel: " << command.error << "\n" << ostrel::UsageText();
+        return 2;
+    case ostrel::CommandLine::Action::Copy: {
+        // Moving a plan between a file and a server needs no window.
         QCoreApplication core(argc, argv);
-        return ostrel::RunCopyCommand(arguments, ostrel::DefaultSettingsFile(), std::cout, std::cerr);
+        return ostrel::RunCopyCommand(command.copyArguments, ostrel::DefaultSettingsFile(), std::cout,
+                                      std::cerr);
+    }
+    case ostrel::CommandLine::Action::OpenWindows:
+        break;
     }
     ostrel::GuardedApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Ostrel"));
-    app.setApplicationDisplayName(QStringLiteral("Ostrel"));
+    ostrel::NameApplication();
     app.setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
     // Closing the main window leaves Ostrel in the tray.
     app.setQuitOnLastWindowClosed(false);

@@ -66,9 +66,11 @@ while IFS= read -r line; do
 done <"$log"
 diff <(find "$prefix" -mindepth 1 | sort) <(sort "$log") || fail "the log and the installed files differ"
 for path in bin/ostrel lib/ostrel/ostrel lib/ostrel/Uninstall lib/ostrel/ST6UNST.EXE \
-    share/applications/ostrel.desktop share/applications/ostrel-uninstall.desktop \
+    share/applications/org.ostrel.Ostrel.desktop share/applications/ostrel-uninstall.desktop \
     share/icons/hicolor/16x16/apps/ostrel.png share/icons/hicolor/48x48/apps/ostrel.png \
-    share/ostrel/help/index.html; do
+    share/icons/hicolor/256x256/apps/ostrel.png share/icons/hicolor/scalable/apps/ostrel.svg \
+    share/metainfo/org.ostrel.Ostrel.metainfo.xml share/man/man1/ostrel.1.gz share/man/man1/Uninstall.1.gz \
+    share/doc/ostrel/copyright share/doc/ostrel/changelog.gz share/ostrel/help/index.html; do
     grep -qxF "$prefix/$path" "$log" || fail "not installed: $path"
 done
 for program in ostrel Uninstall ST6UNST.EXE; do
@@ -82,14 +84,14 @@ diff <(sort "$tmp/work/installed.log") <(sort "$log") || fail "a second install 
 
 # The menu entries are valid and start the installed programs.
 entries="$prefix/share/applications"
-desktop-file-validate "$entries/ostrel.desktop" "$entries/ostrel-uninstall.desktop" || fail "desktop-file-validate"
+desktop-file-validate "$entries/org.ostrel.Ostrel.desktop" "$entries/ostrel-uninstall.desktop" || fail "desktop-file-validate"
 # Inside the entry's quotes a quote is written \", and the backslash itself doubled.
 exec_folder="$tmp/root/pre \\\\\"fix\\\\\" '1';[2/lib/ostrel"
-grep -qxF "Exec=\"$exec_folder/ostrel\"" "$entries/ostrel.desktop" || fail "Ostrel's menu entry starts something else"
+grep -qxF "Exec=\"$exec_folder/ostrel\"" "$entries/org.ostrel.Ostrel.desktop" || fail "Ostrel's menu entry starts something else"
 grep -qxF "Exec=\"$exec_folder/Uninstall\"" "$entries/ostrel-uninstall.desktop" ||
     fail "the Uninstall entry starts something else"
 grep -qxF "Name=Uninstall Ostrel" "$entries/ostrel-uninstall.desktop" || fail "the Uninstall entry's name"
-for entry in ostrel.desktop ostrel-uninstall.desktop; do
+for entry in org.ostrel.Ostrel.desktop ostrel-uninstall.desktop; do
     grep -qxF "Icon=ostrel" "$entries/$entry" || fail "$entry names no icon"
 done
 
@@ -137,8 +139,8 @@ mkdir -p "$tmp/work/here"
 relative="$tmp/work/here/rel/new pre"
 relative_log="$relative/lib/ostrel/ST6UNST.LOG"
 [ -f "$relative_log" ] || fail "no install log under the relative prefix"
-grep -qxF "Exec=\"$relative/lib/ostrel/ostrel\"" "$relative/share/applications/ostrel.desktop" ||
-    fail "the menu entry of a relative prefix: $(grep Exec "$relative/share/applications/ostrel.desktop")"
+grep -qxF "Exec=\"$relative/lib/ostrel/ostrel\"" "$relative/share/applications/org.ostrel.Ostrel.desktop" ||
+    fail "the menu entry of a relative prefix: $(grep Exec "$relative/share/applications/org.ostrel.Ostrel.desktop")"
 grep -qxF "Exec=\"$relative/lib/ostrel/Uninstall\"" "$relative/share/applications/ostrel-uninstall.desktop" ||
     fail "the Uninstall entry of a relative prefix"
 grep -vxF "$relative" "$relative_log" | grep -qvF "$relative/" && fail "a log line not below the absolute prefix"
@@ -164,7 +166,7 @@ newline="$tmp/work/new
 line"
 install_into "$newline"
 desktop-file-validate "$newline/share/applications/"*.desktop || fail "desktop-file-validate (line end)"
-grep -qxF "Exec=\"$tmp/work/new\\nline/lib/ostrel/ostrel\"" "$newline/share/applications/ostrel.desktop" ||
+grep -qxF "Exec=\"$tmp/work/new\\nline/lib/ostrel/ostrel\"" "$newline/share/applications/org.ostrel.Ostrel.desktop" ||
     fail "the menu entry of a prefix with a line end"
 [ "$(head -n 1 "$newline/lib/ostrel/ST6UNST.LOG")" = "$tmp/work/new\\nline/lib/ostrel/ST6UNST.LOG" ] ||
     fail "the log of a prefix with a line end"
@@ -185,7 +187,7 @@ while IFS= read -r line; do
     case "$line" in "$target" | "$target"/*) ;; *) fail "staged log line outside the target: $line" ;; esac
     [ -e "$stage$line" ] || [ -L "$stage$line" ] || fail "listed but not staged: $line"
 done <"$staged_log"
-grep -qxF "Exec=\"$tmp/target \\\\\$1 100%%/lib/ostrel/ostrel\"" "$stage$target/share/applications/ostrel.desktop" ||
+grep -qxF "Exec=\"$tmp/target \\\\\$1 100%%/lib/ostrel/ostrel\"" "$stage$target/share/applications/org.ostrel.Ostrel.desktop" ||
     fail "the staged menu entry does not name the target's program"
 desktop-file-validate "$stage$target/share/applications/"*.desktop || fail "desktop-file-validate (staged)"
 staged=$(find "$stage" | sort)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree with cpack into a scratch folder and checks its name,
-# its file list, its dependencies and its menu entry.
+# its file list, its dependencies, its menu entry and manual page, and runs lintian on it: any error or
+# warning fails (informational notes are shown and pass).
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -21,13 +22,16 @@ deb="$tmp/out/ostrel_${version}_$(dpkg --print-architecture).deb"
 [ -n "$version" ] && [ -f "$deb" ] || fail "no package $deb: $(ls "$tmp/out")"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | sort >"$tmp/files"
-for path in /usr/bin/ostrel /usr/lib/ostrel/ostrel /usr/share/applications/ostrel.desktop \
+for path in /usr/bin/ostrel /usr/lib/ostrel/ostrel /usr/share/applications/org.ostrel.Ostrel.desktop \
     /usr/share/icons/hicolor/16x16/apps/ostrel.png /usr/share/icons/hicolor/32x32/apps/ostrel.png \
-    /usr/share/icons/hicolor/48x48/apps/ostrel.png /usr/share/ostrel/help/index.html; do
+    /usr/share/icons/hicolor/48x48/apps/ostrel.png /usr/share/icons/hicolor/128x128/apps/ostrel.png \
+    /usr/share/icons/hicolor/256x256/apps/ostrel.png /usr/share/icons/hicolor/scalable/apps/ostrel.svg \
+    /usr/share/metainfo/org.ostrel.Ostrel.metainfo.xml /usr/share/man/man1/ostrel.1.gz \
+    /usr/share/doc/ostrel/copyright /usr/share/doc/ostrel/changelog.gz /usr/share/ostrel/help/index.html; do
     grep -qxF "$path" "$tmp/files" || fail "the package lacks $path"
 done
 # The package manager removes a package: no install log, no remover, no "Uninstall Ostrel" entry.
-for name in ST6UNST.LOG ST6UNST.EXE Uninstall ostrel-uninstall.desktop; do
+for name in ST6UNST.LOG ST6UNST.EXE Uninstall Uninstall.1.gz ostrel-uninstall.desktop; do
     grep -q "/$name\$" "$tmp/files" && fail "the package holds $name"
 done
 grep -v '^/usr' "$tmp/files" && fail "the package installs outside /usr"
@@ -42,10 +46,23 @@ dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I"
 
 # The unpacked menu entry is valid and starts the packaged program; the program's libraries resolve.
 dpkg-deb -x "$deb" "$tmp/root"
-desktop-file-validate "$tmp/root/usr/share/applications/ostrel.desktop" || fail "desktop-file-validate"
-grep -qxF 'Exec="/usr/lib/ostrel/ostrel"' "$tmp/root/usr/share/applications/ostrel.desktop" ||
-    fail "the menu entry starts something else"
-grep -qxF 'Icon=ostrel' "$tmp/root/usr/share/applications/ostrel.desktop" || fail "the menu entry names no icon"
+entry="$tmp/root/usr/share/applications/org.ostrel.Ostrel.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+grep -qxF 'Exec="/usr/lib/ostrel/ostrel"' "$entry" || fail "the menu entry starts something else"
+grep -qxF 'Icon=ostrel' "$entry" || fail "the menu entry names no icon"
 [ "$(readlink "$tmp/root/usr/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "/usr/bin/ostrel"
 ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -q 'not found' && fail "unresolved libraries"
+# The installed program answers --version without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/lib/ostrel/ostrel" --version | head -n 1 |
+    grep -qxF "Ostrel $version" || fail "the packaged program does not answer --version"
+# The manual page as man shows it, at the width of a terminal: no warning.
+MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/ostrel.1.gz" 2>&1 >/dev/null | tee "$tmp/man.out"
+[ -s "$tmp/man.out" ] && fail "man warns about ostrel(1)"
+
+# lintian, as a distribution runs it; its notes (I:) are shown, an error or a warning fails.
+status=0
+lintian --fail-on error,warning --display-info "$deb" >"$tmp/lintian.out" 2>&1 || status=$?
+cat "$tmp/lintian.out"
+grep -qE '^[EW]: ' "$tmp/lintian.out" && fail "lintian reports errors or warnings"
+[ "$status" -eq 0 ] || fail "lintian ended with status $status"
 echo "package $(basename "$deb"): ok"

@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's command line, the names its windows go by and its desktop metadata.
+target_compile_definitions(core_tests PRIVATE OSTREL_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(ui_tests PRIVATE OSTREL_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+
+# The desktop entries and the AppStream metadata as they are installed, checked by the desktop's own
+# validators.
+if(TARGET ostrel AND PROJECT_IS_TOP_LEVEL)
+    add_test(NAME install.desktop_metadata
+             COMMAND bash ${OSTREL_TESTS}/app/metadata_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+    set_tests_properties(install.desktop_metadata PROPERTIES TIMEOUT 120)
+endif()
