@@ -59,7 +59,7 @@ void applyControlText(QWidget* control, const ControlText& text) {
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setTextFormat(Qt::PlainText);
     if (!text.tip.isEmpty()) {
-        control->setToolTip(text.tip);
+        control->setToolTip(PlainToolTip(text.tip)); // a setting may be the tip
         // Item views do not pass their tool tip on to screen readers by themselves.
         control->setAccessibleDescription(text.tip);
     }

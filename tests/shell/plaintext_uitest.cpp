@@ -83,7 +83,7 @@ QString shownInBox(const std::function<void(QtPrompt&)>& raise) {
 // One name of each kind, in markup that would show a picture of the disk and change the text.
 struct Names {
     QString picture;
-    std::string user, project, activity, task, notes, reminder, reminderNotes, slogan;
+    std::string user, project, activity, task, notes, reminder, reminderNotes, slogan, link;
     explicit Names(const std::filesystem::path& folder)
         : picture(QString::fromStdString((folder / "picture.png").string())) {
         QImage image(8, 8, QImage::Format_RGB32);
@@ -98,6 +98,7 @@ struct Names {
         reminder = img + "<b>Dentistry</b>";
         reminderNotes = "<a href=\"https://example.org/\">Cardstock</a>";
         slogan = "<h1>Plansong</h1>" + img;
+        link = "<b>Linkword</b>" + img;
     }
     // Each name with the word that shows in it whatever way it is shown.
     std::vector<std::pair<QString, QString>> words() const {
@@ -137,6 +138,7 @@ struct Env : test::ScreenEnv {
         seed.weeklyFrame(ann, 0, walk, {"3", "02 PM", "02 PM"}); // Tuesdays
         seed.singleReminder(ann, names.reminder, "2026/12/15", "09:30 AM", names.reminderNotes);
         settings.slogan = names.slogan;
+        settings.linkCaption = names.link;
         state.CurrentUserNo = ann;
         state.SelKind = "P";
         state.SelProjectNo = shed;
@@ -258,6 +260,11 @@ private slots:
             QCOMPARE(shownAsTip(PlainToolTip(text)), text);
             if (!Qt::mightBeRichText(text))
                 QCOMPARE(PlainToolTip(text), text); // a plain tip stays as it was
+            // A setting made the tip of a control, as the link's caption is.
+            const std::unique_ptr<QPushButton> control(
+                makeControl<QPushButton>(nullptr, "control", {.tip = text}));
+            QCOMPARE(shownAsTip(control->toolTip()), text);
+            QCOMPARE(control->accessibleDescription(), text);
         }
     }
 };
