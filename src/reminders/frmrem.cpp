@@ -158,8 +158,8 @@ void frmrem::addReminders(const std::string& day, const std::vector<DueReminder>
         auto* notes = new QTableWidgetItem(QString::fromStdString(reminder.notes));
         text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         notes->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        text->setToolTip(text->text());
-        notes->setToolTip(notes->text());
+        text->setToolTip(PlainToolTip(text->text()));
+        notes->setToolTip(PlainToolTip(notes->text()));
         MSFlexGrid1->setItem(m_entries, 0, text);
         MSFlexGrid1->setItem(m_entries, 1, notes);
         ++m_entries;

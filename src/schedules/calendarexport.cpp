@@ -3,6 +3,7 @@
 
 #include "schedules/placement.hpp"
 #include "store/timetext.hpp"
+#include "store/utf8text.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <libical/ical.h>
@@ -61,9 +62,9 @@ struct Builder {
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
         icalcomponent_add_property(event, Start(start, zone));
-        icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_summary(ValidUtf8(summary).c_str()));
         if (!notes.empty())
-            icalcomponent_add_property(event, icalproperty_new_description(notes.c_str()));
+            icalcomponent_add_property(event, icalproperty_new_description(ValidUtf8(notes).c_str()));
         icalcomponent_add_component(calendar, event);
         return event;
     }
@@ -182,7 +183,7 @@ bool AddReminder(Builder& builder, const ReminderRow& row, long long today) {
     atStart.time = icaltime_null_time();
     atStart.duration = icaldurationtype_null_duration();
     icalcomponent_add_property(alarm, icalproperty_new_trigger(atStart));
-    icalcomponent_add_property(alarm, icalproperty_new_description(row.reminder.c_str()));
+    icalcomponent_add_property(alarm, icalproperty_new_description(ValidUtf8(row.reminder).c_str()));
     icalcomponent_add_component(event, alarm);
     return true;
 }
@@ -192,7 +193,7 @@ bool AddReminder(Builder& builder, const ReminderRow& row, long long today) {
 // U+201A.
 std::string Category(const std::string& name) {
     std::string out;
-    for (char c : name)
+    for (char c : ValidUtf8(name))
         out += c == ',' ? std::string("\u201A") : std::string(1, c);
     return out;
 }
@@ -217,7 +218,7 @@ CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& req
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Ostrel//Ostrel planner//EN"));
     if (Statement user = db.prepare("SELECT username FROM userinfo WHERE userno = ?", userNo); user.step()) {
-        icalproperty* title = icalproperty_new_x(("Ostrel: " + user.getText(0)).c_str());
+        icalproperty* title = icalproperty_new_x(("Ostrel: " + ValidUtf8(user.getText(0))).c_str());
         icalproperty_set_x_name(title, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), title);
     }

@@ -1,41 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/reports.hpp"
 
+#include "store/utf8text.hpp"
+
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
 
 namespace ostrel {
-
-namespace {
-
-// The code point of the UTF-8 sequence at text[i], advancing i past it. A byte that does not start a
-// valid sequence stands for itself (Latin-1), so nothing typed is ever dropped; a cut-off or overlong
-// sequence, a surrogate or a number past U+10FFFF is not valid, so every reference names a character.
-unsigned long nextCodePoint(const std::string& text, std::size_t& i) {
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    const int extra = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : 0;
-    unsigned long code = lead & (0x7F >> (extra + 1));
-    for (int k = 1; k <= extra; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return lead;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    // The smallest code point that needs as many bytes.
-    static constexpr unsigned long least[] = {0, 0x80, 0x800, 0x10000};
-    if (extra == 0 || code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ++i;
-        return lead;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return code;
-}
-
-} // namespace
 
 std::string HtmlText(const std::string& text) {
     std::string out;
@@ -62,7 +35,8 @@ std::string HtmlText(const std::string& text) {
             ++i;
             continue;
         }
-        out += "&#" + std::to_string(nextCodePoint(text, i)) + ";";
+        // A byte that is not UTF-8 is written as U+FFFD, as in the calendar and the PDF.
+        out += "&#" + std::to_string(static_cast<unsigned long>(NextCodePoint(text, i))) + ";";
     }
     return out;
 }

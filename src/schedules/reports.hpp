@@ -29,7 +29,7 @@ std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& tod
 
 // Stored text made safe for the page: &, <, > and " escaped, every non-ASCII
 // character (read as UTF-8) written as a numeric character reference, so the
-// page stays single-byte.
+// page stays single-byte; a sequence that is not UTF-8 is written as U+FFFD.
 std::string HtmlText(const std::string& text);
 
 // The page head shared by every report, with its print script, up to and

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QVariant>
 
 namespace ostrel {
@@ -48,14 +49,17 @@ void setCaption(QWidget* control, const QString& caption) {
     else if (auto* box = qobject_cast<QGroupBox*>(control))
         box->setTitle(caption);
     else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(caption);
+        label->setText(caption); // as plain text: makeControl made it so
     else
         control->setWindowTitle(caption);
 }
 
 void applyControlText(QWidget* control, const ControlText& text) {
+    // A label may come to show a stored name or a setting: never as markup.
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setTextFormat(Qt::PlainText);
     if (!text.tip.isEmpty()) {
-        control->setToolTip(text.tip);
+        control->setToolTip(PlainToolTip(text.tip)); // a setting may be the tip
         // Item views do not pass their tool tip on to screen readers by themselves.
         control->setAccessibleDescription(text.tip);
     }
@@ -63,6 +67,7 @@ void applyControlText(QWidget* control, const ControlText& text) {
         control->setAccessibleName(text.accessible);
     if (!text.label.isEmpty()) {
         auto* label = new QLabel(text.label, control->parentWidget());
+        label->setTextFormat(Qt::PlainText);
         label->setObjectName(control->objectName() + QStringLiteral("Label"));
         label->setBuddy(control);
         control->setProperty(LabelProperty, QVariant::fromValue(static_cast<QObject*>(label)));
@@ -70,6 +75,13 @@ void applyControlText(QWidget* control, const ControlText& text) {
 }
 
 } // namespace detail
+
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
 
 QLabel* labelOf(const QWidget* control) {
     return qobject_cast<QLabel*>(control->property(LabelProperty).value<QObject*>());

@@ -32,7 +32,8 @@ void setCaption(QWidget* control, const QString& caption);
 } // namespace detail
 
 // Makes a control of type T named `name` (its objectName, the same as the
-// member that holds it), with its caption, tool tip and buddy label.
+// member that holds it), with its caption, tool tip and buddy label. Labels
+// show plain text, whatever they are given later.
 template <class T> T* makeControl(QWidget* parent, const char* name, const ControlText& text = {}) {
     static_assert(std::is_base_of_v<QWidget, T>);
     auto* control = new T(parent);
@@ -41,6 +42,11 @@ template <class T> T* makeControl(QWidget* parent, const char* name, const Contr
     detail::applyControlText(control, text);
     return control;
 }
+
+// A tool tip that shows the text as it is, stored names included: Qt takes a
+// tip that looks like markup for markup, so such a tip is escaped, with its
+// spaces and line breaks kept.
+QString PlainToolTip(const QString& text);
 
 // The label makeControl made for the control, or null when it has none.
 QLabel* labelOf(const QWidget* control);

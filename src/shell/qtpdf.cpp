@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtpdf.hpp"
 
+#include "store/utf8text.hpp"
+
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,12 +19,18 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// What goes into the file as text: a sequence that is not UTF-8 becomes U+FFFD
+// by the rule the calendar and the pages follow.
+QString fileText(const std::string& text) {
+    return QString::fromStdString(ValidUtf8(text));
+}
+
 } // namespace
 
 std::optional<Notice> WritePdf(const std::string& page, const std::filesystem::path& file,
                                const std::string& title) {
     // Browsers read a bare "bgcolor=FFFFFF" as a colour; Qt wants the "#".
-    QString html = QString::fromUtf8(page);
+    QString html = fileText(page);
     static const QRegularExpression bareColour(QStringLiteral("(bgcolor=)([0-9A-Fa-f]{6})(?=[\\s>])"),
                                                QRegularExpression::CaseInsensitiveOption);
     html.replace(bareColour, QStringLiteral("\\1#\\2"));
@@ -39,7 +47,7 @@ std::optional<Notice> WritePdf(const std::string& page, const std::filesystem::p
         QPdfWriter writer(&out);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        writer.setTitle(q(title));
+        writer.setTitle(fileText(title));
         writer.setCreator(QStringLiteral("Ostrel"));
         QTextDocument document;
         document.setHtml(html);

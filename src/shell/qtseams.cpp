@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -41,24 +42,45 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Modal to the window it is shown over, so that the alert window stays
-// usable; without one, to the whole program.
-void keepAlertUsable(QMessageBox& box) {
-    if (box.parentWidget() != nullptr)
-        box.setWindowModality(Qt::WindowModal);
+// The window a box is shown over: the one the user works in. Without an
+// active window (focus is still on its way back from the box just closed, or
+// on another program) it is the program's main window, so that no box is
+// ever modal to the whole program.
+QWidget* boxOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+            return window;
+    return nullptr;
+}
+
+// Modal to the window it is shown over only (without one it blocks no
+// window): the reminder alert, a window of its own, keeps taking clicks
+// whatever box is open.
+void keepAlertUsable(QDialog& box) {
+    box.setWindowModality(Qt::WindowModal);
+}
+
+// Stored names reach the boxes' texts: shown as they are, never as markup.
+void showPlain(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
 }
 
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), q(title), q(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(boxIcon(icon), q(title), q(text), QMessageBox::Ok, boxOwner());
+    showPlain(box);
     keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, boxOwner());
+    showPlain(box);
     keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -67,7 +89,8 @@ bool QtPrompt::question(const std::string& text, const std::string& title) {
 std::optional<std::filesystem::path> QtPrompt::saveFileName(const std::string& title,
                                                             const std::filesystem::path& suggested,
                                                             const std::string& filter) {
-    QFileDialog dialog(QApplication::activeWindow(), q(title));
+    QFileDialog dialog(boxOwner(), q(title));
+    keepAlertUsable(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(q(filter));

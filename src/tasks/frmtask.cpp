@@ -126,7 +126,8 @@ void frmtask::buildControls() {
         box->setFixedWidth(80);
         box->setAlignment(Qt::AlignRight);
     }
-    lblForecast = makeControl<QLabel>(this, "lblForecast", {.accessible = QStringLiteral("Forecast finish")});
+    lblForecast = makeControl<QLabel>(this, "lblForecast");
+    lblForecast->setTextFormat(Qt::PlainText);
     lblForecast->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     TreeView1 = makeControl<QTreeWidget>(
@@ -466,7 +467,10 @@ void frmtask::refreshOutline() {
 void frmtask::showForecast(const std::map<Key, QTreeWidgetItem*>& items) {
     const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
                                                     m_state.SelProjectNo, m_services.clock.today());
-    lblForecast->setText(qs(ForecastLine(forecast)));
+    const QString line = qs(ForecastLine(forecast));
+    lblForecast->setText(line);
+    // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.
+    lblForecast->setAccessibleName(line);
     for (const TaskEnd& end : forecast.tasks)
         if (auto item = items.find(end.taskno); item != items.end())
             item->second->setToolTip(0, qs(TaskEndTip(end)));

@@ -314,6 +314,10 @@ FrameValidation ValidateFrame(Database& db, Key userNo, FrameOwner owner, const 
         for (int day = 1; day <= 7; ++day)
             if (entry.days[static_cast<std::size_t>(day - 1)])
                 ticked.push_back(day);
+        // With no day ticked there is nothing to write, so nothing to fail:
+        // the database is not even asked, busy or not.
+        if (ticked.empty())
+            return result;
         // A conflict on one day leaves the other days to be stored, but a
         // failure of the engine stores none of them and is told once, naming
         // the days; with nothing stored the screen stays ready to try again.

@@ -303,6 +303,7 @@ private slots:
         test::Seed seed(p.db());
         seed.singleReminder(ann, "Dentist", "2026/12/15", "09:30 AM");
         seed.singleReminder(ann, "Call back", "2026/12/15", "09:31 AM");
+        seed.singleReminder(ann, "Lunch", "2026/12/15", "09:32 AM");
         ReminderAlerts alerts(p.services(), &p.menu());
         // The alert that falls due at that minute takes a click on its OK.
         auto answerAlert = [&](int minute) {
@@ -345,6 +346,33 @@ private slots:
             box->close();
         });
         QtPrompt().message("Stored.", PromptIcon::Information, "Ostrel");
+        QVERIFY(answered);
+
+        // A box raised while no window of Ostrel is active: on the frames screen
+        // one box is answered and DELETE raises the next before the focus is back.
+        QtPrompt prompt;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible())
+                    box->button(QMessageBox::Ok)->click();
+        });
+        prompt.message("Please add Time Frames or postpone End Date.", PromptIcon::Information, "Ostrel");
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(QApplication::activeWindow() == nullptr);
+        answered = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && qobject_cast<QMessageBox*>(window) != nullptr)
+                    box = qobject_cast<QMessageBox*>(window);
+            QVERIFY(box != nullptr);
+            answerAlert(32);
+            answered = alerts.alertWindow() == nullptr;
+            box->close();
+        });
+        prompt.message("White or gray time frames cannot be deleted.\r\n"
+                       "Please read help file (CTRL-F1) for more details.",
+                       PromptIcon::Error, "Ostrel");
         QVERIFY(answered);
     }
 

@@ -132,6 +132,44 @@ TEST(CalendarExport, WithoutAKnownZoneTimesStayLocal) {
     }
 }
 
+TEST(CalendarExport, TextThatIsNotUtf8LeavesAsReplacementCharacters) {
+    test::TempDatabase temp;
+    if (temp.db.isServer())
+        GTEST_SKIP() << "a server keeps only UTF-8; a file holds what was written into it";
+    Seed seed(temp.db);
+    // Every stored text of the file broken another way: a Latin-1 byte, a cut-off
+    // sequence, a surrogate, an overlong form, a stray continuation byte.
+    const Key ann = seed.user("Ann\xE9");
+    const Key shed = seed.project(ann, "Shed\xE2\x82", "2026/12/14", "2027/01/31");
+    seed.task(ann, shed,
+              test::TaskSeed{.name = "Paint\xED\xA0\x80",
+                             .parent = seed.root(shed),
+                             .order = 1,
+                             .final = true,
+                             .duration = "1:0",
+                             .notes = "Blue\xC0\xAF",
+                             .rank = 1});
+    seed.weeklyFrame(ann, shed, 0, {"2", "09 AM", "09 AM"});
+    seed.singleReminder(ann, "Dentist\x80", "2026/12/15", "09:30 AM", "Card\xF5");
+
+    const CalendarExport calendar = MakeCalendar(temp.db, ann, CalendarRequest{"2026/12/14", 1, "", 0});
+    ASSERT_EQ(calendar.tasks, 1);
+    ASSERT_EQ(calendar.reminders, 1);
+    // All else is ASCII: every other byte belongs to a U+FFFD.
+    const std::string& text = calendar.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            continue;
+        ASSERT_EQ(text.substr(i, 3), "\xEF\xBF\xBD") << "at " << i << " of\n" << text;
+        i += 2;
+    }
+    const std::string R = "\xEF\xBF\xBD";
+    for (const std::string& line :
+         {"X-WR-CALNAME:Ostrel: Ann" + R, "CATEGORIES:Shed" + R, "SUMMARY:Paint" + R + R + R,
+          "DESCRIPTION:Blue" + R + R, "SUMMARY:Dentist" + R, "DESCRIPTION:Card" + R})
+        EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line << " in\n" << text;
+}
+
 TEST(CalendarExport, AFileThatCannotBeWrittenIsTold) {
     test::TempDatabase temp;
     const auto notice = WriteCalendarFile(temp.dir / "missing" / "Calendar.ics", "BEGIN:VCALENDAR");

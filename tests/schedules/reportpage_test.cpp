@@ -23,13 +23,13 @@ TEST(ReportPageTest, HtmlTextEscapesMarkupAndWritesNonAsciiAsReferences) {
          "K&#252;che"},                    // two-byte sequence
         {"\xE2\x82\xAC", "&#8364;"},       // euro sign, three bytes
         {"\xF0\x9F\x98\x80", "&#128512;"}, // four bytes
-        {"caf\xE9", "caf&#233;"},          // a lone Latin-1 byte is kept as that character
-        {"\xE2\x82", "&#226;&#130;"},      // a cut-off sequence loses nothing
-        // What UTF-8 does not allow names no character: its bytes stay Latin-1 characters.
-        {"\xED\xA0\x80", "&#237;&#160;&#128;"},           // a surrogate
-        {"\xE0\x80\x80", "&#224;&#128;&#128;"},           // an overlong zero
-        {"\xF0\x82\x82\xAC", "&#240;&#130;&#130;&#172;"}, // an overlong euro sign
-        {"\xF4\x90\x80\x80", "&#244;&#144;&#128;&#128;"}, // past U+10FFFF
+        // What is not UTF-8 is written as U+FFFD, once for each broken sequence.
+        {"caf\xE9", "caf&#65533;"},                               // a Latin-1 byte
+        {"\xE2\x82", "&#65533;"},                                 // a cut-off sequence
+        {"\xED\xA0\x80", "&#65533;&#65533;&#65533;"},             // a surrogate
+        {"\xE0\x80\x80", "&#65533;&#65533;&#65533;"},             // an overlong zero
+        {"\xF0\x82\x82\xAC", "&#65533;&#65533;&#65533;&#65533;"}, // an overlong euro sign
+        {"\xF4\x90\x80\x80", "&#65533;&#65533;&#65533;&#65533;"}, // past U+10FFFF
     };
     for (const auto& c : cases)
         EXPECT_EQ(HtmlText(c.in), c.out) << c.in;

@@ -100,6 +100,18 @@ private slots:
         }
     }
 
+    void textThatIsNotUtf8ShowsAsReplacementCharacters() {
+        Env env;
+        env.seed.singleReminder(env.ann, "Zahn\xE9rzt", "2026/12/15", "10:00 AM", "Karte\xE2\x82!");
+        frmdailyschedule day(env.services);
+        const std::filesystem::path file = env.dir / "Daily-2026-12-15.pdf";
+        test::child<QPushButton>(day, "cmdpdf")->click();
+        QVERIFY2(env.prompt.shown.empty(), env.prompt.lastText().c_str());
+        const QString text = pdfText(file);
+        for (const QString& expected : {QStringLiteral("Zahn\uFFFDrzt"), QStringLiteral("Karte\uFFFD!")})
+            QVERIFY2(text.contains(expected), qPrintable("no " + expected + " in\n" + text));
+    }
+
     void aFolderThatCannotBeWrittenIsTold() {
         Env env;
         frmdailyschedule day(env.services);

@@ -11,6 +11,7 @@
 #include "tasks/tasktree.hpp"
 #include "timeframes/timefigures.hpp"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,6 +405,32 @@ private slots:
                  QStringLiteral("Forecast finish: 2027/01/12 — 2 weeks after the end date; about 2 "
                                 "more hours a week would finish on time; 3 late tasks"));
         QCOMPARE(s.node(fence)->toolTip(0), QStringLiteral("ends 2027/01/12 09:05 AM"));
+    }
+
+    void screenReadersHearTheWholeForecastLine() {
+        Env env;
+        env.seed.weeklyFrame(env.user, env.project, 0, {"3", "09 AM", "11 AM"});
+        Screen s(env);
+        auto* line = s.get<QLabel>("lblForecast");
+        // What a screen reader announces: the name, and the value when there is one.
+        auto heard = [line] {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+            return spoken == nullptr ? QString()
+                                     : (spoken->text(QAccessible::Name) + QLatin1Char(' ') +
+                                        spoken->text(QAccessible::Value))
+                                           .trimmed();
+        };
+        QVERIFY2(line->text().contains(QStringLiteral("on time")), qPrintable(line->text()));
+        QCOMPARE(heard(), line->text());
+
+        // Late by the work added: heard at once, as read.
+        s.choose(env.task.at("House"));
+        s.type("txtsubtask", "Fence");
+        s.final()->click();
+        s.type("txtduration", "20");
+        s.button("CmdOK")->click();
+        QVERIFY2(line->text().contains(QStringLiteral("after the end date")), qPrintable(line->text()));
+        QCOMPARE(heard(), line->text());
     }
 
     void navigationLeavesForTheOtherScreens() {

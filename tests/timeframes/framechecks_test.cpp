@@ -7,6 +7,7 @@
 #include "support/tempdatabase.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -365,13 +366,40 @@ TEST_F(Frames, WeeklyDaysAreTriedOneByOne) {
               (std::vector<test::Row>{{"2"}, {"4"}}));
 }
 
-TEST_F(Frames, NoDayTickedStoresNothingButRefreshes) {
-    const FrameEntry entry{true, {"09", "AM", "10", "AM"}, {}, ""};
-    const FrameValidation result = ValidateFrame(db, user, activity(walk), entry, German);
-    EXPECT_TRUE(result.refresh);
-    EXPECT_TRUE(result.notices.empty());
-    EXPECT_TRUE(result.stored.empty());
-    EXPECT_EQ(test::countRows(db, "timeframeweek"), 0);
+TEST_F(Frames, NoDayTickedStoresNothingButRefreshesWhateverTheDatabasesState) {
+    struct Case {
+        std::string name;
+        int fault;   // what every statement meets, SQLITE_OK for none
+        bool locked; // another program holds the file's write lock
+    };
+    const Case cases[] = {
+        {"free", SQLITE_OK, false},
+        {"busy", SQLITE_BUSY, false},
+        {"failing disk", SQLITE_IOERR_WRITE, false},
+        {"write lock held elsewhere", SQLITE_OK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.locked && db.isServer())
+            continue; // a second connection holding the file's write lock is SQLite's way of being busy
+        std::optional<Database> other;
+        std::optional<Transaction> holding;
+        if (c.locked) {
+            other.emplace(temp.dir / "kelvane.mdb");
+            holding.emplace(other->transaction());
+        }
+        if (c.fault != SQLITE_OK)
+            db.setFaultHook([&c] { return c.fault; });
+        const FrameEntry entry{true, {"09", "AM", "10", "AM"}, {}, ""};
+        const FrameValidation result = ValidateFrame(db, user, activity(walk), entry, German);
+        db.setFaultHook({});
+        holding.reset();
+        EXPECT_TRUE(result.refresh);
+        EXPECT_TRUE(result.notices.empty()) << result.notices.front().text;
+        EXPECT_TRUE(result.stored.empty());
+        EXPECT_EQ(test::countRows(db, "timeframeweek"), 0);
+        EXPECT_FALSE(db.inTransaction());
+    }
 }
 
 TEST_F(Frames, SingleModeStoresTheDateOfTheDateBox) {

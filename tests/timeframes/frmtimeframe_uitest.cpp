@@ -263,6 +263,26 @@ private slots:
         QCOMPARE(test::countRows(env.db(), "timeframeweek"), 4);
     }
 
+    void noDayTickedRefreshesAndTellsNothingEvenWithTheDatabaseBusy() {
+        Env env;
+        Frames frames(env);
+        frames.get<QRadioButton>("optweekly")->click();
+        frames.click(frames.weekly(), 10, 3); // Tuesday 9:00 AM, which ticks Tuesday
+        frames.get<QCheckBox>("chkTuesday")->setChecked(false);
+        QCOMPARE(Frames::colour(frames.weekly(), 10, 3), ColourPicked);
+        {
+            Database other(env.session.file());
+            other.exec("BEGIN IMMEDIATE");
+            frames.get<QPushButton>("cmdadd1")->click();
+            other.exec("COMMIT");
+        }
+        QVERIFY2(env.prompt.shown.empty(), env.prompt.lastText().c_str());
+        QCOMPARE(test::countRows(env.db(), "timeframeweek"), 1);
+        // Drawn anew: the pick is gone.
+        QCOMPARE(Frames::colour(frames.weekly(), 10, 3), ColourFree);
+        QCOMPARE(frames.ticked(), QString("0000000"));
+    }
+
     void enterInTheEndBoxValidatesAndAConflictIsTold() {
         Env env;
         Frames frames(env);
