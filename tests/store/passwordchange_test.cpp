@@ -255,19 +255,24 @@ TEST(PasswordChange, KilledAtRandomMomentsOfASetChangeOrRemovalTheNextStartOpens
     const KeepPassword keep = [&settings](const KeptPassword& password) { return settings.write(password); };
     ASSERT_TRUE(settings.write({"", std::nullopt}));
     std::string password;
-    // A change done here, uncut; the first one timed, for the span the kills fall in.
-    std::chrono::steady_clock::duration span{};
+    // A change done here, uncut; the first of each kind timed, for the span the kills of that kind fall in.
+    std::chrono::steady_clock::duration spans[3]{};
+    const auto kindOf = [](const std::string& from, const std::string& to) {
+        return from.empty() ? Kind::Set : to.empty() ? Kind::Remove : Kind::Change;
+    };
     const auto change = [&](const std::string& to) {
         DatabaseSession session(file, settings.read(), "", keep);
         session.OpenDatabase();
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(ChangePassword(session, {password, to, to}, keep).changed);
+        auto& span = spans[static_cast<int>(kindOf(password, to))];
         if (span == std::chrono::steady_clock::duration{})
             span = std::chrono::steady_clock::now() - start;
         password = to;
     };
     change("first");
-    change("second"); // the span of a change: the current password checked, the new one hashed
+    change("second");
+    change("");
 
     int beforeTheLock = 0;
     int afterTheLock = 0;
@@ -297,7 +302,9 @@ TEST(PasswordChange, KilledAtRandomMomentsOfASetChangeOrRemovalTheNextStartOpens
         char said = 0;
         const bool started = ::poll(&wait, 1, 20000) == 1 && ::read(pipe[0], &said, 1) == 1;
         if (started) {
-            const auto most = std::chrono::duration_cast<std::chrono::microseconds>(span).count() * 5 / 4;
+            const auto most =
+                std::chrono::duration_cast<std::chrono::microseconds>(spans[static_cast<int>(kind)]).count() *
+                11 / 10;
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution<long long>(0, most)(random)));
         }
