@@ -87,7 +87,7 @@ void MDIForm1::buildControls() {
     mnuPassword = action("mnuPassword", "Database password…");
     mnuRestore = action("mnuRestore", "Restore from backup…");
     if (m_services.session.onServer()) {
-        // Ostrel's backups are of the file; a restore would replace the file the server is used instead of.
+        // Ostrel's backups are of the local file, which a plan on a server does not use.
         mnuRestore->setEnabled(false);
         mnuRestore->setToolTip(QStringLiteral(
             "Backups of a plan on a database server are made and restored with the server's own tools "
