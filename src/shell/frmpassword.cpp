@@ -71,7 +71,7 @@ void frmpassword::change() {
                               txtagain->text().toStdString()};
     const std::string settingsFile = m_services.settings.file;
     const PasswordOutcome outcome =
-        ChangePassword(m_services.session, entry, [&settingsFile](const std::string& password) {
+        ChangePassword(m_services.session, entry, [&settingsFile](const KeptPassword& password) {
             return SavePasswordSetting(QString::fromStdString(settingsFile), password);
         });
     showNotice<PasswordField>(m_services.prompt, outcome.notice,

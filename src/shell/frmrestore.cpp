@@ -47,8 +47,17 @@ void frmrestore::connectSignals() {
 }
 
 void frmrestore::load() {
-    m_backups = ListBackups(m_services.session.file());
     lstBackups->clear();
+    if (m_services.session.onServer()) {
+        m_backups.clear();
+        lblBackups->setText(
+            QStringLiteral("Backups of a plan on a database server are made and restored with "
+                           "the server's own tools (pg_dump), not by Ostrel."));
+        lblBackups->setWordWrap(true);
+        cmdRestore->setEnabled(false);
+        return;
+    }
+    m_backups = ListBackups(m_services.session.file(), &m_services.session.backupChecks());
     for (const Backup& backup : m_backups)
         lstBackups->addItem(QString::fromStdString(backup.label()));
     if (m_backups.empty()) {

@@ -86,6 +86,14 @@ void MDIForm1::buildControls() {
     mnuRemoveShortcuts = action("mnuRemoveShortcuts", "Remove Shortcuts");
     mnuPassword = action("mnuPassword", "Database password…");
     mnuRestore = action("mnuRestore", "Restore from backup…");
+    if (m_services.session.onServer()) {
+        // Ostrel's backups are of the local file, which a plan on a server does not use.
+        mnuRestore->setEnabled(false);
+        mnuRestore->setToolTip(QStringLiteral(
+            "Backups of a plan on a database server are made and restored with the server's own tools "
+            "(pg_dump), not by Ostrel."));
+        mnuOptions->setToolTipsVisible(true);
+    }
 
     Toolbar1 = new QToolBar(QStringLiteral("Main toolbar"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -210,6 +218,8 @@ void MDIForm1::exitAsked() {
 }
 
 void MDIForm1::restoreAsked() {
+    if (m_services.session.onServer())
+        return;
     if (m_services.windows.open(screen::Restore, this))
         databaseReplaced();
 }
@@ -218,6 +228,13 @@ void MDIForm1::databaseReplaced() {
     // What the screens showed and the chosen user belong to the file that went.
     m_services.state.CurrentUserNo = 0;
     setUserChosen(false);
+    // No open screen is kept, also not the user selection: each one made
+    // again reads the restored file.
+    for (auto& [name, sub] : m_open) {
+        if (!sub.isNull())
+            sub->close();
+        sub = nullptr;
+    }
     ShowOnly(screen::UserSelect);
 }
 

@@ -56,7 +56,11 @@ std::filesystem::path databaseFile(const Settings& settings) {
 OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
                      Clock& clock, ScreenTable screens)
     : m_settings(LoadSettings(settingsFile)),
-      m_session(databaseFile(m_settings), m_settings.databasePassword, m_settings.server),
+      m_session(databaseFile(m_settings),
+                KeptPassword{m_settings.databasePassword, m_settings.pendingPassword}, m_settings.server,
+                [file = settingsFile](const KeptPassword& password) {
+                    return SavePasswordSetting(file, password);
+                }),
       m_paths(std::move(paths)),
       m_windows(std::move(screens.windows)), m_services{m_state, m_session,  prompt,  launcher,
                                                         clock,   m_settings, m_paths, m_windows},

@@ -147,6 +147,10 @@ Settings LoadSettings(const QString& file) {
     };
     Settings settings;
     settings.databasePassword = value("Database/Password", QString());
+    // Written only while a password change is under way: no default.
+    if (ini.contains(QStringLiteral("Database/PendingPassword")))
+        settings.pendingPassword =
+            ini.value(QStringLiteral("Database/PendingPassword")).toString().toStdString();
     settings.server = value("Data/Server", QString());
     settings.homePageUrl = value("Web/HomePage", QStringLiteral("https://www.ostrel.org/"));
     settings.savingTimeUrl =
@@ -165,9 +169,15 @@ Settings LoadSettings(const QString& file) {
     return settings;
 }
 
-bool SavePasswordSetting(const QString& file, const std::string& password) {
+bool SavePasswordSetting(const QString& file, const KeptPassword& password) {
+    // QSettings writes the whole file under another name and renames it: a
+    // kill leaves the old settings or the new ones, never a part.
     QSettings ini(file, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Database/Password"), QString::fromStdString(password));
+    ini.setValue(QStringLiteral("Database/Password"), QString::fromStdString(password.current));
+    if (password.pending)
+        ini.setValue(QStringLiteral("Database/PendingPassword"), QString::fromStdString(*password.pending));
+    else
+        ini.remove(QStringLiteral("Database/PendingPassword"));
     ini.sync();
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return ini.status() == QSettings::NoError;

@@ -5,6 +5,7 @@
 #include "shell/launcher.hpp"
 #include "shell/prompt.hpp"
 #include "shell/settings.hpp"
+#include "store/session.hpp"
 
 #include <QString>
 
@@ -42,7 +43,8 @@ QString DefaultDataFolder();
 // kept private: it may hold the database password).
 Settings LoadSettings(const QString& file);
 
-// Writes the database password into the settings file; true when it is there.
-bool SavePasswordSetting(const QString& file, const std::string& password);
+// Writes the database password into the settings file, and the pending one
+// beside it or none, in one write of the whole file; true when it is there.
+bool SavePasswordSetting(const QString& file, const KeptPassword& password);
 
 } // namespace ostrel

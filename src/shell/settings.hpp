@@ -10,7 +10,10 @@ namespace ostrel {
 // What the settings file holds; read by the application at start.
 struct Settings {
     std::string databasePassword; // empty: the database is not locked
-    std::string server;           // a PostgreSQL connection string; empty: the file in the data folder
+    // The new password of a password change cut short (Database/PendingPassword):
+    // the next open keeps whichever of the two the database's lock holds.
+    std::optional<std::string> pendingPassword;
+    std::string server; // a PostgreSQL connection string; empty: the file in the data folder
     std::string homePageUrl;
     std::string savingTimeUrl;
     std::string productivityUrl;

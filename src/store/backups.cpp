@@ -5,9 +5,13 @@
 #include "store/session.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <regex>
+#include <sqlite3.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace ostrel {
 
@@ -32,6 +36,17 @@ bool newerFirst(const Backup& a, const Backup& b) {
     return std::tie(a.date, a.time) > std::tie(b.date, b.time);
 }
 
+fs::path withSuffix(fs::path file, const char* suffix) {
+    file += suffix;
+    return file;
+}
+
+void removeWithJournal(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(withSuffix(file, "-journal"), ignored);
+}
+
 void makeFolder(const fs::path& folder) {
     if (fs::is_directory(folder))
         return;
@@ -39,38 +54,36 @@ void makeFolder(const fs::path& folder) {
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
-// Keeps the newest KeptBackups; a copy that cannot be removed stays.
-void prune(const fs::path& databaseFile) {
-    const std::vector<Backup> all = ListBackups(databaseFile);
-    std::error_code ignored;
-    for (std::size_t i = KeptBackups; i < all.size(); ++i) {
-        fs::remove(all[i].file, ignored);
-        fs::path journal = all[i].file;
-        journal += "-journal";
-        fs::remove(journal, ignored);
-    }
+// Makes a rename in the folder last through a power cut; a failure only
+// weakens that, so it is not told.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
-// The same database opened again after a restore that did not happen; it
-// may refuse again (a damaged file), which the user has been told.
-void reopen(DatabaseSession& session) {
-    try {
-        session.OpenDatabase();
-    } catch (const DbError&) {
-    }
+bool isDiskFull(const std::error_code& code) {
+    return code == std::errc::no_space_on_device || code.value() == EDQUOT;
 }
 
-} // namespace
-
-std::string Backup::label() const {
-    return time.empty() ? date : date + " " + time;
+// Why a copy failed, as the user is told it: a full disk by that name.
+std::string failureText(const fs::filesystem_error& error) {
+    return isDiskFull(error.code()) ? "the disk is full" : error.code().message();
 }
 
-fs::path BackupFolder(const fs::path& databaseFile) {
-    return databaseFile.parent_path() / "backups";
+std::string failureText(const DbError& error) {
+    return (error.code() & 0xff) == SQLITE_FULL ? "the disk is full" : error.what();
 }
 
-std::vector<Backup> ListBackups(const fs::path& databaseFile) {
+// What to do about a failure, after "Nothing was changed." and the like.
+std::string remedy(const std::string& failure) {
+    return failure == "the disk is full" ? " Make room on the disk and try again." : "";
+}
+
+// Every file named as a backup, sound or not, newest first.
+std::vector<Backup> namedBackups(const fs::path& databaseFile) {
     static const std::regex name(R"(kelvane-(\d{4})-(\d{2})-(\d{2})(?:-(\d{2})(\d{2})(\d{2}))?\.mdb)");
     std::vector<Backup> all;
     std::error_code error;
@@ -88,6 +101,139 @@ std::vector<Backup> ListBackups(const fs::path& databaseFile) {
     return all;
 }
 
+// Keeps the newest KeptBackups daily copies and the newest KeptRestoreCopies
+// copies made before a restore; a copy that cannot be removed stays.
+void prune(const fs::path& databaseFile) {
+    std::size_t daily = 0;
+    std::size_t beforeRestore = 0;
+    for (const Backup& backup : namedBackups(databaseFile)) {
+        std::size_t& counted = backup.time.empty() ? daily : beforeRestore;
+        const std::size_t kept = backup.time.empty() ? KeptBackups : KeptRestoreCopies;
+        if (++counted > kept)
+            removeWithJournal(backup.file);
+    }
+}
+
+// Copies the bytes of `source` into the new file `target` (mode 0600) and
+// flushes them to the disk; a copy that fails is removed.
+void copyBytes(const fs::path& source, const fs::path& target) {
+    const auto fail = [&](const char* what, const fs::path& file) {
+        const std::error_code code(errno, std::generic_category());
+        removeWithJournal(target);
+        throw fs::filesystem_error(what, file, code);
+    };
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        fail("cannot read", source);
+    std::error_code ignored;
+    fs::remove(target, ignored);
+    const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int saved = errno;
+        ::close(in);
+        errno = saved;
+        fail("cannot make", target);
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        bool failed = got < 0;
+        for (ssize_t done = 0; !failed && done < got;) {
+            const ssize_t wrote = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            failed = wrote <= 0;
+            if (wrote == 0)
+                errno = ENOSPC;
+            done += std::max<ssize_t>(wrote, 0);
+        }
+        if (failed) {
+            const int saved = errno;
+            ::close(in);
+            ::close(out);
+            errno = saved;
+            fail("cannot copy to", target);
+        }
+    }
+    ::close(in);
+    if (::fsync(out) != 0 || ::close(out) != 0)
+        fail("cannot write", target);
+}
+
+// Keeps the database file, as it is, as `kept`: a second name of the same
+// file, which takes no room on the disk, or where the disk has no such names
+// a copy written under a temporary name and renamed when whole.
+void keepAs(const fs::path& file, const fs::path& kept) {
+    std::error_code linked;
+    fs::create_hard_link(file, kept, linked);
+    if (!linked)
+        return;
+    const fs::path part = withSuffix(kept, ".part");
+    copyBytes(file, part);
+    fs::rename(part, kept);
+}
+
+// The same database opened again after a restore that did not happen; it
+// may refuse again (a damaged file), which the user has been told.
+void reopen(DatabaseSession& session) {
+    try {
+        session.OpenDatabase();
+    } catch (const DbError&) {
+    }
+}
+
+} // namespace
+
+std::string Backup::label() const {
+    return time.empty() ? date : date + " " + time;
+}
+
+bool BackupChecks::sound(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    const fs::file_time_type changed = fs::last_write_time(file, error);
+    if (error)
+        return false;
+    const auto seen = m_seen.find(file);
+    if (seen != m_seen.end() && seen->second.size == size && seen->second.changed == changed)
+        return seen->second.sound;
+    const bool ok = Database::checkCopy(file) == "ok";
+    m_seen[file] = Seen{size, changed, ok};
+    return ok;
+}
+
+fs::path BackupFolder(const fs::path& databaseFile) {
+    return databaseFile.parent_path() / "backups";
+}
+
+std::vector<Backup> ListBackups(const fs::path& databaseFile, BackupChecks* checks) {
+    BackupChecks once;
+    BackupChecks& check = checks != nullptr ? *checks : once;
+    std::vector<Backup> all = namedBackups(databaseFile);
+    std::erase_if(all, [&check](const Backup& backup) { return !check.sound(backup.file); });
+    return all;
+}
+
+void RemoveBackupLeftovers(const fs::path& databaseFile) {
+    removeWithJournal(withSuffix(databaseFile, ".restoring"));
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(BackupFolder(databaseFile), error)) {
+        const std::string name = entry.path().filename().string();
+        const auto endsWith = [&name](const std::string& end) {
+            return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        };
+        if (name.rfind("kelvane-", 0) == 0 && (endsWith(".mdb.part") || endsWith(".mdb.part-journal")))
+            left.push_back(entry.path());
+    }
+    for (const fs::path& file : left)
+        fs::remove(file, error);
+}
+
 std::optional<Notice> DailyBackup(Database& db, const std::string& today) {
     if (db.isServer())
         return std::nullopt; // kept by the server's own backups
@@ -96,18 +242,19 @@ std::optional<Notice> DailyBackup(Database& db, const std::string& today) {
     std::string failure;
     try {
         makeFolder(folder);
-        if (fs::exists(target))
+        // A damaged copy of the day is made again.
+        if (fs::exists(target) && Database::checkCopy(target) == "ok")
             return std::nullopt;
         db.backupTo(target);
         prune(db.file());
         return std::nullopt;
     } catch (const fs::filesystem_error& error) {
-        failure = error.code().message();
+        failure = failureText(error);
     } catch (const DbError& error) {
-        failure = error.what();
+        failure = failureText(error);
     }
     return Notice{"Ostrel could not make today's backup of the database in " + folder.string() + ": " +
-                      failure + ".\nOstrel goes on without it.",
+                      failure + ".\nOstrel goes on without it." + remedy(failure),
                   PromptIcon::Warning};
 }
 
@@ -119,13 +266,25 @@ Notice RestoreQuestion(const Backup& chosen) {
 
 RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, const std::string& today,
                              const ClockTime& now) {
+    if (session.onServer())
+        return {false, Notice{"The plan is on a database server: its backups are made and restored with the "
+                              "server's own tools (pg_dump), not by Ostrel.\nNothing was changed.",
+                              PromptIcon::Error}};
     const fs::path file = session.file();
     const fs::path folder = BackupFolder(file);
-    fs::path copy = file;
-    copy += ".restoring";
+    // The backup is copied beside the database under a name of its own, and
+    // takes the database's name only when it is whole and checked.
+    const fs::path copy = withSuffix(file, ".restoring");
     try {
         Database::copyWithLock(chosen.file, copy, session.password());
     } catch (const OpenError& error) {
+        if (error.problem() == OpenError::Problem::WrongPassword)
+            return {false, Notice{"The backup of " + chosen.label() +
+                                      " is locked with another password than the database has now. "
+                                      "Ostrel restores only a backup with the database's password or "
+                                      "with none.\nNothing was changed. To restore it, first set the "
+                                      "database password to the one it was locked with.",
+                                  PromptIcon::Error}};
         const std::string why = error.problem() == OpenError::Problem::Newer
                                     ? "it was made by a newer version of Ostrel"
                                     : "it is damaged or it is not an Ostrel database";
@@ -133,8 +292,9 @@ RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, con
                                   ".\nNothing was changed. Please choose another.",
                               PromptIcon::Error}};
     } catch (const DbError& error) {
-        return {false, Notice{"The backup of " + chosen.label() + " was not restored: " + error.what() +
-                                  "\nNothing was changed.",
+        const std::string failure = failureText(error);
+        return {false, Notice{"The backup of " + chosen.label() + " was not restored: " + failure +
+                                  ".\nNothing was changed." + remedy(failure),
                               PromptIcon::Error}};
     }
 
@@ -151,29 +311,31 @@ RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, con
             break;
         at.second = (at.second + 1) % 60;
     }
-    fs::path journal = file;
-    journal += "-journal";
-    fs::path keptJournal = kept;
-    keptJournal += "-journal";
+    const fs::path journal = withSuffix(file, "-journal");
+    const fs::path keptJournal = withSuffix(kept, "-journal");
     const bool keeping = fs::exists(file, error);
     try {
         makeFolder(folder);
-        if (keeping) {
-            fs::copy_file(file, kept);
-            fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-        }
+        if (keeping)
+            keepAs(file, kept);
+        // A journal left beside the file belongs to the file that goes, never to the backup.
         if (fs::exists(journal))
             fs::rename(journal, keptJournal);
         fs::rename(copy, file);
     } catch (const fs::filesystem_error& failure) {
-        fs::remove(copy, error);
+        removeWithJournal(copy);
         if (fs::exists(keptJournal, error) && !fs::exists(journal, error))
             fs::rename(keptJournal, journal, error);
         reopen(session);
-        return {false, Notice{"The backup of " + chosen.label() + " was not restored: " +
-                                  failure.code().message() + ".\nNothing was changed.",
+        const std::string why = failureText(failure);
+        return {false, Notice{"The backup of " + chosen.label() + " was not restored: " + why +
+                                  ".\nNothing was changed." + remedy(why),
                               PromptIcon::Error}};
     }
+    syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    if (keeping)
+        fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                        error);
     prune(file);
 
     const Backup keptAs{kept, today, two(at.hour) + ":" + two(at.minute) + ":" + two(at.second)};

@@ -5,11 +5,13 @@
 #include "store/pgconnection.hpp"
 #include "store/schema.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <sodium.h>
@@ -148,6 +150,45 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// A write that failed because the disk is full is told as one, whatever
+// step of the engine met it (a write, a sync, a truncation).
+[[noreturn]] void throwCopyError(sqlite3* db, int rc) {
+    const int system = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (system == ENOSPC || system == EDQUOT || (rc & 0xff) == SQLITE_FULL)
+        throw DbError(sqlite3_errstr(SQLITE_FULL), SQLITE_FULL);
+    throw DbError(db != nullptr ? engineMessage(db, rc) : sqlite3_errstr(rc), rc);
+}
+
+void removeWithJournal(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::path journal = file;
+    journal += "-journal";
+    std::filesystem::remove(journal, ignored);
+}
+
+// Makes a rename in the folder last through a power cut; a failure only
+// weakens that, so it is not told.
+void syncFolder(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The engine's quick check of a copy's pages: "ok" or what is wrong.
+std::string checkPages(RawConnection& copy) {
+    try {
+        return copy.lines("PRAGMA quick_check");
+    } catch (const DbError& error) {
+        return error.what();
+    }
+}
+
 // Copies the whole database of `from` into the new file `target` (mode
 // 0600), through the engine, so that the copy is consistent; removes what
 // was made when it fails.
@@ -155,25 +196,25 @@ void copyDatabase(sqlite3* from, const std::filesystem::path& target) {
     std::error_code ignored;
     std::filesystem::remove(target, ignored);
     int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ENOSPC || errno == EDQUOT)
+            throw DbError(sqlite3_errstr(SQLITE_FULL), SQLITE_FULL);
         throw DbError("cannot create " + target.string() + ": " + std::strerror(errno));
+    }
     ::close(fd);
     try {
         RawConnection to(target, SQLITE_OPEN_READWRITE);
         sqlite3_backup* copy = sqlite3_backup_init(to.get(), "main", from, "main");
         if (copy == nullptr)
-            throw DbError(engineMessage(to.get(), sqlite3_errcode(to.get())), sqlite3_errcode(to.get()));
+            throwCopyError(to.get(), sqlite3_errcode(to.get()));
         int rc = sqlite3_backup_step(copy, -1);
         int finished = sqlite3_backup_finish(copy);
         if (rc != SQLITE_DONE)
-            throw DbError(sqlite3_errstr(rc), rc);
+            throwCopyError(to.get(), rc);
         if (finished != SQLITE_OK)
-            throw DbError(engineMessage(to.get(), finished), finished);
+            throwCopyError(to.get(), finished);
     } catch (...) {
-        std::filesystem::remove(target, ignored);
-        std::filesystem::path journal = target;
-        journal += "-journal";
-        std::filesystem::remove(journal, ignored);
+        removeWithJournal(target);
         throw;
     }
 }
@@ -676,22 +717,64 @@ void Database::setPassword(const std::string& password) {
 void Database::backupTo(const std::filesystem::path& target) {
     if (m_server)
         throw DbError("a database on a server is backed up on the server, by its administrator");
-    // Made under another name and renamed, so that a copy cut short by a full
-    // disk or a crash never looks like a backup.
+    // Made under another name, checked, and renamed, so that a copy cut short
+    // by a full disk or a kill never looks like a backup.
     std::filesystem::path part = target;
     part += ".part";
     copyDatabase(m_db, part);
+    if (const std::string check = checkCopy(part); check != "ok") {
+        removeWithJournal(part);
+        throw DbError("the copy " + target.string() + " did not pass its check: " + check, SQLITE_CORRUPT);
+    }
     std::error_code error;
     std::filesystem::rename(part, target, error);
     if (error) {
-        std::filesystem::remove(part, error);
+        removeWithJournal(part);
         throw DbError("cannot name the copy " + target.string() + ": " + error.message());
+    }
+    syncFolder(target);
+}
+
+std::string Database::checkCopy(const std::filesystem::path& file) {
+    // The engine takes a file shorter than its header, or one cut short at a
+    // page it reads as empty, for a sound one: the header is read first.
+    unsigned char header[100] = {};
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+            return "the file is shorter than a database's header";
+    }
+    if (std::memcmp(header, "SQLite format 3", 16) != 0)
+        return "the file is not a database";
+    const auto number = [&header](int at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+               (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+    };
+    const std::uintmax_t pageSize =
+        header[16] == 0 && header[17] == 1 ? 65536 : (header[16] << 8) | header[17];
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || pageSize < 512 || size % pageSize != 0)
+        return "the file is cut short";
+    // The page count of the header is the engine's when its change counter is.
+    if (number(24) == number(92) && size != pageSize * number(28))
+        return "the file is cut short";
+    try {
+        RawConnection copy(file, SQLITE_OPEN_READONLY);
+        const std::string check = checkPages(copy);
+        if (check != "ok")
+            return check;
+        if (copy.lines("PRAGMA user_version") == "0" ||
+            copy.lines("SELECT name FROM sqlite_master WHERE name = 'dbaccess'").empty())
+            return "it holds another program's tables";
+        return "ok";
+    } catch (const DbError& failure) {
+        return failure.what();
     }
 }
 
 void Database::copyWithLock(const std::filesystem::path& source, const std::filesystem::path& target,
                             const std::string& password) {
-    const std::string hash = password.empty() ? std::string() : hashPassword(password);
     RawConnection from(source, SQLITE_OPEN_READONLY);
     try {
         const std::string check = from.lines("PRAGMA quick_check");
@@ -705,6 +788,16 @@ void Database::copyWithLock(const std::filesystem::path& source, const std::file
             from.lines("SELECT name FROM sqlite_master WHERE name = 'dbaccess'").empty())
             throw OpenError(OpenError::Problem::Damaged,
                             damagedText(source, "it holds another program's tables"));
+        // A copy never opens a lock the password does not open: a file locked
+        // with an unknown password stays locked, wherever it is put.
+        std::string hashes = from.lines("SELECT passwordhash FROM dbaccess");
+        for (std::size_t start = 0; !hashes.empty() && start <= hashes.size();) {
+            const std::size_t end = std::min(hashes.find('\n', start), hashes.size());
+            if (!hashMatches(hashes.substr(start, end - start), password))
+                throw OpenError(OpenError::Problem::WrongPassword,
+                                "The file " + source.string() + " is locked with another password.");
+            start = end + 1;
+        }
     } catch (const OpenError&) {
         throw;
     } catch (const DbError& error) {
@@ -712,6 +805,7 @@ void Database::copyWithLock(const std::filesystem::path& source, const std::file
             throw OpenError(OpenError::Problem::Damaged, damagedText(source, error.what()), error.code());
         throw;
     }
+    const std::string hash = password.empty() ? std::string() : hashPassword(password);
     copyDatabase(from.get(), target);
     try {
         RawConnection to(target, SQLITE_OPEN_READWRITE);
@@ -727,15 +821,18 @@ void Database::copyWithLock(const std::filesystem::path& source, const std::file
                 rc = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(to.get());
             sqlite3_finalize(insert);
             if (rc != SQLITE_OK)
-                throw DbError(engineMessage(to.get(), rc), rc);
+                throwCopyError(to.get(), rc);
         }
-        to.exec("COMMIT");
+        try {
+            to.exec("COMMIT");
+        } catch (const DbError& error) {
+            throwCopyError(to.get(), error.code());
+        }
+        if (const std::string check = checkPages(to); check != "ok")
+            throw DbError("the copy " + target.string() + " did not pass its check: " + check,
+                          SQLITE_CORRUPT);
     } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-        std::filesystem::path journal = target;
-        journal += "-journal";
-        std::filesystem::remove(journal, ignored);
+        removeWithJournal(target);
         throw;
     }
 }

@@ -230,13 +230,20 @@ public:
     void setPassword(const std::string& password);
 
     // Writes a consistent copy of the database to `target` (mode 0600) while
-    // it stays open; the copy is whole or not there. DbError on failure.
+    // it stays open; the copy is written under a name of its own, checked,
+    // and only then named `target`, so it is whole or not there. DbError on
+    // failure (a full disk with the engine's code for it).
     void backupTo(const std::filesystem::path& target);
 
-    // Makes `target` (mode 0600) a copy of the database in `source`, locked
-    // with `password` whatever lock the source had. A source that is damaged
-    // or is not an Ostrel database of this version is refused (OpenError)
-    // and `target` is not made; the source is only read.
+    // The check of a copy, read only: its header and size, the quick check
+    // of its pages, and that it holds Ostrel's tables. "ok", or what is wrong.
+    static std::string checkCopy(const std::filesystem::path& file);
+
+    // Makes `target` (mode 0600) a checked copy of the database in `source`,
+    // locked with `password`. A source that is damaged or is not an Ostrel
+    // database of this version is refused (OpenError), and so is one locked
+    // with another password (WrongPassword); `target` is then not made, and
+    // the source is only read. A copy that fails is removed.
     static void copyWithLock(const std::filesystem::path& source, const std::filesystem::path& target,
                              const std::string& password);
 

@@ -18,15 +18,17 @@ PasswordOutcome ChangePassword(DatabaseSession& session, const PasswordEntry& en
                                  PromptIcon::Error)};
 
     const std::string old = session.password();
-    if (!keep(entry.typed))
+    if (!keep(KeptPassword{old, entry.typed}))
         return {false, Notice{"The new password could not be written to the settings; nothing was changed.",
                               PromptIcon::Error}};
     try {
         db.setPassword(entry.typed);
     } catch (const DbError& error) {
-        keep(old);
+        keep(KeptPassword{old, std::nullopt});
         return {false, NothingChanged("The password was not changed.", error)};
     }
+    // Should this fail, the settings still hold both and the next start keeps the new one.
+    keep(KeptPassword{entry.typed, std::nullopt});
     session.setPassword(entry.typed);
     return {true, Notice{entry.typed.empty() ? "The database has no password now."
                                              : "The database is locked with the new password now.",

@@ -20,17 +20,17 @@ struct PasswordEntry {
     std::string again;
 };
 
-// Keeps the new password where the program reads it at start; true when kept.
-using KeepPassword = std::function<bool(const std::string& password)>;
-
 struct PasswordOutcome {
     bool changed = false;
     Notice notice; // what to tell the user in either case
 };
 
 // Checks the entry and changes the lock of the session's database. The new
-// password is kept first; when the lock cannot be changed the old one is
-// kept again, so that the program still opens the file at its next start.
+// password is kept beside the old one first, then the lock is changed, then
+// the new password is kept alone; a change cut short at any moment leaves
+// the settings holding the password the lock has (DatabaseSession finishes
+// it at the next open). When the lock cannot be changed the old password is
+// kept alone again.
 PasswordOutcome ChangePassword(DatabaseSession& session, const PasswordEntry& entry,
                                const KeepPassword& keep);
 

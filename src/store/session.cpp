@@ -5,10 +5,36 @@
 
 namespace ostrel {
 
+std::unique_ptr<Database> DatabaseSession::openFinishingChange(const StoreLocation& where) {
+    if (!m_pending)
+        return std::make_unique<Database>(where, m_password);
+    std::unique_ptr<Database> db;
+    std::string opensWith;
+    try {
+        db = std::make_unique<Database>(where, m_password);
+        // The lock is still the current password, or there is none: then the
+        // removal of the lock was committed, or the first lock never was.
+        opensWith = !db->hasPassword() && m_pending->empty() ? std::string() : m_password;
+    } catch (const OpenError& error) {
+        if (error.problem() != OpenError::Problem::WrongPassword)
+            throw;
+        db = std::make_unique<Database>(where, *m_pending);
+        opensWith = *m_pending;
+    }
+    // Kept in the settings as the one password; should that fail the next
+    // start finds both again and does the same.
+    if (!m_keep || m_keep(KeptPassword{opensWith, std::nullopt}))
+        m_pending.reset();
+    m_password = opensWith;
+    return db;
+}
+
 std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
     m_db.reset();
-    auto db = std::make_unique<Database>(
-        m_server.empty() ? StoreLocation::File(m_file) : StoreLocation::Server(m_server), m_password);
+    if (!today.empty() && m_server.empty())
+        RemoveBackupLeftovers(m_file);
+    auto db =
+        openFinishingChange(m_server.empty() ? StoreLocation::File(m_file) : StoreLocation::Server(m_server));
     db->checkIntact();
     std::vector<Notice> tell;
     if (!m_password.empty() && !db->hasPassword()) {

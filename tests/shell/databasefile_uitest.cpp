@@ -23,9 +23,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -319,10 +321,76 @@ private slots:
         QVERIFY(second->answered());
         QCOMPARE(p.prompt.lastText(), std::string("The database has no password now."));
         QCOMPARE(setting(), QString(""));
+        QVERIFY(!QSettings(p.settingsFile(), QSettings::IniFormat).contains("Database/PendingPassword"));
         QVERIFY(!p.db().hasPassword());
         // The program opens the file again as it is now.
         p.choose(Program::Open);
         QVERIFY(p.services().session.isOpen());
+    }
+
+    // A kill during a password change leaves the new password beside the
+    // current one; the program opens with the one the lock holds and keeps it.
+    void aPasswordChangeCutShortIsFinishedAtStart() {
+        const struct {
+            const char* what;
+            QString lock;
+        } cases[] = {{"the new lock was written", "rose"}, {"the lock was not changed", "tulip"}};
+        for (const auto& c : cases) {
+            Program p("Desktop", {{"Database/Password", "tulip"}, {"Database/PendingPassword", "rose"}});
+            makeDatabase(p.databaseFile(), c.lock.toStdString());
+            QVERIFY2(p.openMainWindow(), c.what);
+            QVERIFY2(p.prompt.shown.empty(), c.what);
+            QSettings ini(p.settingsFile(), QSettings::IniFormat);
+            QCOMPARE(ini.value("Database/Password").toString(), c.lock);
+            QVERIFY2(!ini.contains("Database/PendingPassword"), c.what);
+            QCOMPARE(p.services().session.password(), c.lock.toStdString());
+        }
+    }
+
+    void aRestoreShowsTheUsersOfTheRestoredFile() {
+        Program p;
+        fs::create_directories(p.dir / "data");
+        // Today's backup holds Ann; Bob came after it.
+        p.services().session.OpenDatabase();
+        test::Seed(p.db()).user("Ann");
+        p.services().session.OpenDatabase("2026/12/15");
+        test::Seed(p.db()).user("Bob");
+        QVERIFY(p.openMainWindow());
+        const auto users = [&p] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto* list = child<QComboBox>(p.main(), "cmbuser");
+            QStringList names;
+            for (int i = 0; i < list->count(); ++i)
+                names << list->itemText(i);
+            return names;
+        };
+        QCOMPARE(users(), (QStringList{"Ann", "Bob"}));
+        p.prompt.answers = {true};
+        auto restore = test::answerModal<frmrestore>(
+            screen::Restore, [](frmrestore& window) { child<QPushButton>(window, "cmdRestore")->click(); });
+        child<QAction>(p.main(), "mnuRestore")->trigger();
+        QVERIFY(restore->answered());
+        QVERIFY(contains(p.prompt.lastText(), "was restored"));
+        QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
+        QCOMPARE(users(), QStringList{"Ann"});
+        QCOMPARE(p.services().state.CurrentUserNo, 0);
+    }
+
+    void noRestoreFromTheMenuForAPlanOnAServer() {
+        const struct {
+            const char* what;
+            std::map<QString, QString> settings;
+            bool offered;
+        } cases[] = {{"a file", {}, true},
+                     {"a server", {{"Data/Server", "host=/nonexistent/ostrel dbname=ostrel"}}, false}};
+        for (const auto& c : cases) {
+            Program p("Desktop", c.settings);
+            MDIForm1 window(p.services(), AppScreens().screens);
+            auto* item = child<QAction>(window, "mnuRestore");
+            QCOMPARE(item->isEnabled(), c.offered);
+            QCOMPARE(item->toolTip().contains("server's own tools (pg_dump)"), !c.offered);
+            QCOMPARE(child<QMenu>(window, "mnuOptions")->toolTipsVisible(), !c.offered);
+        }
     }
 
     void aBackupIsRestoredFromTheOptionsMenu() {
