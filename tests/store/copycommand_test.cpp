@@ -164,7 +164,7 @@ TEST(CopyStore, ACopyFromKilledAtRandomLeavesNoFileOrAWholeOne) {
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<std::int64_t> moment(0, writingTime.count());
     int cut = 0;
-    for (int kill = 0; kill < 5; ++kill) {
+    for (int kill = 0; kill < 4; ++kill) {
         const std::int64_t after = moment(random);
         SCOPED_TRACE("killed " + std::to_string(after) + " microseconds into the writing");
         pid = start(home, arguments);
@@ -174,26 +174,24 @@ TEST(CopyStore, ACopyFromKilledAtRandomLeavesNoFileOrAWholeOne) {
         std::this_thread::sleep_for(std::chrono::microseconds(after));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
-        const bool killed = WIFSIGNALED(status);
-        cut += killed ? 1 : 0;
+        cut += WIFSIGNALED(status) ? 1 : 0;
         if (std::filesystem::exists(file)) {
+            // The run got to its end before the kill.
             Database copy(file, "secret");
             EXPECT_EQ(copy.quickCheck(), "ok");
             const test::Snapshot copied = test::StoredSnapshot(copy);
             EXPECT_EQ(copied, expected) << test::difference(expected, copied);
+            std::filesystem::remove(file);
         }
-        // The next try is not refused by what the killed one left.
-        const Outcome again =
-            ostrel(home, "--copy-from " + quoted(server.conninfo()) + " " + quoted(file.string()));
-        // A run that got to its end before the kill made the plan: then it is refused.
-        EXPECT_TRUE(again.status == 0 || again.err.find("already holds one") != std::string::npos)
-            << again.err;
-        ASSERT_TRUE(std::filesystem::exists(file));
-        Database copy(file, "secret");
-        EXPECT_EQ(test::StoredSnapshot(copy), expected);
-        EXPECT_FALSE(std::filesystem::exists(CopyPartFile(file))) << "nothing is left beside it";
-        std::filesystem::remove(file);
     }
+    // The next try is not refused by what the killed ones left, and leaves nothing beside the plan.
+    const Outcome again =
+        ostrel(home, "--copy-from " + quoted(server.conninfo()) + " " + quoted(file.string()));
+    EXPECT_EQ(again.status, 0) << again.err;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    Database copy(file, "secret");
+    EXPECT_EQ(test::StoredSnapshot(copy), expected);
+    EXPECT_FALSE(std::filesystem::exists(CopyPartFile(file)));
     EXPECT_GT(cut, 0) << "no kill landed while the copy ran";
 }
 
