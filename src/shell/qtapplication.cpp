@@ -17,9 +17,14 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const DbError& error) {
         // Another machine's write met this one's, and running it again did
         // not get past it: the transaction was rolled back whole.
-        if (error.isSerializationFailure() || error.isDuplicateKey())
+        // The server refused it (a role that may only read): nothing was written either.
+        if (error.isSerializationFailure() || error.isDuplicateKey() || error.isPermissionDenied())
             fail("The change could not be written; nothing was changed.\n" + std::string(error.what()),
                  false);
+        // Whether the server stored it is not known; the message says to look.
+        else if (error.isCommitUnknown())
+            fail(error.what(), false);
+        // Disk full, busy, or the server away: the next action connects again.
         else if (error.isTemporary())
             fail(std::string(error.what()) + "\nNothing was changed. Please try again.", false);
         else

@@ -21,8 +21,9 @@ class frmMenu;
 // Catches what escapes an event handler instead of letting it tear through
 // Qt's event loop. An engine error that leaves the database untrusted (or any
 // other escaped failure) is shown and ends the program; a temporary condition
-// (disk full, database busy or locked) is shown and the program goes on, as
-// the transaction rolled back whole and what the user typed is still there.
+// (disk full, database busy or locked, the server restarting or out of reach)
+// or a write the server refused is shown and the program goes on, as the
+// transaction rolled back whole and what the user typed is still there.
 class GuardedApplication : public QApplication {
     Q_OBJECT
 public:

@@ -4,7 +4,12 @@
 #include "store/pgconnection.hpp"
 #include "store/schema.hpp"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <unistd.h>
+#include <vector>
 
 namespace ostrel {
 
@@ -51,63 +56,167 @@ void checkWholeNumbers(Database& source, const TableDef& table, const std::strin
     }
 }
 
-std::int64_t copyTable(Database& source, Database& target, const TableDef& table) {
+// Rows go across many to a statement: one round trip for each batch rather
+// than each row. Both engines take tens of thousands of parameters.
+constexpr std::size_t MaxParameters = 30000;
+constexpr std::size_t MaxBatchRows = 1000;
+
+std::int64_t copyTable(Database& source, Database& target, const TableDef& table,
+                       const std::function<void(std::int64_t)>& batchDone) {
     const std::string columns = columnList(table);
-    std::string marks;
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        marks += i == 0 ? "?" : ", ?";
-    Statement insert =
-        target.prepare("INSERT INTO " + table.name + " (" + columns + ") VALUES (" + marks + ")");
-    Statement rows =
-        source.prepare("SELECT " + columns + " FROM " + table.name + " ORDER BY " + keyOrder(table));
+    const std::size_t width = table.columns.size();
+    const std::size_t batch = std::clamp<std::size_t>(MaxParameters / width, 1, MaxBatchRows);
+    std::string row = "(";
+    for (std::size_t i = 0; i < width; ++i)
+        row += i == 0 ? "?" : ", ?";
+    row += ")";
+    auto insertOf = [&](std::size_t rows) {
+        std::string sql = "INSERT INTO " + table.name + " (" + columns + ") VALUES ";
+        sql.reserve(sql.size() + rows * (row.size() + 2));
+        for (std::size_t i = 0; i < rows; ++i)
+            sql += (i == 0 ? "" : ", ") + row;
+        return target.prepare(sql);
+    };
+    std::optional<Statement> full;
+    std::vector<std::optional<std::string>> texts;
+    std::vector<std::optional<std::int64_t>> numbers;
+    texts.reserve(batch * width);
+    numbers.reserve(batch * width);
     std::int64_t copied = 0;
-    while (rows.step()) {
-        for (std::size_t i = 0; i < table.columns.size(); ++i) {
-            const int column = static_cast<int>(i);
-            if (rows.isNull(column))
-                insert.bind(column + 1, nullptr);
-            else if (table.columns[i].type == ColumnType::Integer)
-                insert.bind(column + 1, rows.getInt(column));
+    auto flush = [&] {
+        const std::size_t rows = texts.size() / width;
+        if (rows == 0)
+            return;
+        std::optional<Statement> partial;
+        if (rows == batch && !full)
+            full.emplace(insertOf(batch));
+        Statement& insert = rows == batch ? *full : partial.emplace(insertOf(rows));
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            const int index = static_cast<int>(at) + 1;
+            if (numbers[at])
+                insert.bind(index, *numbers[at]);
+            else if (texts[at])
+                insert.bind(index, *texts[at]);
             else
-                insert.bind(column + 1, rows.getText(column));
+                insert.bind(index, nullptr);
         }
         insert.run();
         insert.reset();
-        ++copied;
+        texts.clear();
+        numbers.clear();
+        copied += static_cast<std::int64_t>(rows);
+        if (batchDone)
+            batchDone(copied);
+    };
+    Statement rows =
+        source.prepare("SELECT " + columns + " FROM " + table.name + " ORDER BY " + keyOrder(table));
+    while (rows.step()) {
+        for (std::size_t i = 0; i < width; ++i) {
+            const int column = static_cast<int>(i);
+            if (rows.isNull(column)) {
+                texts.emplace_back();
+                numbers.emplace_back();
+            } else if (table.columns[i].type == ColumnType::Integer) {
+                texts.emplace_back();
+                numbers.emplace_back(rows.getInt(column));
+            } else {
+                texts.emplace_back(rows.getText(column));
+                numbers.emplace_back();
+            }
+        }
+        if (texts.size() == batch * width)
+            flush();
     }
+    flush();
     return copied;
+}
+
+void refuseAPlan(Database& target, const std::string& where) {
+    for (const TableDef& table : SchemaTables()) {
+        if (table.scratch || table.name == LockTable || rowCount(target, table.name) == 0)
+            continue;
+        throw DbError("Ostrel copies a plan only into an empty database, and " + where +
+                      " already holds one (the table " + table.name + " has rows).\nNothing was changed.");
+    }
+}
+
+void removeFileAndJournal(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::path journal = file;
+    journal += "-journal";
+    std::filesystem::remove(journal, ignored);
+}
+
+// Makes the renamed file's name last through a crash.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::int64_t serverTables(const std::string& conninfo) {
+    PgConnection probe(conninfo);
+    return probe.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()").value_or(0);
+}
+
+// What opening an empty server database made, dropped again: everything
+// there is Ostrel's, since the database held no table before.
+void dropMadeTables(const std::string& conninfo) {
+    try {
+        PgConnection server(conninfo);
+        PgTransaction tx = server.transaction();
+        PgStatement tables = server.prepare(
+            "SELECT quote_ident(tablename) FROM pg_tables WHERE schemaname = current_schema()");
+        std::string names;
+        while (tables.step())
+            names += (names.empty() ? "" : ", ") + tables.getText(0);
+        if (!names.empty())
+            server.exec("DROP TABLE " + names + " CASCADE");
+        tx.commit();
+    } catch (const DbError&) {
+        // The server went away with the copy: what it rolled back was all there was.
+    }
 }
 
 } // namespace
 
-CopyCount CopyStore(Database& source, Database& target) {
+CopyCount CopyStore(Database& source, Database& target, const CopyProgressFn& progress) {
     const std::string from = source.location();
     CopyCount count;
     count.target = target.location();
     // Read in one transaction, so that a plan in use is copied as it was at one moment.
     Transaction reading = source.transaction();
     Transaction writing = target.transaction();
+    refuseAPlan(target, count.target);
+    int stored = 0;
     for (const TableDef& table : SchemaTables()) {
-        if (table.scratch || table.name == LockTable || rowCount(target, table.name) == 0)
+        if (table.scratch)
             continue;
-        throw DbError("Ostrel copies a plan only into an empty database, and " + count.target +
-                      " already holds one (the table " + table.name + " has rows).\nNothing was changed.");
+        checkWholeNumbers(source, table, count.target);
+        ++stored;
     }
-    for (const TableDef& table : SchemaTables())
-        if (!table.scratch)
-            checkWholeNumbers(source, table, count.target);
     try {
         target.run("DELETE FROM " + LockTable);
         for (const TableDef& table : SchemaTables()) {
             if (table.scratch)
                 continue;
-            count.rows += copyTable(source, target, table);
+            const std::int64_t before = count.rows;
+            const CopyProgress at{count.tables + 1, stored, before};
+            if (progress)
+                progress(at);
+            count.rows += copyTable(source, target, table, [&](std::int64_t copied) {
+                if (progress)
+                    progress({at.table, stored, before + copied});
+            });
             ++count.tables;
         }
     } catch (const DbError& error) {
         throw DbError("Ostrel could not copy the plan from " + from + " into " + count.target + ": " +
                           error.what() + "\nNothing was copied.",
-                      error.code(), error.isSerializationFailure());
+                      error.code(), error.kind());
     }
     for (const TableDef& table : SchemaTables()) {
         if (table.scratch)
@@ -123,32 +232,81 @@ CopyCount CopyStore(Database& source, Database& target) {
     return count;
 }
 
-CopyCount CopyPlan(const StoreLocation& from, const StoreLocation& to, const std::string& password) {
+std::filesystem::path CopyPartFile(const std::filesystem::path& file) {
+    std::filesystem::path part = file;
+    part += ".part";
+    return part;
+}
+
+namespace {
+
+CopyCount copyToServer(Database& source, const std::string& conninfo, const std::string& password,
+                       const CopyProgressFn& progress) {
+    const bool wasEmpty = serverTables(conninfo) == 0;
+    try {
+        Database target(StoreLocation::Server(conninfo), password);
+        return CopyStore(source, target, progress);
+    } catch (...) {
+        if (wasEmpty)
+            dropMadeTables(conninfo);
+        throw;
+    }
+}
+
+CopyCount copyToFile(Database& source, const std::filesystem::path& file, const std::string& password,
+                     const CopyProgressFn& progress) {
+    if (std::filesystem::exists(file)) {
+        // Opened only to see that it holds no plan; it is replaced whole.
+        Database existing(file, password);
+        refuseAPlan(existing, file.string());
+    }
+    // What a copy that was cut short left under this name is no one's.
+    const std::filesystem::path part = CopyPartFile(file);
+    removeFileAndJournal(part);
+    CopyCount count;
+    try {
+        {
+            Database target(part, password);
+            count = CopyStore(source, target, progress);
+            count.target = file.string();
+        }
+        Database written(part, password);
+        written.checkIntact();
+    } catch (...) {
+        removeFileAndJournal(part);
+        throw;
+    }
+    std::error_code error;
+    std::filesystem::rename(part, file, error);
+    if (error) {
+        removeFileAndJournal(part);
+        throw DbError("Ostrel cannot name the copy " + file.string() + ": " + error.message() +
+                      ".\nNothing was copied.");
+    }
+    syncFolder(file.parent_path());
+    return count;
+}
+
+} // namespace
+
+CopyCount CopyPlan(const StoreLocation& from, const StoreLocation& to, const std::string& password,
+                   const CopyProgressFn& progress) {
     // Opening an empty store would make its tables: the source is only read.
     if (from.isServer()) {
-        PgConnection probe(from.server);
-        if (probe.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()")
-                .value_or(0) == 0)
-            throw DbError("There is no plan to copy: the database " + probe.server() +
+        if (serverTables(from.server) == 0)
+            throw DbError("There is no plan to copy: the database " + PgConnection(from.server).server() +
                           " holds no Ostrel tables.\nNothing was changed.");
     } else if (!std::filesystem::exists(from.file)) {
         throw DbError("There is no plan to copy: " + from.file.string() + " does not exist.");
     }
-    Database source(from, password);
-    const bool made = !to.isServer() && !std::filesystem::exists(to.file);
-    try {
-        Database target(to, password);
-        return CopyStore(source, target);
-    } catch (...) {
-        if (made) {
-            std::error_code ignored;
-            std::filesystem::remove(to.file, ignored);
-            std::filesystem::path journal = to.file;
-            journal += "-journal";
-            std::filesystem::remove(journal, ignored);
-        }
-        throw;
-    }
+    StoreLocation reading = from;
+    reading.readOnly = true;
+    Database source(reading, password);
+    // A damaged page would end the copy half-way with the engine's word for it.
+    source.checkIntact();
+    if (to.isServer())
+        return copyToServer(source, to.server, password, progress);
+    return copyToFile(source, to.file, password, progress);
 }
 
 } // namespace ostrel

@@ -222,6 +222,8 @@ void copyDatabase(sqlite3* from, const std::filesystem::path& target) {
 } // namespace
 
 bool DbError::isTemporary() const {
+    if (m_kind == Kind::ConnectionLost)
+        return true;
     switch (m_code & 0xff) {
     case SQLITE_FULL:
     case SQLITE_BUSY:
@@ -243,13 +245,17 @@ bool mayRetry(const Database& db, const DbError& error, int attempt) {
     // inside a caller's transaction only the caller can start again.
     if (!db.isServer() || db.inTransaction() || attempt >= WriteAttempts)
         return false;
-    return error.isSerializationFailure() || error.isDuplicateKey();
+    // A broken connection took the transaction with it; the next try connects again.
+    return error.isSerializationFailure() || error.isDuplicateKey() || error.isConnectionLost();
 }
 
-void pauseBeforeRetry(Database& db, int attempt) {
+void pauseBeforeRetry(Database& db, int attempt, bool connectionLost) {
     ++db.m_retries;
     thread_local std::minstd_rand random{std::random_device{}()};
-    std::uniform_int_distribution<int> milliseconds(5, 25 * attempt);
+    // A server that restarts is back within a few seconds: the pauses after a
+    // lost connection add up to about that.
+    std::uniform_int_distribution<int> milliseconds(connectionLost ? 100 * attempt : 5,
+                                                    connectionLost ? 150 * attempt : 25 * attempt);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
 }
 
@@ -395,6 +401,7 @@ std::string Statement::getText(int column) const {
 // ---- Transaction ----
 
 Transaction::Transaction(Database& db) : m_db(&db), m_depth(db.m_depth + 1) {
+    db.reconnectIfLost();
     if (db.m_server)
         m_server = std::make_unique<PgTransaction>(db.m_server->transaction());
     else if (m_depth == 1)
@@ -451,7 +458,7 @@ Database::Database(const std::filesystem::path& file, const std::string& passwor
 
 Database::Database(const StoreLocation& location, const std::string& password) : m_file(location.file) {
     if (location.isServer())
-        openServer(location.server, password);
+        openServer(location.server, password, location.readOnly);
     else
         openFile(password);
 }
@@ -520,6 +527,7 @@ void Database::exec(const std::string& sql) {
             throw DbError(sqlite3_errstr(rc), rc);
     }
     if (m_server) {
+        reconnectIfLost();
         m_server->exec(sql);
         return;
     }
@@ -533,8 +541,10 @@ void Database::exec(const std::string& sql) {
 }
 
 Statement Database::prepare(const std::string& sql) {
-    if (m_server)
+    if (m_server) {
+        reconnectIfLost();
         return Statement(m_server->prepare(sql), &m_fault);
+    }
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK)
@@ -561,6 +571,10 @@ Key Database::nextKey(std::string_view table, std::string_view column) {
                           " has used up its key numbers: no row can be added.",
                       SQLITE_FULL);
     return highest ? *highest + 1 : 1;
+}
+
+std::uint64_t Database::roundTrips() const {
+    return m_server ? m_server->roundTrips() : 0;
 }
 
 int Database::changes() const {
@@ -630,7 +644,7 @@ const std::string ServerVersionMark = "Ostrel schema ";
 
 } // namespace
 
-void Database::openServer(const std::string& conninfo, const std::string& password) {
+void Database::openServer(const std::string& conninfo, const std::string& password, bool readOnly) {
     m_server = std::make_unique<PgConnection>(conninfo);
     const std::string where = m_server->server();
     Statement mark = prepare("SELECT obj_description(to_regclass('dbaccess'), 'pg_class')");
@@ -666,8 +680,44 @@ void Database::openServer(const std::string& conninfo, const std::string& passwo
                         "Ostrel cannot open the database " + where +
                             ": wrong database password.\nOstrel has not changed it.");
     }
+    if (!readOnly)
+        checkServerWritable();
     // One screen's rows stay with this connection: these hide the shared tables.
     exec(ServerScratchSql());
+    m_server->setSessionSql(ServerScratchSql());
+}
+
+void Database::checkServerWritable() {
+    // As a read-only file is refused at open: found out now rather than at
+    // the first write, which may be no more than a done tick.
+    Statement rights = prepare(
+        "SELECT current_setting('transaction_read_only'), (SELECT string_agg(tablename, ', ' ORDER BY "
+        "tablename) FROM pg_tables WHERE schemaname = current_schema() AND NOT ("
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'SELECT') AND "
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'INSERT') AND "
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'UPDATE') AND "
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'DELETE')))");
+    if (!rights.step())
+        return;
+    const std::string where = location();
+    if (rights.getText(0) == "on")
+        throw OpenError(OpenError::Problem::NotWritable,
+                        "Ostrel cannot write to the database " + where +
+                            ": the server only reads (a standby, or read-only by its settings).\nOstrel has "
+                            "not started working on it. Connect to the server that takes changes.");
+    if (!rights.isNull(1))
+        throw OpenError(
+            OpenError::Problem::NotWritable,
+            "Ostrel cannot write to the database " + where + ": the role " +
+                where.substr(0, where.find('@')) + " may not change the tables " + rights.getText(1) +
+                ".\nOstrel has not started working on it. Ask the server's administrator to grant "
+                "the role SELECT, INSERT, UPDATE and DELETE on them.");
+}
+
+void Database::reconnectIfLost() {
+    // Inside a transaction the caller starts again from the top (retryWrite).
+    if (m_server && m_depth == 0 && m_server->isBroken())
+        m_server->reconnect();
 }
 
 std::string Database::quickCheck() {

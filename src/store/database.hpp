@@ -26,24 +26,44 @@ class PgTransaction;
 // Expected outcomes are never reported this way.
 class DbError : public std::runtime_error {
 public:
+    enum class Kind {
+        Other,
+        Serialization,  // another connection's transaction got in the way
+        ConnectionLost, // the server cannot be reached, or the connection broke
+        CommitUnknown,  // the connection broke during a commit that may have been stored
+        Permission,     // the server refused the write: the role may not, or the server is read-only
+    };
+
     explicit DbError(const std::string& message, int code = 0, bool serializationFailure = false)
-        : std::runtime_error(message), m_code(code), m_serializationFailure(serializationFailure) {}
+        : DbError(message, code, serializationFailure ? Kind::Serialization : Kind::Other) {}
+    DbError(const std::string& message, int code, Kind kind)
+        : std::runtime_error(message), m_code(code), m_kind(kind) {}
 
     // The engine's extended result code.
     int code() const { return m_code; }
+    Kind kind() const { return m_kind; }
     // A condition that passes (disk full, database busy or locked by another
-    // connection): the statement's transaction rolled back whole, and the
-    // database can still be trusted.
+    // connection, the server away for a moment): the statement's transaction
+    // rolled back whole, and the database can still be trusted.
     bool isTemporary() const;
     // Another connection's transaction got in the way of this one's; running
     // the whole transaction again may succeed.
-    bool isSerializationFailure() const { return m_serializationFailure; }
+    bool isSerializationFailure() const { return m_kind == Kind::Serialization; }
+    // The server could not be reached or the connection broke; the server
+    // rolled back the transaction in flight, and the next action connects again.
+    bool isConnectionLost() const { return m_kind == Kind::ConnectionLost; }
+    // The connection broke while the commit was on its way and the server
+    // could not be asked since: the change may or may not be stored.
+    bool isCommitUnknown() const { return m_kind == Kind::CommitUnknown; }
+    // The server refused the change (permission denied, a read-only server);
+    // nothing was written.
+    bool isPermissionDenied() const { return m_kind == Kind::Permission; }
     // A row with the same key is already stored.
     bool isDuplicateKey() const;
 
 private:
     int m_code;
-    bool m_serializationFailure;
+    Kind m_kind;
 };
 
 // Why a database file cannot be worked on. The message names the file, says
@@ -67,7 +87,7 @@ private:
 class Database;
 
 namespace detail {
-void pauseBeforeRetry(Database& db, int attempt);
+void pauseBeforeRetry(Database& db, int attempt, bool connectionLost);
 } // namespace detail
 
 // Makes statements fail on purpose, so that a test can prove that a write
@@ -151,9 +171,12 @@ private:
 struct StoreLocation {
     std::filesystem::path file;
     std::string server;
+    // Opened only to be read (the source of a copy): a server role that may
+    // only read is accepted then.
+    bool readOnly = false;
 
-    static StoreLocation File(std::filesystem::path file) { return {std::move(file), {}}; }
-    static StoreLocation Server(std::string conninfo) { return {{}, std::move(conninfo)}; }
+    static StoreLocation File(std::filesystem::path file) { return {std::move(file), {}, false}; }
+    static StoreLocation Server(std::string conninfo) { return {{}, std::move(conninfo), false}; }
     bool isServer() const { return !server.empty(); }
 };
 
@@ -252,16 +275,23 @@ public:
     // finding out which statements a routine runs (the benchmarks replay them).
     void traceStatements(std::function<void(const std::string&)> onStatement);
 
+    // Requests sent to the server so far (0 on a file): each waits for its answer.
+    std::uint64_t roundTrips() const;
+
     // The transactions retryWrite has run again on this connection so far.
     std::uint64_t retries() const { return m_retries; }
 
 private:
     friend class Transaction;
-    friend void detail::pauseBeforeRetry(Database& db, int attempt);
+    friend void detail::pauseBeforeRetry(Database& db, int attempt, bool connectionLost);
     void openFile(const std::string& password);
-    void openServer(const std::string& conninfo, const std::string& password);
+    void openServer(const std::string& conninfo, const std::string& password, bool readOnly);
     void createSchema(const std::string& password);
     void checkWritable();
+    // Refuses (OpenError) a server role or a server that may not change the plan.
+    void checkServerWritable();
+    // On a server whose connection broke: connects again before the next action.
+    void reconnectIfLost();
     void checkVersionAndPassword(const std::string& password);
     [[noreturn]] void refuseDamaged(const std::string& detail, int code = 0) const;
 
@@ -281,17 +311,20 @@ bool mayRetry(const Database& db, const DbError& error, int attempt);
 
 // Runs one write operation, fn(), which opens its own transaction. On the
 // server, a transaction that met another machine's (a serialisation failure,
-// or a key number taken meanwhile) is run again whole after a short random
-// pause, a few times; whatever still fails is thrown as it came.
+// or a key number taken meanwhile) or lost its connection (a server restart,
+// a network drop) is run again whole after a short random pause, a few times,
+// connecting again first; whatever still fails is thrown as it came.
 template <class Fn> auto retryWrite(Database& db, Fn&& fn) -> decltype(fn()) {
     for (int attempt = 1;; ++attempt) {
+        bool connectionLost = false;
         try {
             return fn();
         } catch (const DbError& error) {
             if (!detail::mayRetry(db, error, attempt))
                 throw;
+            connectionLost = error.isConnectionLost();
         }
-        detail::pauseBeforeRetry(db, attempt);
+        detail::pauseBeforeRetry(db, attempt, connectionLost);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <utility>
 
 namespace ostrel {
 
@@ -20,6 +21,21 @@ constexpr Oid Int8Type = 20;
 constexpr Oid UnknownType = 0;
 
 constexpr const char* ConnectionFailure = "08006";
+constexpr const char* ResolutionUnknown = "08007";
+
+DbError::Kind KindOf(const std::string& state) {
+    if (state == "40001" || state == "40P01")
+        return DbError::Kind::Serialization;
+    if (state == ResolutionUnknown)
+        return DbError::Kind::CommitUnknown;
+    // Also a server shutting down or starting up: both pass.
+    if (state.rfind("08", 0) == 0 || state == "57P01" || state == "57P02" || state == "57P03")
+        return DbError::Kind::ConnectionLost;
+    // No privilege on the table, or a server that only reads (a standby).
+    if (state == "42501" || state == "25006")
+        return DbError::Kind::Permission;
+    return DbError::Kind::Other;
+}
 
 int SqliteCode(const std::string& state) {
     if (state == "40001" || state == "40P01" || state == "55P03" || state == "57014")
@@ -34,6 +50,8 @@ int SqliteCode(const std::string& state) {
         return SQLITE_CANTOPEN;
     if (state.rfind("28", 0) == 0)
         return SQLITE_AUTH;
+    if (state == "42501" || state == "25006")
+        return SQLITE_READONLY;
     return SQLITE_ERROR;
 }
 
@@ -87,12 +105,7 @@ bool changesRows(PGresult* result) {
 // ---- PgError ----
 
 PgError::PgError(const std::string& message, std::string sqlState)
-    : DbError(message, SqliteCode(sqlState), sqlState == "40001" || sqlState == "40P01"),
-      m_sqlState(std::move(sqlState)) {}
-
-bool PgError::isSerializationFailure() const {
-    return m_sqlState == "40001" || m_sqlState == "40P01";
-}
+    : DbError(message, SqliteCode(sqlState), KindOf(sqlState)), m_sqlState(std::move(sqlState)) {}
 
 bool PgError::isUniqueViolation() const {
     return m_sqlState == "23505";
@@ -296,7 +309,7 @@ std::string PgStatement::getText(int column) const {
 PgTransaction::PgTransaction(PgConnection& connection)
     : m_connection(&connection), m_depth(connection.m_depth + 1) {
     if (m_depth == 1)
-        connection.exec("BEGIN ISOLATION LEVEL SERIALIZABLE");
+        connection.begin();
     else
         connection.exec("SAVEPOINT ostrel_" + std::to_string(m_depth));
     connection.m_depth = m_depth;
@@ -327,13 +340,22 @@ void PgTransaction::commit() {
     if (m_connection->m_depth != m_depth)
         throw DbError("an inner transaction is still open");
     if (m_depth == 1) {
-        // A transaction that met an error ends with COMMIT as well, but the
-        // server rolls it back and says so only in the command's status.
-        PGresult* result = m_connection->checked(PQexec(m_connection->m_conn, "COMMIT"));
-        const bool committed = std::strcmp(PQcmdStatus(result), "COMMIT") == 0;
-        PQclear(result);
+        PGresult* raw = PQexec(m_connection->m_conn, "COMMIT");
         m_done = true;
         m_connection->m_depth = 0;
+        if (m_connection->isBroken()) {
+            // The commit may have been stored before the connection broke:
+            // the server is asked, so that a retry never stores it twice.
+            ++m_connection->m_roundTrips;
+            PQclear(raw);
+            m_connection->settleLostCommit();
+            return;
+        }
+        // A transaction that met an error ends with COMMIT as well, but the
+        // server rolls it back and says so only in the command's status.
+        PGresult* result = m_connection->checked(raw);
+        const bool committed = std::strcmp(PQcmdStatus(result), "COMMIT") == 0;
+        PQclear(result);
         if (!committed)
             throw PgError("the transaction failed and was rolled back", "25P02");
     } else {
@@ -354,8 +376,11 @@ PgConnection::PgConnection(const std::string& conninfo) {
                       ConnectionFailure);
     }
     m_password = *written;
-    const char* keys[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
-    const char* values[] = {conninfo.c_str(), "ostrel", "UTF8", nullptr};
+    // A server that does not answer is given up after a while (the
+    // connection string may say otherwise): the screen waits meanwhile.
+    const char* keys[] = {"connect_timeout", "dbname", "fallback_application_name", "client_encoding",
+                          nullptr};
+    const char* values[] = {"10", conninfo.c_str(), "ostrel", "UTF8", nullptr};
     m_conn = PQconnectdbParams(keys, values, 1);
     if (m_conn == nullptr)
         throw PgError("out of memory while connecting to the database server", ConnectionFailure);
@@ -405,8 +430,9 @@ pg_result* PgConnection::checked(pg_result* result) {
         message = trimmedMessage(PQerrorMessage(m_conn));
     PQclear(result);
     if (PQstatus(m_conn) == CONNECTION_BAD) {
-        message = "the connection to the database server " + m_server + " broke: " + message;
-        if (state.empty())
+        // Whatever the server said last (shutting down, say): the transaction is gone with it.
+        message = "The connection to the database server " + m_server + " broke: " + message;
+        if (state.rfind("08", 0) != 0)
             state = ConnectionFailure;
     }
     throw PgError(withoutPassword(message, m_password), state);
@@ -415,6 +441,60 @@ pg_result* PgConnection::checked(pg_result* result) {
 void PgConnection::execQuiet(const char* sql) noexcept {
     ++m_roundTrips;
     PQclear(PQexec(m_conn, sql));
+}
+
+bool PgConnection::isBroken() const {
+    return PQstatus(m_conn) == CONNECTION_BAD;
+}
+
+void PgConnection::reconnect() {
+    if (m_depth > 0)
+        throw DbError("a connection is made again only between transactions");
+    ++m_roundTrips;
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw PgError("Ostrel cannot reach the database server " + m_server + ": " +
+                          withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password),
+                      ConnectionFailure);
+    m_xid.clear();
+    if (!m_sessionSql.empty())
+        exec(m_sessionSql);
+}
+
+void PgConnection::begin() {
+    // The transaction's number comes along in the same round trip, so that
+    // the fate of a commit whose answer was lost can be asked afterwards.
+    // A server that only reads gives none, and needs none: there is nothing to store.
+    PGresult* result = checked(PQexec(m_conn, "BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT CASE WHEN "
+                                              "current_setting('transaction_read_only') = 'on' THEN NULL "
+                                              "ELSE pg_current_xact_id()::text END"));
+    m_xid = PQntuples(result) == 1 ? PQgetvalue(result, 0, 0) : "";
+    PQclear(result);
+}
+
+void PgConnection::settleLostCommit() {
+    const std::string xid = std::exchange(m_xid, std::string());
+    std::string status;
+    try {
+        reconnect();
+        if (!xid.empty()) {
+            PgStatement ask = prepare("SELECT pg_xact_status(?::xid8)", xid);
+            if (ask.step())
+                status = ask.getText(0);
+        }
+    } catch (const PgError&) {
+        status.clear();
+    }
+    if (status == "committed")
+        return;
+    if (status == "aborted")
+        throw PgError("The connection to the database server " + m_server +
+                          " broke while a change was being stored; the server did not store it",
+                      ConnectionFailure);
+    throw PgError("The connection to the database server " + m_server +
+                      " broke while a change was being stored, and Ostrel cannot tell whether the "
+                      "server stored it: look before you make the change again",
+                  ResolutionUnknown);
 }
 
 void PgConnection::exec(const std::string& sql) {

@@ -23,8 +23,6 @@ public:
     PgError(const std::string& message, std::string sqlState);
 
     const std::string& sqlState() const { return m_sqlState; }
-    // Another transaction got in the way; running the whole transaction again may succeed.
-    bool isSerializationFailure() const;
     // A row with the same key is already there (perhaps taken meanwhile by another machine).
     bool isUniqueViolation() const;
     // The server cannot be reached, or the connection to it broke.
@@ -132,6 +130,15 @@ public:
     // user, never the password.
     const std::string& server() const { return m_server; }
 
+    // Whether the connection broke (the server restarted, the network
+    // dropped); found out by the statement that met it.
+    bool isBroken() const;
+    // Connects again, between transactions, and runs the session's own SQL
+    // again; a PgError (a lost connection) while the server cannot be reached.
+    void reconnect();
+    // SQL that every new connection runs, as the first one did (scratch tables).
+    void setSessionSql(std::string sql) { m_sessionSql = std::move(sql); }
+
     // Runs SQL without parameters; several statements may be separated by ";".
     void exec(const std::string& sql);
 
@@ -168,10 +175,16 @@ private:
     // Takes a result of the server: throws PgError unless it reports success.
     pg_result* checked(pg_result* result);
     void execQuiet(const char* sql) noexcept;
+    void begin();
+    // After the connection broke during COMMIT: returns when the server
+    // stored the transaction, else throws (lost, or not known).
+    void settleLostCommit();
 
     pg_conn* m_conn = nullptr;
     std::string m_server;
     std::string m_password; // kept only to keep it out of messages
+    std::string m_sessionSql;
+    std::string m_xid; // the open transaction's number, as the server writes it
     int m_depth = 0;
     int m_changes = 0;
     std::uint64_t m_roundTrips = 0;

@@ -8,6 +8,7 @@
 #include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
+#include "store/pgconnection.hpp"
 #include "support/fakes.hpp"
 #include "support/filemodes.hpp"
 #include "support/program.hpp"
@@ -550,6 +551,16 @@ private slots:
              "The change could not be written; nothing was changed.\ncould not serialize access", false},
             {[] { throw DbError("duplicate key value", 2067); },
              "The change could not be written; nothing was changed.\nduplicate key value", false},
+            // A server that refuses the role's write, restarts, or drops a commit's answer.
+            {[] { throw PgError("permission denied for table task", "42501"); },
+             "The change could not be written; nothing was changed.\npermission denied for table task",
+             false},
+            {[] { throw PgError("The connection to the database server ann@db:5432/plan broke", "57P01"); },
+             "The connection to the database server ann@db:5432/plan broke\nNothing was changed. Please try "
+             "again.",
+             false},
+            {[] { throw PgError("Ostrel cannot tell whether the server stored it", "08007"); },
+             "Ostrel cannot tell whether the server stored it", false},
         };
         for (const Case& c : cases) {
             test::FakePrompt prompt;

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/copystore.hpp"
 
+#include "store/backups.hpp"
+#include "store/pgconnection.hpp"
 #include "support/sampleplan.hpp"
+#include "support/seed.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -159,6 +163,111 @@ TEST(CopyStore, ATargetFileMadeForAFailedCopyIsRemoved) {
         CopyPlan(StoreLocation::Server(server.conninfo()), StoreLocation::File(dir / "copy.mdb"), ""),
         DbError);
     EXPECT_FALSE(std::filesystem::exists(dir / "copy.mdb"));
+}
+
+// The sample plan and a few hundred more tasks: enough rows for many pages
+// and several batches.
+void seedLargePlan(Database& db, int tasks) {
+    test::SeedSamplePlan(db);
+    test::Seed seed(db);
+    const Key user = seed.user("Bea");
+    const Key project = seed.project(user, "Barn", "2026/03/01", "2026/03/31");
+    Transaction tx = db.transaction();
+    for (int i = 0; i < tasks; ++i)
+        seed.task(user, project,
+                  {.name = "Task " + std::to_string(i),
+                   .parent = 1,
+                   .order = i + 1,
+                   .notes = std::string(200, 'n')});
+    tx.commit();
+}
+
+std::int64_t serverTables(const std::string& conninfo) {
+    PgConnection check(conninfo);
+    return check.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()").value_or(-1);
+}
+
+// A copy to an empty server database that fails, at the start or half-way,
+// leaves it empty: no Ostrel tables that would make the next try refuse it.
+// A damaged file is found out before anything is written, and told as such.
+TEST(CopyStore, AFailedCopyLeavesAnEmptyServerDatabaseEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& file)> spoil;
+        std::vector<std::string> says;
+        bool namesBackups;
+    };
+    const Case cases[] = {
+        {"a damaged page",
+         [](const std::filesystem::path& file) {
+             // A page of task rows three quarters in, which opening alone never reads.
+             const std::uintmax_t pages = std::filesystem::file_size(file) / 4096;
+             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+             out.seekp(static_cast<std::streamoff>(pages * 3 / 4 * 4096));
+             out << std::string(300, '\xff');
+         },
+         {"is damaged", "Restore a backup"},
+         true},
+        {"a text the server cannot hold",
+         [](const std::filesystem::path& file) {
+             Database db(file);
+             db.run("UPDATE task SET notes = 'bad \xff byte' WHERE taskno = 3");
+         },
+         {"Ostrel could not copy the plan from", "Nothing was copied."},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        test::TempServerDatabase server;
+        const std::filesystem::path file = dir / "kelvane.mdb";
+        {
+            Database db(file);
+            seedLargePlan(db, 400);
+        }
+        c.spoil(file);
+        try {
+            CopyPlan(StoreLocation::File(file), StoreLocation::Server(server.conninfo()), "");
+            ADD_FAILURE() << "the copy was made";
+        } catch (const DbError& error) {
+            for (const std::string& part : c.says)
+                EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+            if (c.namesBackups) {
+                EXPECT_NE(std::string(error.what()).find(BackupFolder(file).string()), std::string::npos)
+                    << error.what();
+            }
+        }
+        EXPECT_EQ(serverTables(server.conninfo()), 0);
+    }
+}
+
+// Rows go to the server many to a statement, and the copy says how far it is.
+TEST(CopyStore, RowsGoAcrossInBatchesAndTheCopyTellsHowFarItIs) {
+    test::TempDir dir;
+    test::TempServerDatabase server;
+    Database source(dir / "kelvane.mdb");
+    seedLargePlan(source, 2500);
+    const std::int64_t rows = test::StoredRowCount(source);
+    Database target(StoreLocation::Server(server.conninfo()));
+    const std::uint64_t before = target.roundTrips();
+    std::vector<CopyProgress> told;
+    const CopyCount count = CopyStore(source, target, [&](const CopyProgress& at) { told.push_back(at); });
+    const std::uint64_t trips = target.roundTrips() - before;
+    EXPECT_EQ(count.rows, rows);
+    // Two counts and a batch or so for each table, and the transaction.
+    EXPECT_LE(trips, 5U * static_cast<std::uint64_t>(count.tables) + 5) << rows << " rows";
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front().table, 1);
+    EXPECT_EQ(told.front().rows, 0);
+    EXPECT_EQ(told.back().table, count.tables);
+    EXPECT_EQ(told.back().tables, count.tables);
+    EXPECT_EQ(told.back().rows, rows);
+    for (std::size_t i = 1; i < told.size(); ++i) {
+        EXPECT_GE(told[i].rows, told[i - 1].rows);
+        EXPECT_GE(told[i].table, told[i - 1].table);
+    }
+    EXPECT_GT(told.size(), static_cast<std::size_t>(count.tables)) << "the long table is told batch by batch";
+    EXPECT_EQ(test::StoredSnapshot(target), test::StoredSnapshot(source));
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/copystore.hpp"
+#include "store/database.hpp"
 #include "store/pgconnection.hpp"
+#include "store/schema.hpp"
+#include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace ostrel {
@@ -228,6 +233,87 @@ TEST(PgConnectionRefused, MessagesNameTheServerButNeverThePassword) {
             EXPECT_EQ(error.isConnectionFailure(), c.connectionFailure);
         }
     }
+}
+
+// A login role of the test server, made for one test and dropped after it.
+class TempRole {
+public:
+    explicit TempRole(const std::string& purpose)
+        : m_name("ostrel_" + purpose + "_" + std::to_string(::getpid())) {
+        PgConnection admin(test::TestServer());
+        admin.exec("DROP ROLE IF EXISTS " + m_name + "; CREATE ROLE " + m_name + " LOGIN");
+    }
+    ~TempRole() {
+        try {
+            PgConnection admin(test::TestServer());
+            admin.exec("DROP ROLE IF EXISTS " + m_name);
+        } catch (const DbError&) {
+        }
+    }
+    TempRole(const TempRole&) = delete;
+    TempRole& operator=(const TempRole&) = delete;
+    const std::string& name() const { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+// A role that may only read is refused at open, as a read-only file is; a
+// right taken away later makes the write fail as a refusal the program goes
+// on after, never as an engine failure.
+TEST(PgConnectionRefused, ARoleThatMayNotWriteIsToldAtOpenAndAtTheWrite) {
+    TempRole reader("reader");
+    TempRole writer("writer");
+    test::TempServerDatabase server;
+    {
+        Database owner(StoreLocation::Server(server.conninfo()));
+        owner.exec("GRANT USAGE ON SCHEMA public TO " + reader.name() + ", " + writer.name() +
+                   "; GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader.name() +
+                   "; GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " +
+                   writer.name() + "; GRANT TEMPORARY ON DATABASE " + server.name() + " TO " + reader.name() +
+                   ", " + writer.name());
+    }
+    try {
+        Database refused(StoreLocation::Server(server.conninfo() + " user=" + reader.name()));
+        ADD_FAILURE() << "a role that may only read was accepted";
+    } catch (const OpenError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.problem(), OpenError::Problem::NotWritable) << message;
+        EXPECT_NE(message.find(reader.name() + "@"), std::string::npos) << message;
+        EXPECT_NE(message.find("may not change the tables"), std::string::npos) << message;
+        EXPECT_NE(message.find("userinfo"), std::string::npos) << message;
+    }
+    // Reading is all a copy from the server needs.
+    test::TempDir dir;
+    EXPECT_EQ(CopyPlan(StoreLocation::Server(server.conninfo() + " user=" + reader.name()),
+                       StoreLocation::File(dir / "copy.mdb"), "")
+                  .tables,
+              static_cast<int>(std::count_if(SchemaTables().begin(), SchemaTables().end(),
+                                             [](const TableDef& table) { return !table.scratch; })));
+
+    Database db(StoreLocation::Server(server.conninfo() + " user=" + writer.name()));
+    {
+        PgConnection admin(server.conninfo());
+        admin.exec("REVOKE INSERT ON userinfo FROM " + writer.name());
+    }
+    int tries = 0;
+    try {
+        retryWrite(db, [&] {
+            ++tries;
+            Transaction tx = db.transaction();
+            db.run("INSERT INTO userinfo (userno, username) VALUES (?, 'Ann')",
+                   db.nextKey("userinfo", "userno"));
+            tx.commit();
+        });
+        ADD_FAILURE() << "the write was stored";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.isPermissionDenied()) << error.what();
+        EXPECT_NE(std::string(error.what()).find("permission denied for table userinfo"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(tries, 1) << "a refusal does not pass by trying again";
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo"), 0);
 }
 
 } // namespace

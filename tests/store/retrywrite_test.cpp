@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/database.hpp"
+#include "support/ownserver.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
 
@@ -92,6 +93,143 @@ TEST(RetryWrite, WhatCannotPassIsThrownAfterOneTry) {
             EXPECT_TRUE(error.isDuplicateKey()) << error.what();
         }
         EXPECT_EQ(tries, 1);
+    }
+}
+
+std::int64_t users(Database& db) {
+    return db.queryInt("SELECT COUNT(*) FROM userinfo").value_or(-1);
+}
+
+void expectLostConnectionTold(const DbError& error, const Database& db) {
+    const std::string message = error.what();
+    EXPECT_TRUE(error.isConnectionLost()) << message;
+    EXPECT_TRUE(error.isTemporary()) << "the program goes on: " << message;
+    EXPECT_NE(message.find(db.location()), std::string::npos) << message;
+    EXPECT_EQ(message.find("Hunter2x"), std::string::npos) << message;
+}
+
+// A restart between two actions and one in the middle of a write: the write
+// is run again whole on a new connection, a read fails once and the next
+// one connects again, and the connection's scratch tables are there again.
+TEST(RetryWrite, AServerRestartIsMetByConnectingAgain) {
+    test::OwnServer server;
+    Database db(StoreLocation::Server(server.conninfo() + " password=Hunter2x"));
+    int tries = 0;
+    addUser(db, tries, [](int) {});
+
+    server.restart();
+    tries = 0;
+    addUser(db, tries, [](int) {});
+    EXPECT_EQ(tries, 2) << "the write that met the closed connection ran again";
+    EXPECT_EQ(db.retries(), 1U);
+    EXPECT_EQ(users(db), 2);
+
+    // In the middle of one: the first half's row went with the connection.
+    tries = 0;
+    retryWrite(db, [&] {
+        ++tries;
+        Transaction tx = db.transaction();
+        db.run("INSERT INTO userinfo (userno, username) VALUES (?, 'Cy')", db.nextKey("userinfo", "userno"));
+        if (tries == 1)
+            server.restart();
+        db.run("INSERT INTO userinfo (userno, username) VALUES (?, 'Di')", db.nextKey("userinfo", "userno"));
+        tx.commit();
+    });
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM userinfo WHERE username IN ('Cy', 'Di')"), 2);
+
+    server.restart();
+    try {
+        users(db);
+        ADD_FAILURE() << "a read on the closed connection succeeded";
+    } catch (const DbError& error) {
+        expectLostConnectionTold(error, db);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(users(db), 4) << "the next action connects again, and nothing is lost";
+    // The scratch rows stay with this connection, never in the shared table.
+    Database other(StoreLocation::Server(server.conninfo()));
+    db.run("INSERT INTO temp (colors) VALUES (1)");
+    EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM temp"), 1);
+    EXPECT_EQ(other.queryInt("SELECT COUNT(*) FROM temp"), 0);
+}
+
+// While the server is away every action fails with a message naming it and
+// the program goes on; once it is back everything is where it was.
+TEST(RetryWrite, WhileTheServerIsAwayActionsAreToldAndNothingIsLost) {
+    test::OwnServer server;
+    Database db(StoreLocation::Server(server.conninfo() + " password=Hunter2x"));
+    int tries = 0;
+    addUser(db, tries, [](int) {});
+
+    server.stop();
+    for (const bool write : {true, false}) {
+        SCOPED_TRACE(write ? "a write" : "a read");
+        tries = 0;
+        try {
+            if (write)
+                addUser(db, tries, [](int) {});
+            else
+                users(db);
+            ADD_FAILURE() << "the action succeeded without a server";
+        } catch (const DbError& error) {
+            expectLostConnectionTold(error, db);
+        }
+        EXPECT_EQ(tries, write ? detail::WriteAttempts : 0) << "a write is tried again a few times";
+        EXPECT_FALSE(db.inTransaction());
+    }
+    server.start();
+    EXPECT_EQ(users(db), 1);
+    tries = 0;
+    addUser(db, tries, [](int) {});
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(users(db), 2);
+}
+
+// The connection breaks while COMMIT is on its way: the server is asked what
+// became of the transaction before it is run again, and when it cannot be
+// asked the change is not run again but told as not known.
+TEST(RetryWrite, ACommitCutOffIsRunAgainOnlyWhenTheServerDidNotStoreIt) {
+    test::OwnServer server;
+    Database db(StoreLocation::Server(server.conninfo()));
+    struct Case {
+        const char* what;
+        std::string atCommit; // what the first commit runs, ending its connection
+        bool unknown;
+    };
+    const Case cases[] = {
+        {"the connection ends", "PERFORM pg_terminate_backend(pg_backend_pid())", false},
+        {"the server shuts down",
+         // From outside the transaction's own process group, once the commit waits.
+         "COPY (SELECT 1) TO PROGRAM '(sleep 0.2; kill -INT " + std::to_string(server.pid()) +
+             ") >/dev/null 2>&1 &'; PERFORM pg_sleep(10)",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("DROP SEQUENCE IF EXISTS once; CREATE SEQUENCE once;"
+                "CREATE OR REPLACE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "IF nextval('once') = 1 THEN " +
+                c.atCommit +
+                "; END IF; RETURN NULL; END $$;"
+                "DROP TRIGGER IF EXISTS cut ON userinfo;"
+                "CREATE CONSTRAINT TRIGGER cut AFTER INSERT ON userinfo DEFERRABLE INITIALLY DEFERRED "
+                "FOR EACH ROW EXECUTE FUNCTION cut()");
+        const std::int64_t before = users(db);
+        int tries = 0;
+        try {
+            addUser(db, tries, [](int) {});
+            EXPECT_FALSE(c.unknown) << "stored although the server could not be asked";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(c.unknown) << error.what();
+            EXPECT_TRUE(error.isCommitUnknown()) << error.what();
+            EXPECT_NE(std::string(error.what()).find("cannot tell whether"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(tries, c.unknown ? 1 : 2);
+        if (c.unknown)
+            server.start();
+        EXPECT_EQ(users(db), before + (c.unknown ? 0 : 1)) << "stored once, or not at all";
     }
 }
 
