@@ -3,6 +3,7 @@
 #include "reminders/reminders.hpp"
 #include "schedules/daily.hpp"
 #include "store/database.hpp"
+#include "store/schema.hpp"
 #include "support/seed.hpp"
 #include "support/tempdatabase.hpp"
 #include "tasks/taskedit.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -55,6 +57,54 @@ TEST_F(KeyNumberTest, ATableAtItsHighestNumberRefusesTheInsertAndNothingIsWritte
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM projects"), 0);
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM colorinfo"), 0);
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM task WHERE taskno < 0"), 0);
+}
+
+// A whole row of the table numbered `number`: every other number 1, every text "x".
+void insertNumbered(Database& db, const NumberedTable& numbered, Key number) {
+    for (const TableDef& table : SchemaTables()) {
+        if (table.name != numbered.table)
+            continue;
+        std::string names, marks;
+        for (const ColumnDef& column : table.columns) {
+            names += (names.empty() ? "" : ", ") + column.name;
+            marks += column.name == numbered.column       ? (marks.empty() ? "?" : ", ?")
+                     : column.type == ColumnType::Integer ? (marks.empty() ? "1" : ", 1")
+                                                          : (marks.empty() ? "'x'" : ", 'x'");
+        }
+        db.run("INSERT INTO " + table.name + " (" + names + ") VALUES (" + marks + ")", number);
+    }
+}
+
+// Two machines on one store: each takes a number, deletes the other's newest
+// row, and takes the next. A number once given never comes back, in any
+// numbered table, whichever machine deleted it.
+TEST_F(KeyNumberTest, NoNumberIsGivenTwiceAfterDeletes) {
+    Database other(location());
+    for (const NumberedTable& numbered : NumberedTables()) {
+        SCOPED_TRACE(numbered.table);
+        std::vector<Key> given;
+        const auto add = [&](Database& on) {
+            Transaction tx = on.transaction();
+            const Key number = on.nextKey(numbered.table, numbered.column);
+            insertNumbered(on, numbered, number);
+            tx.commit();
+            given.push_back(number);
+        };
+        const auto removeNewest = [&](Database& on) {
+            EXPECT_EQ(
+                on.run("DELETE FROM " + numbered.table + " WHERE " + numbered.column + " = ?", given.back()),
+                1);
+        };
+        add(db);
+        add(db);
+        removeNewest(other);
+        add(other);
+        removeNewest(db);
+        add(db);
+        removeNewest(db);
+        add(other);
+        EXPECT_EQ(given, (std::vector<Key>{1, 2, 3, 4, 5}));
+    }
 }
 
 // Rows added after one whose number is past what 32 bits hold, through the

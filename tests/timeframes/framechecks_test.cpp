@@ -307,9 +307,9 @@ TEST_F(Frames, StoresNumberedRowsForTheOwner) {
               (std::vector<test::Row>{
                   {"1", "0", std::to_string(walk), "01 PM", "02 PM", "2004/03/02", std::to_string(user)}}));
 
-    // The highest number deleted is given again.
+    // The highest number deleted is not given again.
     EXPECT_FALSE(DeleteFrame(db, user, true, weekly.stored));
-    EXPECT_EQ(AddWeeklyDay(db, user, project(garden), 4, "09 AM", "11 AM", German).stored, 2);
+    EXPECT_EQ(AddWeeklyDay(db, user, project(garden), 4, "09 AM", "11 AM", German).stored, 3);
 }
 
 TEST_F(Frames, ASingleDateFrameOfAProjectStaysWithinItsDates) {
