@@ -5,6 +5,7 @@
 #include "store/database.hpp"
 #include "store/schema.hpp"
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tempdatabase.hpp"
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
@@ -138,7 +139,9 @@ const WideKeyKind WideKeyKinds[] = {
          EXPECT_FALSE(added.notice) << added.notice->text;
          return added.stored;
      },
-     [](Database& db, Key user, Key, Key number) { EXPECT_FALSE(DeleteFrame(db, user, false, number)); },
+     [](Database& db, Key user, Key project, Key number) {
+         EXPECT_FALSE(DeleteFrame(db, user, false, number, {'P', project}));
+     },
      [](Database& db, Key user, Key project) { return TimeframeTimeneed(db, user, project, "2026/03/01"); },
      "3:0", "2:0"},
     {"SingleReminders", "remindersingle", "reminderno",
@@ -161,7 +164,9 @@ const WideKeyKind WideKeyKinds[] = {
          return newest;
      },
      [](Database& db, Key user, Key, Key number) {
-         EXPECT_EQ(DeleteReminder(db, user, ReminderKind::Single, number, ""), 1);
+         EXPECT_EQ(DeleteReminder(db, user, ReminderKind::Single,
+                                  test::ShownReminder(db, user, ReminderKind::Single, number, Day), "", Day),
+                   std::nullopt);
      },
      [](Database& db, Key user, Key) {
          std::string texts;
@@ -182,7 +187,7 @@ const WideKeyKind WideKeyKinds[] = {
          return under.empty() ? Key{0} : under.back().taskno;
      },
      [](Database& db, Key user, Key project, Key number) {
-         EXPECT_FALSE(DeleteSubtask(db, user, project, number));
+         EXPECT_FALSE(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, number)));
      },
      [](Database& db, Key user, Key project) {
          // The time needed, then the outline's levels: the walk ends, under the root.
