@@ -25,6 +25,9 @@ namespace ostrel {
 
 namespace {
 
+// The stored name of a list entry, byte for byte, for the writes that check it.
+constexpr int NameRole = Qt::UserRole + 1;
+
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 const QString ColourCaption = QStringLiteral("Colour");
 
@@ -244,6 +247,7 @@ void frmuserhome::refreshList(EntryKind kind) {
     for (const ListEntry& entry : ListEntries(m_services.db(), m_services.state.CurrentUserNo, kind)) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry.name), List1);
         item->setData(Qt::UserRole, qlonglong{entry.number});
+        item->setData(NameRole, QByteArray::fromStdString(entry.name));
     }
     m_refreshing = false;
 }
@@ -291,7 +295,7 @@ void frmuserhome::entryDoubleClick() {
             const auto project = ReadProject(m_services.db(), userNo, number);
             if (!project)
                 continue;
-            m_editProjectNo = project->number;
+            m_editProject = *project;
             MaskEdBox3->setText(QString::fromStdString(project->startdate));
             MaskEdBox4->setText(QString::fromStdString(project->enddate));
             MaskEdBox1->setDate(QDate::fromString(QString::fromStdString(project->startdate), DateFormat));
@@ -305,7 +309,7 @@ void frmuserhome::entryDoubleClick() {
             const auto activity = ReadActivity(m_services.db(), userNo, number);
             if (!activity)
                 continue;
-            m_editActivityNo = activity->number;
+            m_editActivity = *activity;
             txtadd->setText(QString::fromStdString(activity->name));
             Command1->setEnabled(true);
             CmdOK->setEnabled(false);
@@ -338,11 +342,13 @@ void frmuserhome::editEntry() {
     const std::string name = txtadd->text().toStdString();
     const EntryKind kind = shownKind();
     const auto notice = kind == EntryKind::Project
-                            ? EditProject(db, userNo, m_editProjectNo, name,
+                            ? EditProject(db, userNo, m_editProject, name,
                                           MaskEdBox2->date().toString(DateFormat).toStdString())
-                            : EditActivity(db, userNo, m_editActivityNo, name);
+                            : EditActivity(db, userNo, m_editActivity, name);
     if (notice) {
         tell(*notice);
+        if (*notice == ChangedElsewhere())
+            load();
         return;
     }
     txtadd->clear();
@@ -355,6 +361,15 @@ void frmuserhome::editEntry() {
 
 void frmuserhome::tell(const Notice& notice) {
     showNotice<HomeField>(m_services.prompt, notice, {{HomeField::txtadd, txtadd}});
+}
+
+std::vector<ListEntry> frmuserhome::selectedEntries() const {
+    std::vector<ListEntry> entries;
+    for (int row = 0; row < List1->count(); ++row)
+        if (const QListWidgetItem* item = List1->item(row); item->isSelected())
+            entries.push_back(
+                {item->data(Qt::UserRole).toLongLong(), item->data(NameRole).toByteArray().toStdString()});
+    return entries;
 }
 
 std::vector<Key> frmuserhome::selectedNumbers() const {
@@ -371,8 +386,10 @@ void frmuserhome::deleteEntries() {
         return;
     const EntryKind kind = shownKind();
     if (const auto notice =
-            DeleteEntries(m_services.db(), m_services.state.CurrentUserNo, kind, selectedNumbers())) {
+            DeleteEntries(m_services.db(), m_services.state.CurrentUserNo, kind, selectedEntries())) {
         tell(*notice);
+        if (*notice == ChangedElsewhere())
+            optionClick(kind);
         return;
     }
     optionClick(kind);

@@ -51,13 +51,16 @@ private:
     void paintCurColor(const std::string& colour);
     void tell(const Notice& notice); // shows it and moves the focus to its field
     std::vector<Key> selectedNumbers() const;
+    // The selected entries with the names the list shows.
+    std::vector<ListEntry> selectedEntries() const;
     // SelKind and the number of the first selected entry; false when none is selected.
     bool selectFirst();
 
     Services& m_services;
     Navigator& m_navigator;
-    Key m_editProjectNo = 0; // the entries last double-clicked, which EDIT renames
-    Key m_editActivityNo = 0;
+    // The entries last double-clicked, as read then, which EDIT renames.
+    ProjectInfo m_editProject{};
+    ActivityInfo m_editActivity{};
     bool m_refreshing = false;
 
     QRadioButton* optProject;

@@ -28,12 +28,6 @@ std::optional<Notice> nameTooLong(const std::string& name) {
     return notice;
 }
 
-Notice entryGone(EntryKind kind) {
-    return Notice{kind == EntryKind::Project ? "The project is no longer there; nothing was changed."
-                                             : "The activity is no longer there; nothing was changed.",
-                  PromptIcon::Information};
-}
-
 } // namespace
 
 std::vector<ListEntry> ListEntries(Database& db, Key userNo, EntryKind kind) {
@@ -127,8 +121,9 @@ std::optional<Notice> AddActivity(Database& db, Key userNo, const std::string& t
     });
 }
 
-std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const std::string& typedName,
-                                  const std::string& endDate) {
+std::optional<Notice> EditProject(Database& db, Key userNo, const ProjectInfo& shown,
+                                  const std::string& typedName, const std::string& endDate) {
+    const Key projectNo = shown.number;
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
@@ -139,12 +134,14 @@ std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const
 
     return retryWrite(db, [&]() -> std::optional<Notice> {
         Transaction tx = db.transaction();
+        Statement stored = db.prepare(
+            "SELECT projectname, startdate, enddate FROM projects WHERE projectno = ? AND userno = ?",
+            projectNo, userNo);
+        if (!stored.step() || stored.getText(0) != shown.name || stored.getText(1) != shown.startdate ||
+            stored.getText(2) != shown.enddate)
+            return ChangedElsewhere();
         // The start date cannot be edited, so the new end date is held against the stored one.
-        Statement stored = db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?",
-                                      projectNo, userNo);
-        if (!stored.step())
-            return entryGone(EntryKind::Project);
-        if (stored.getText(0) > endDate)
+        if (stored.getText(1) > endDate)
             return invalidDate();
         db.run("UPDATE projects SET projectname = ?, enddate = ? WHERE projectno = ? AND userno = ?", name,
                endDate, projectNo, userNo);
@@ -155,20 +152,22 @@ std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const
     });
 }
 
-std::optional<Notice> EditActivity(Database& db, Key userNo, Key activityNo, const std::string& typedName) {
+std::optional<Notice> EditActivity(Database& db, Key userNo, const ActivityInfo& shown,
+                                   const std::string& typedName) {
     std::string name = CleanText(typedName);
     if (name.empty())
         return NoticeFor(HomeField::txtadd, "Please enter the Project or Activity.", PromptIcon::Information);
     if (auto tooLong = nameTooLong(name))
         return tooLong;
-    if (db.run("UPDATE activity SET activityname = ? WHERE activityno = ? AND userno = ?", name, activityNo,
-               userNo) == 0)
-        return entryGone(EntryKind::Activity);
+    if (db.run(
+            "UPDATE activity SET activityname = ? WHERE activityno = ? AND userno = ? AND activityname = ?",
+            name, shown.number, userNo, shown.name) == 0)
+        return ChangedElsewhere();
     return std::nullopt;
 }
 
 std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
-                                    const std::vector<Key>& numbers) {
+                                    const std::vector<ListEntry>& shown) {
     static const char* const projectSql[] = {
         "DELETE FROM timeframesingle WHERE projectno = ? AND userno = ?",
         "DELETE FROM timeframeweek WHERE projectno = ? AND userno = ?",
@@ -185,11 +184,19 @@ std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
     try {
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
-            for (Key number : numbers) {
+            const char* nameSql =
+                kind == EntryKind::Project
+                    ? "SELECT projectname FROM projects WHERE projectno = ? AND userno = ?"
+                    : "SELECT activityname FROM activity WHERE activityno = ? AND userno = ?";
+            for (const ListEntry& entry : shown) {
+                const Key number = entry.number;
                 // Number 0 stands for "the other kind" in frames and colour rows:
                 // deleting by it would wipe every entry of that kind.
                 if (number <= 0)
                     continue;
+                Statement stored = db.prepare(nameSql, number, userNo);
+                if (!stored.step() || stored.getText(0) != entry.name)
+                    return ChangedElsewhere(); // the deletes so far roll back
                 if (kind == EntryKind::Project) {
                     for (const char* sql : projectSql)
                         db.run(sql, number, userNo);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "projects/colorrows.hpp"
+#include "store/changedelsewhere.hpp"
 #include "store/database.hpp"
 #include "store/entrykind.hpp"
 #include "store/notice.hpp"
@@ -44,16 +45,21 @@ std::optional<Notice> AddProject(Database& db, Key userNo, const std::string& ty
                                  const std::string& startDate, const std::string& endDate);
 std::optional<Notice> AddActivity(Database& db, Key userNo, const std::string& typedName);
 
+// The edits and deletes name entries as the screen read them (`shown`) and
+// act only while the stored rows still hold the names (and a project's dates)
+// the screen showed; otherwise they write nothing and return ChangedElsewhere().
+
 // Renames the entry; a project also gets the new end date and its root task
 // the new name. Names are not checked against the others here.
-std::optional<Notice> EditProject(Database& db, Key userNo, Key projectNo, const std::string& typedName,
-                                  const std::string& endDate);
-std::optional<Notice> EditActivity(Database& db, Key userNo, Key activityNo, const std::string& typedName);
+std::optional<Notice> EditProject(Database& db, Key userNo, const ProjectInfo& shown,
+                                  const std::string& typedName, const std::string& endDate);
+std::optional<Notice> EditActivity(Database& db, Key userNo, const ActivityInfo& shown,
+                                   const std::string& typedName);
 
 // Deletes the entries with their frames, tasks and colour rows, all or
 // nothing. Nothing when deleted; when the engine refused, everything was
 // rolled back and the notice says so with the engine's message.
 std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
-                                    const std::vector<Key>& numbers);
+                                    const std::vector<ListEntry>& shown);
 
 } // namespace ostrel

@@ -518,6 +518,7 @@ void frmReminder::showChosen() {
         return;
     const auto shown = ReadReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind,
                                     item->data(Qt::UserRole).toLongLong(), m_services.clock.today());
+    m_shownReminder = shown;
     if (shown) {
         SelectedReminderNo = shown->reminderno;
         txtreminder->setPlainText(qs(shown->reminder));
@@ -558,8 +559,14 @@ void frmReminder::deleteReminder() {
         return;
     if (m_kind == ReminderKind::Weekly && SelectedWeekday.empty())
         return;
-    DeleteReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind, SelectedReminderNo,
-                   SelectedWeekday);
+    // A number alone matches no stored reminder: the list is then shown anew.
+    ReminderShown shown;
+    shown.reminderno = SelectedReminderNo;
+    if (m_shownReminder && m_shownReminder->reminderno == SelectedReminderNo)
+        shown = *m_shownReminder;
+    if (const auto notice = DeleteReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind, shown,
+                                           SelectedWeekday, m_services.clock.today()))
+        tell(*notice);
     Emptyfields();
     listRefresh();
 }

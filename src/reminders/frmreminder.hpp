@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -57,8 +58,9 @@ private:
     Navigator& m_navigator;
     ReminderKind m_kind = ReminderKind::Single;
     Key SelectedReminderNo = 0;
-    std::string SelectedWeekday; // rweekday of the chosen weekly reminder
-    bool m_endChanged = false;   // the end date changed since it was last checked
+    std::optional<ReminderShown> m_shownReminder; // the chosen reminder as the fields show it
+    std::string SelectedWeekday;                  // rweekday of the chosen weekly reminder
+    bool m_endChanged = false;                    // the end date changed since it was last checked
     bool m_refreshing = false;
 
     QRadioButton* optsingle;

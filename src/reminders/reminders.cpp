@@ -342,15 +342,24 @@ std::optional<Notice> DeleteCheck(Key selectedReminderNo) {
     return std::nullopt;
 }
 
-int DeleteReminder(Database& db, Key userNo, ReminderKind kind, Key reminderNo, const std::string& weekday) {
+std::optional<Notice> DeleteReminder(Database& db, Key userNo, ReminderKind kind, const ReminderShown& shown,
+                                     const std::string& weekday, const std::string& today) {
     const std::string table = ReminderTable(kind);
-    if (kind == ReminderKind::Weekly) {
-        if (weekday.empty())
-            return 0;
-        return db.run("DELETE FROM reminderweek WHERE reminderno = ? AND userno = ? AND TRIM(rweekday) = ?",
-                      reminderNo, userNo, trimLeft(weekday));
-    }
-    return db.run("DELETE FROM " + table + " WHERE reminderno = ? AND userno = ?", reminderNo, userNo);
+    if (kind == ReminderKind::Weekly && weekday.empty())
+        return std::nullopt;
+    return retryWrite(db, [&]() -> std::optional<Notice> {
+        Transaction tx = db.transaction();
+        const std::optional<ReminderShown> stored = ReadReminder(db, userNo, kind, shown.reminderno, today);
+        if (!stored || *stored != shown)
+            return ChangedElsewhere();
+        if (kind == ReminderKind::Weekly)
+            db.run("DELETE FROM reminderweek WHERE reminderno = ? AND userno = ? AND TRIM(rweekday) = ?",
+                   shown.reminderno, userNo, trimLeft(weekday));
+        else
+            db.run("DELETE FROM " + table + " WHERE reminderno = ? AND userno = ?", shown.reminderno, userNo);
+        tx.commit();
+        return std::nullopt;
+    });
 }
 
 TimeEntry TimeEntryFor(const ClockTime& now) {

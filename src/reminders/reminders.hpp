@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/changedelsewhere.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
 #include "store/timetext.hpp"
@@ -91,9 +92,12 @@ std::optional<Notice> DeleteCheck(Key selectedReminderNo);
 inline constexpr const char* ReminderDeleteQuestion = "               Are you sure ?";
 inline constexpr const char* ReminderDeleteTitle = "Kelvane";
 
-// Deletes the user's reminder; a weekly one only together with its weekday
-// (nothing when the weekday is empty). Returns the rows deleted.
-int DeleteReminder(Database& db, Key userNo, ReminderKind kind, Key reminderNo, const std::string& weekday);
+// Deletes the user's reminder as the screen read it (ReadReminder with the
+// same today); a weekly one only together with its weekday (nothing when the
+// weekday is empty). Nothing when done; ChangedElsewhere(), with nothing
+// deleted, when the stored reminder is no longer the one shown.
+std::optional<Notice> DeleteReminder(Database& db, Key userNo, ReminderKind kind, const ReminderShown& shown,
+                                     const std::string& weekday, const std::string& today);
 
 // The time box and AM/PM choice for a reminder set again from now: the
 // 12-hour clock with two-digit hour and minute ("02:07" and "PM").

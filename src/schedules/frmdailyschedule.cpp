@@ -202,6 +202,7 @@ void frmdailyschedule::load() {
 
     chkdone->hide();
     gridrefresh();
+    m_lines.clear();
 
     int row = 0;
     for (const DayReminder& reminder : GatherDayReminders(db, user, m_day)) {
@@ -226,6 +227,7 @@ void frmdailyschedule::load() {
         ++row;
         ensureRow(row);
         setCell(row, KeyColumn, std::to_string(task.taskno));
+        m_lines[row] = DoneLine{task.taskno, task.taskname, task.done};
         setCell(row, TimeColumn, task.shownTime);
         if (task.colour) {
             long long colour = LeadingNumber(*task.colour);
@@ -337,16 +339,22 @@ void frmdailyschedule::doneClick(bool ticked) {
     const int row = MSFlexGrid1->currentRow();
     if (MSFlexGrid1->currentColumn() != DoneColumn || row <= 0)
         return;
-    const QString key = MSFlexGrid1->item(row, KeyColumn)->text();
-    bool isTask = false;
-    const Key taskNo = key.toLongLong(&isTask);
-    if (!isTask)
+    const auto line = m_lines.find(row);
+    if (line == m_lines.end())
         return;
     // The box keeps the stored mark until the write has gone through, so a
     // refused write (database busy or full) leaves box and cell as stored.
     showDone(row, !ticked);
-    if (SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, taskNo, ticked, m_day))
-        showDone(row, ticked);
+    if (const auto notice =
+            SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, line->second, ticked, m_day)) {
+        chkdone->hide();
+        m_boxRow = -1;
+        tell(*notice);
+        load();
+        return;
+    }
+    line->second.done = ticked ? "Yes" : "No";
+    showDone(row, ticked);
 }
 
 void frmdailyschedule::showDone(int row, bool done) {

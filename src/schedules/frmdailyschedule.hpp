@@ -2,10 +2,12 @@
 #pragma once
 
 #include "schedules/daily.hpp"
+#include "schedules/done.hpp"
 #include "shell/services.hpp"
 
 #include <QDialog>
 
+#include <map>
 #include <string>
 
 class QCheckBox;
@@ -64,7 +66,8 @@ private:
     Services& m_services;
     std::string m_day;
     bool m_placed = false;
-    int m_boxRow = -1; // the row whose Done cell the box is shown over
+    int m_boxRow = -1;               // the row whose Done cell the box is shown over
+    std::map<int, DoneLine> m_lines; // the task on each row, as laid out
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -218,7 +218,9 @@ void frmlatetask::latetasks() {
         MSFlexGrid1->setRowHeight(0, HeadingHeight);
     }
     int row = 1;
+    m_lines.clear();
     for (const LateTask& task : late) {
+        m_lines[row] = DoneLine{task.taskno, task.taskname, task.done};
         const QString texts[] = {
             QString::number(task.taskno), QString(),        shown(task.done), shown(task.duration),
             shown(task.taskname),         shown(task.notes)};
@@ -281,16 +283,21 @@ void frmlatetask::doneClick(bool ticked) {
     const int row = MSFlexGrid1->currentRow();
     if (MSFlexGrid1->currentColumn() != DoneColumn || row < 1)
         return;
-    const QTableWidgetItem* number = MSFlexGrid1->item(row, 0);
-    if (number == nullptr || number->text().isEmpty())
+    const auto line = m_lines.find(row);
+    if (line == m_lines.end())
         return;
     // The box keeps the stored mark until the write has gone through, so a
     // refused write (database busy or full) leaves box and cell as stored.
     showDone(row, !ticked);
     // The done date is the day of the click, which may be later than the list's day.
-    if (SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, number->text().toLongLong(), ticked,
-                    m_services.clock.today()))
-        showDone(row, ticked);
+    if (const auto notice = SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, line->second, ticked,
+                                        m_services.clock.today())) {
+        m_services.prompt.show(*notice);
+        latetasks();
+        return;
+    }
+    line->second.done = ticked ? "Yes" : "No";
+    showDone(row, ticked);
 }
 
 // The cell too, so that a click back into it finds the mark just stored.

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include "schedules/done.hpp"
+
+#include <map>
 #include <string>
 
 class QCheckBox;
@@ -43,7 +46,8 @@ private:
     void savePdf();
 
     Services& m_services;
-    std::string m_today; // the day of the list, fixed when the window opens
+    std::string m_today;             // the day of the list, fixed when the window opens
+    std::map<int, DoneLine> m_lines; // the task on each row, as listed
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -562,15 +562,27 @@ Key Database::nextKey(std::string_view table, std::string_view column) {
     // Names come from the program, never from input; refuse anything else.
     if (!isIdentifier(table) || !isIdentifier(column))
         throw DbError("invalid table or column name");
-    std::string sql = "SELECT MAX(" + std::string(column) + ") FROM " + std::string(table);
-    std::optional<std::int64_t> highest = queryInt(sql);
+    const std::string name(table);
+    std::optional<std::int64_t> highest = queryInt("SELECT MAX(" + std::string(column) + ") FROM " + name);
+    // A number freed by a delete is never given again: another machine may
+    // still show the deleted row under it, and a write naming that number
+    // must not reach a new row. The mark is read and moved in the caller's
+    // transaction, so two writers cannot both take it.
+    const std::optional<std::int64_t> mark =
+        queryInt("SELECT highest FROM keymark WHERE tablename = ?", name);
+    if (mark && (!highest || *mark > *highest))
+        highest = mark;
     // Never wrap to a number that is taken: the insert is refused instead, as
     // when the disk is full, and the caller's transaction rolls back.
     if (highest && *highest >= std::numeric_limits<Key>::max())
-        throw DbError("The table " + std::string(table) +
-                          " has used up its key numbers: no row can be added.",
+        throw DbError("The table " + name + " has used up its key numbers: no row can be added.",
                       SQLITE_FULL);
-    return highest ? *highest + 1 : 1;
+    const Key next = highest ? *highest + 1 : 1;
+    if (mark)
+        run("UPDATE keymark SET highest = ? WHERE tablename = ?", next, name);
+    else
+        run("INSERT INTO keymark (tablename, highest) VALUES (?, ?)", name, next);
+    return next;
 }
 
 std::uint64_t Database::roundTrips() const {
@@ -679,6 +691,8 @@ void Database::openServer(const std::string& conninfo, const std::string& passwo
         throw OpenError(OpenError::Problem::WrongPassword,
                         "Ostrel cannot open the database " + where +
                             ": wrong database password.\nOstrel has not changed it.");
+    } else if (found < SchemaVersion) {
+        migrateServer(found);
     }
     if (!readOnly)
         checkServerWritable();
@@ -718,6 +732,24 @@ void Database::reconnectIfLost() {
     // Inside a transaction the caller starts again from the top (retryWrite).
     if (m_server && m_depth == 0 && m_server->isBroken())
         m_server->reconnect();
+}
+
+void Database::migrateServer(int found) {
+    // Every machine that opens the old database tries; the first one's
+    // change is taken and the others, meeting it, find the new version.
+    retryWrite(*this, [&] {
+        Transaction tx = transaction();
+        Statement mark = prepare("SELECT obj_description(to_regclass('dbaccess'), 'pg_class')");
+        const std::string version = mark.step() ? mark.getText(0) : std::string();
+        const int now = version.rfind(ServerVersionMark, 0) == 0
+                            ? std::atoi(version.c_str() + ServerVersionMark.size())
+                            : found;
+        if (now >= SchemaVersion)
+            return;
+        MigrateSchema(*this, now);
+        exec("COMMENT ON TABLE dbaccess IS '" + ServerVersionMark + std::to_string(SchemaVersion) + "'");
+        tx.commit();
+    });
 }
 
 std::string Database::quickCheck() {

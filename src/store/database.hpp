@@ -182,7 +182,7 @@ struct StoreLocation {
 
 class Database {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // Opens the database file, creating it (mode 0600) with the whole schema
     // when it does not exist, and bringing an older one up to this version.
@@ -231,9 +231,10 @@ public:
     Transaction transaction();
     bool inTransaction() const { return m_depth > 0; }
 
-    // The highest number in table.column plus 1, or 1 for an empty table.
-    // Must be called inside a transaction, so that the number is used before
-    // anyone else can take it.
+    // The highest number in table.column plus 1, or 1 for an empty table, but
+    // never a number the table has given before (the table's mark in
+    // keymark, moved on here). Must be called inside a transaction, so that
+    // the number is used before anyone else can take it.
     Key nextKey(std::string_view table, std::string_view column);
 
     int changes() const;
@@ -293,6 +294,7 @@ private:
     // On a server whose connection broke: connects again before the next action.
     void reconnectIfLost();
     void checkVersionAndPassword(const std::string& password);
+    void migrateServer(int found);
     [[noreturn]] void refuseDamaged(const std::string& detail, int code = 0) const;
 
     std::filesystem::path m_file;

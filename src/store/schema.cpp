@@ -64,7 +64,8 @@ const TableDef& tableNamed(const std::string& name) {
 // dropped, two different rows under one number are refused.
 void makeKeysUnique(Database& db) {
     for (const IndexDef& index : SchemaIndexes()) {
-        if (!index.unique)
+        // The marks came with version 3, their key with them.
+        if (!index.unique || index.table == "keymark")
             continue;
         const TableDef& table = tableNamed(index.table);
         std::string all;
@@ -86,7 +87,32 @@ void makeKeysUnique(Database& db) {
     }
 }
 
+// Version 3 keeps the highest number each table has given. An older database
+// has given at most the numbers it holds, so its marks start there.
+void addKeyMarks(Database& db) {
+    const TableDef& marks = tableNamed("keymark");
+    db.exec(tableSql(marks, db.isServer() ? Dialect::Server : Dialect::Sqlite, false));
+    for (const IndexDef& index : SchemaIndexes())
+        if (index.table == marks.name)
+            db.exec(indexSql(index));
+    for (const NumberedTable& numbered : NumberedTables())
+        if (const auto highest = db.queryInt("SELECT MAX(" + numbered.column + ") FROM " + numbered.table))
+            db.run("INSERT INTO keymark (tablename, highest) VALUES (?, ?)", numbered.table, *highest);
+}
+
 } // namespace
+
+const std::vector<NumberedTable>& NumberedTables() {
+    static const std::vector<NumberedTable> tables = {
+        {"userinfo", "userno"},           {"projects", "projectno"},
+        {"activity", "activityno"},       {"task", "taskno"},
+        {"timeframeweek", "timeframeno"}, {"timeframesingle", "timeframeno"},
+        {"remindersingle", "reminderno"}, {"reminderDaily", "reminderno"},
+        {"reminderweek", "reminderno"},   {"remindermonth", "reminderno"},
+        {"reminderannual", "reminderno"},
+    };
+    return tables;
+}
 
 const std::vector<TableDef>& SchemaTables() {
     static const std::vector<TableDef> tables = {
@@ -183,6 +209,9 @@ const std::vector<TableDef>& SchemaTables() {
          true},
         {"SC", {nullable("scno", Int), nullable("scflag", Int)}},
         {"dbaccess", {{"passwordhash", Text}}},
+        // The highest number each numbered table has given, so that a number
+        // freed by a delete is never given again (see Database::nextKey).
+        {"keymark", {{"tablename", Text}, {"highest", Int}}},
     };
     return tables;
 }
@@ -218,6 +247,7 @@ const std::vector<IndexDef>& SchemaIndexes() {
         {"remindermonth_key", "remindermonth", "reminderno", true},
         {"reminderannual_key", "reminderannual", "reminderno", true},
         {"sc_key", "SC", "scno", true},
+        {"keymark_key", "keymark", "tablename", true},
     };
     return indexes;
 }
@@ -244,8 +274,11 @@ const std::string& ServerScratchSql() {
 }
 
 void MigrateSchema(Database& db, int fromVersion) {
-    if (fromVersion < 2)
+    // The server store began at version 2, with its keys unique.
+    if (fromVersion < 2 && !db.isServer())
         makeKeysUnique(db);
+    if (fromVersion < 3)
+        addKeyMarks(db);
 }
 
 } // namespace ostrel

@@ -33,6 +33,12 @@ struct IndexDef {
     bool unique = false;
 };
 
+// A table whose rows the program numbers itself (Database::nextKey), and its key column.
+struct NumberedTable {
+    std::string table, column;
+};
+const std::vector<NumberedTable>& NumberedTables();
+
 // Every table and index of the current schema version.
 const std::vector<TableDef>& SchemaTables();
 const std::vector<IndexDef>& SchemaIndexes();
@@ -47,8 +53,8 @@ const std::string& ServerSchemaSql();
 // they hide the shared ones, so two machines never see each other's rows.
 const std::string& ServerScratchSql();
 
-// Brings an SQLite database of an older version up to the current one, inside
-// the caller's transaction. Throws DbError, changing nothing, when the data
+// Brings a database of an older version (a file, or a server database) up to
+// the current one, inside the caller's transaction. Throws DbError, changing nothing, when the data
 // cannot be carried over.
 void MigrateSchema(Database& db, int fromVersion);
 

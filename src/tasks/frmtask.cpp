@@ -561,6 +561,7 @@ void frmtask::listClick() {
     Database& db = m_services.db();
     std::optional<TaskRecord> task =
         ReadTask(db, m_state.CurrentUserNo, m_state.SelProjectNo, item->data(Qt::UserRole).toLongLong());
+    m_shownSubtask = task;
     if (!task)
         return;
     if (std::optional<TaskRecord> parent =
@@ -605,6 +606,27 @@ void frmtask::tell(const Notice& notice) {
                           {{TaskField::txtsubtask, txtsubtask},
                            {TaskField::txtduration1, txtduration1},
                            {TaskField::Text4, Text4}});
+    if (notice == ChangedElsewhere())
+        reload();
+}
+
+void frmtask::reload() {
+    m_state.ListRestorePending = false;
+    m_shownSubtask.reset();
+    txtsubtask->clear();
+    txtnotes->clear();
+    txtduration->clear();
+    txtduration1->clear();
+    refreshOutline();
+    updateTreeList();
+}
+
+TaskRecord frmtask::shownSubtask(Key taskNo) const {
+    if (m_shownSubtask && m_shownSubtask->taskno == taskNo)
+        return *m_shownSubtask;
+    TaskRecord bare;
+    bare.taskno = taskNo;
+    return bare;
 }
 
 void frmtask::timeCheck() {
@@ -622,8 +644,8 @@ void frmtask::okClick() {
     if (m_editMode == 1) {
         refused = AddSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo, entry);
     } else {
-        refused = SaveSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo, entry,
-                              [this](const Notice& question) {
+        refused = SaveSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, shownSubtask(m_currentTaskNo),
+                              entry, [this](const Notice& question) {
                                   return m_services.prompt.question(question.text, question.title);
                               });
     }
@@ -658,8 +680,8 @@ void frmtask::deleteClick() {
     const Notice question = DeleteQuestion();
     if (!m_services.prompt.question(question.text, question.title))
         return;
-    if (std::optional<Notice> refused =
-            DeleteSubtask(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, taskNo)) {
+    if (std::optional<Notice> refused = DeleteSubtask(m_services.db(), m_state.CurrentUserNo,
+                                                      m_state.SelProjectNo, shownSubtask(taskNo))) {
         tell(*refused);
         return;
     }
@@ -672,8 +694,8 @@ void frmtask::setOrder() {
     const Key taskNo = selectedSubtask();
     if (taskNo == 0)
         return;
-    OrderOutcome outcome =
-        SetOrder(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, taskNo, text(Text4));
+    OrderOutcome outcome = SetOrder(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo,
+                                    shownSubtask(taskNo), text(Text4));
     switch (outcome.kind) {
     case OrderOutcome::Kind::Ignored:
         return;

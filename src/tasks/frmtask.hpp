@@ -60,6 +60,11 @@ private:
     // The forecast finish line and, on the outline's final tasks, when each ends.
     void showForecast(const std::map<Key, QTreeWidgetItem*>& items);
     void tell(const Notice& notice);
+    // Shows the tree and the lists as they are stored now, nothing chosen in the list.
+    void reload();
+    // The subtask chosen in the list as the editor read it, or a bare number
+    // (which no stored row matches) when it could not be read.
+    TaskRecord shownSubtask(Key taskNo) const;
     void showDuration(const std::string& duration);
     void setEditorEnabled(bool enabled);
     Key selectedSubtask() const;
@@ -74,6 +79,7 @@ private:
     int m_editMode = 0; // 0 nothing chosen, 1 add under the outline's task, 2 edit the chosen subtask
     std::string m_treeTaskName;
     Key m_treeTaskNo = 0; // the outline's task, found again by its number after each change
+    std::optional<TaskRecord> m_shownSubtask; // the list's subtask as listClick read it
     std::set<Key> m_expanded;
     bool m_refreshing = false;
     QIcon m_rootIcon, m_subIcon;

@@ -25,10 +25,6 @@ const Notice& badMinute() {
     return notice;
 }
 
-Notice gone() {
-    return Notice{"The task is no longer there; nothing was changed.", PromptIcon::Information};
-}
-
 Notice notWritten(const DbError& error) {
     return Notice{std::string("The change could not be written; nothing was changed.\n\n") + error.what(),
                   PromptIcon::Critical};
@@ -130,7 +126,7 @@ std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key pa
             Transaction tx = db.transaction();
             std::optional<TaskRecord> parent = ReadTask(db, userNo, projectNo, parentNo);
             if (!parent)
-                return gone();
+                return ChangedElsewhere();
             if (parent->final)
                 return Notice{"Final Task.", PromptIcon::Information};
             if (parent->nextcounter >= MaxTaskDepth)
@@ -161,8 +157,9 @@ std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key pa
     }
 }
 
-std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key taskNo,
+std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, const TaskRecord& shown,
                                   const SubtaskEntry& entry, const AskUser& ask) {
+    const Key taskNo = shown.taskno;
     if (trimmed(CleanText(entry.name)).empty())
         return noName();
     std::optional<bool> answer;
@@ -170,8 +167,8 @@ std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key t
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
             std::optional<TaskRecord> task = ReadTask(db, userNo, projectNo, taskNo);
-            if (!task)
-                return gone();
+            if (!task || !StillAsShown(*task, shown))
+                return ChangedElsewhere();
             // The root carries the project's name and is changed on the user home only.
             if (task->anterior == 0)
                 return NoSubtaskChosen();
@@ -206,14 +203,15 @@ std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key t
     }
 }
 
-std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, Key taskNo) {
+std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, const TaskRecord& shown) {
+    const Key taskNo = shown.taskno;
     try {
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
             TaskTree tree = TaskTree::read(db, userNo, projectNo);
             const TaskRecord* task = tree.find(taskNo);
-            if (!task)
-                return gone();
+            if (!task || !StillAsShown(*task, shown))
+                return ChangedElsewhere();
             if (task->anterior == 0)
                 return NoSubtaskChosen();
 
@@ -236,7 +234,9 @@ std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, Key
     }
 }
 
-OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, Key taskNo, const std::string& typed) {
+OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, const TaskRecord& shown,
+                      const std::string& typed) {
+    const Key taskNo = shown.taskno;
     using Kind = OrderOutcome::Kind;
     std::string text = trimmed(typed);
     if (text.empty() || (allDigits(text) && smallNumber(text) == 0))
@@ -249,8 +249,8 @@ OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, Key taskNo, const
             Transaction tx = db.transaction();
             TaskTree tree = TaskTree::read(db, userNo, projectNo);
             const TaskRecord* task = tree.find(taskNo);
-            if (!task)
-                return {Kind::Refused, gone(), false, 0};
+            if (!task || !StillAsShown(*task, shown))
+                return {Kind::Refused, ChangedElsewhere(), false, 0};
             std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
             int wanted = smallNumber(text);
             if (task->anterior == 0 || wanted < 0 || wanted > static_cast<int>(siblings.size()))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/changedelsewhere.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
 #include "tasks/tasktree.hpp"
@@ -31,15 +32,19 @@ using AskUser = std::function<bool(const Notice& question)>;
 std::optional<Notice> AddSubtask(Database& db, Key userNo, Key projectNo, Key parentNo,
                                  const SubtaskEntry& entry);
 
+// The writes below name the subtask as the screen read it (`shown`) and act
+// only while the stored row is still that task (StillAsShown); otherwise they
+// write nothing and return ChangedElsewhere().
+
 // Saves the subtask. Turning a final task into an ordinary one asks first,
 // since it erases the duration and notes; when the user says No the result is
 // a notice with an empty text: nothing written and nothing to show.
-std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, Key taskNo,
+std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, const TaskRecord& shown,
                                   const SubtaskEntry& entry, const AskUser& ask);
 
 // Deletes the subtask with everything below it and closes the gap among its
 // siblings. The caller asks DeleteQuestion() first.
-std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, Key taskNo);
+std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, const TaskRecord& shown);
 Notice DeleteQuestion();
 Notice NoSubtaskChosen();
 
@@ -56,7 +61,8 @@ struct OrderOutcome {
     bool clearOrder = false;
     int restoreIndex = 0;
 };
-OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, Key taskNo, const std::string& typed);
+OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, const TaskRecord& shown,
+                      const std::string& typed);
 
 // The order box after an arrow press (direction -1 up, +1 down) for a list of
 // rowCount subtasks, or nothing when the subtask cannot move that way.

@@ -128,6 +128,12 @@ std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key 
     return readRecord(row);
 }
 
+bool StillAsShown(const TaskRecord& stored, const TaskRecord& shown) {
+    return stored.taskno == shown.taskno && stored.anterior == shown.anterior &&
+           stored.taskname == shown.taskname && stored.duration == shown.duration &&
+           stored.notes == shown.notes && stored.final == shown.final && stored.done == shown.done;
+}
+
 std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
     std::vector<OutlineNode> nodes;
     Statement project =

@@ -69,6 +69,11 @@ private:
 
 std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo);
 
+// Whether the stored task is still the one a screen read as `shown`: the same
+// number, parent, name, duration, notes, final and done flags. Its order and
+// rank may have moved with its siblings.
+bool StillAsShown(const TaskRecord& stored, const TaskRecord& shown);
+
 struct OutlineNode {
     Key taskno = 0;
     Key parent = 0; // 0 for the root node

@@ -365,11 +365,19 @@ Notice DeleteFrameQuestion() {
     return Notice{"               Are you sure ?", PromptIcon::None, "Kelvane"};
 }
 
-std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key frameNo) {
+std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key frameNo, FrameOwner owner) {
     try {
-        db.run(weekly ? "DELETE FROM timeframeweek WHERE timeframeno = ? AND userno = ?"
-                      : "DELETE FROM timeframesingle WHERE timeframeno = ? AND userno = ?",
-               frameNo, userNo);
+        // Frames are never changed in place, and their numbers never given
+        // again: the frame is the one shown while it is there with its owner.
+        const Key projectNo = IsProject(owner) ? owner.number : 0;
+        const Key activityNo = IsProject(owner) ? 0 : owner.number;
+        if (db.run(weekly
+                       ? "DELETE FROM timeframeweek WHERE timeframeno = ? AND userno = ? AND projectno = ? "
+                         "AND activityno = ?"
+                       : "DELETE FROM timeframesingle WHERE timeframeno = ? AND userno = ? AND projectno = ? "
+                         "AND activityno = ?",
+                   frameNo, userNo, projectNo, activityNo) == 0)
+            return ChangedElsewhere();
         return std::nullopt;
     } catch (const DbError& error) {
         return Notice{"The time frame was not deleted; nothing was changed.\r\n" + std::string(error.what()),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/changedelsewhere.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
 #include "timeframes/framebook.hpp"
@@ -116,6 +117,6 @@ Notice NothingToDeleteNotice();
 Notice DeleteFrameQuestion();
 // Deletes the user's frame with this number from the weekly or the single-date
 // frames; a failure of the engine deletes nothing and says so.
-std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key frameNo);
+std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key frameNo, FrameOwner owner);
 
 } // namespace ostrel

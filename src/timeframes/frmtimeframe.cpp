@@ -717,7 +717,7 @@ void frmTimeframe::deleteFrame() {
         return;
     const bool weekly = weeklyMode();
     const auto failed =
-        DeleteFrame(m_services.db(), m_services.state.CurrentUserNo, weekly, m_selectedFrameNo);
+        DeleteFrame(m_services.db(), m_services.state.CurrentUserNo, weekly, m_selectedFrameNo, owner());
     if (failed)
         tell(*failed);
     if (weekly) {

@@ -4,6 +4,7 @@
 
 #include "support/refusal.hpp"
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
 
@@ -153,7 +154,7 @@ TEST_F(ProjectsTest, EditRenamesTheProjectAndOnlyItsRootTask) {
     int work = addProject(1, "Work");
     db.run("UPDATE task SET taskname = 'Home' WHERE anterior <> 0");
 
-    ASSERT_EQ(EditProject(db, 1, home, "Wo'rk", "2026/04/30"), std::nullopt)
+    ASSERT_EQ(EditProject(db, 1, test::ShownProject(db, 1, home), "Wo'rk", "2026/04/30"), std::nullopt)
         << "another project's name is accepted";
 
     auto project = ReadProject(db, 1, home);
@@ -180,8 +181,7 @@ const EditCase editCases[] = {
     {"end before the stored start", 1, "New", "2026/02/28", badDate, false},
     {"empty", 1, "", "2026/03/31", emptyEdit, false},
     {"quotes only", 1, "''", "2026/03/31", emptyEdit, false},
-    {"another user's number", 2, "New", "2026/03/31",
-     Notice{"The project is no longer there; nothing was changed.", PromptIcon::Information}, false},
+    {"another user's number", 2, "New", "2026/03/31", ChangedElsewhere(), false},
 };
 
 TEST(EditProject, Rules) {
@@ -192,7 +192,7 @@ TEST(EditProject, Rules) {
         ASSERT_EQ(AddProject(db, 1, "Home", "2026/03/01", "2026/03/31"), std::nullopt);
         auto before = snapshot(db);
 
-        EXPECT_EQ(EditProject(db, c.user, 1, c.typed, c.end), c.notice);
+        EXPECT_EQ(EditProject(db, c.user, test::ShownProject(db, c.user, 1), c.typed, c.end), c.notice);
         EXPECT_EQ(snapshot(db) != before, c.changes);
     }
 }
@@ -201,10 +201,9 @@ TEST_F(ProjectsTest, EditActivityRenamesOnlyThatActivity) {
     int gym = addActivity(1, "Gym");
     addActivity(1, "Run");
     addActivity(2, "Gym");
-    EXPECT_EQ(EditActivity(db, 1, gym, ""), emptyEdit);
-    ASSERT_EQ(EditActivity(db, 1, gym, "Run's"), std::nullopt);
-    EXPECT_EQ(EditActivity(db, 2, gym, "Swim"),
-              (Notice{"The activity is no longer there; nothing was changed.", PromptIcon::Information}))
+    EXPECT_EQ(EditActivity(db, 1, test::ShownActivity(db, 1, gym), ""), emptyEdit);
+    ASSERT_EQ(EditActivity(db, 1, test::ShownActivity(db, 1, gym), "Run's"), std::nullopt);
+    EXPECT_EQ(EditActivity(db, 2, test::ShownActivity(db, 2, gym), "Swim"), ChangedElsewhere())
         << "not that user's activity";
     EXPECT_EQ(rows(db, "SELECT * FROM activity ORDER BY activityno"),
               (std::vector<Row>{{"1", "Runs", "1"}, {"2", "Run", "1"}, {"3", "Gym", "2"}}));
@@ -227,7 +226,8 @@ TEST_F(ProjectsTest, DeletingProjectsTakesTheirTasksFramesAndColoursOnly) {
     seed.weeklyReminder(1, "r", "2", "09:00 AM");
     seed.dailyReminder(1, "r", "2026/03/01", "2026/03/09", "09:00 AM");
 
-    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Project, {c, a}), std::nullopt);
+    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Project, test::ShownEntries(db, 1, EntryKind::Project, {c, a})),
+              std::nullopt);
 
     const Kept expected[] = {
         {"projects", "projectno", a, 0},
@@ -267,8 +267,12 @@ TEST_F(ProjectsTest, DeletingActivitiesLeavesProjectsAndOtherUsers) {
     int home = addProjectWithWork(1, "Home");
     ASSERT_EQ(home, gym) << "the same number for a project and an activity";
 
-    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {gym}), std::nullopt);
-    ASSERT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {swim}), std::nullopt)
+    ASSERT_EQ(
+        DeleteEntries(db, 1, EntryKind::Activity, test::ShownEntries(db, 1, EntryKind::Activity, {gym})),
+        std::nullopt);
+    ASSERT_EQ(
+        DeleteEntries(db, 1, EntryKind::Activity, test::ShownEntries(db, 1, EntryKind::Activity, {swim})),
+        ChangedElsewhere())
         << "not that user's: nothing to delete";
 
     const Kept expected[] = {
@@ -290,8 +294,8 @@ TEST_F(ProjectsTest, NumberZeroDeletesNothing) {
     addProjectWithWork(1, "Home");
     addActivityWithWork(1, "Gym");
     auto before = snapshot(db);
-    EXPECT_EQ(DeleteEntries(db, 1, EntryKind::Project, {0}), std::nullopt);
-    EXPECT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {0}), std::nullopt);
+    EXPECT_EQ(DeleteEntries(db, 1, EntryKind::Project, {{0, ""}}), std::nullopt);
+    EXPECT_EQ(DeleteEntries(db, 1, EntryKind::Activity, {{0, ""}}), std::nullopt);
     EXPECT_EQ(snapshot(db), before);
 }
 
@@ -320,7 +324,7 @@ TEST(DeleteEntries, FailurePartWayLeavesEverything) {
         test::refuseRows(db, "refuse", c.trigger);
         auto before = snapshot(db);
 
-        const auto notice = DeleteEntries(db, 1, c.kind, {1, 2});
+        const auto notice = DeleteEntries(db, 1, c.kind, test::ShownEntries(db, 1, c.kind, {1, 2}));
 
         // The user is told, with the engine's message, that nothing went.
         ASSERT_TRUE(notice);

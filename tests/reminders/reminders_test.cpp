@@ -3,6 +3,7 @@
 
 #include "support/refusal.hpp"
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
 
@@ -54,9 +55,15 @@ ReminderEntry weekly(std::initializer_list<int> days) {
 
 class RemindersTest : public ::testing::Test {
 protected:
+    static constexpr const char* Today = "2026/03/02";
     test::TempDatabase temp;
     Database& db = temp.db;
     test::Seed seed{db};
+
+    // User 1's reminder as the screen reads it before DELETE.
+    ReminderShown shown(ReminderKind kind, Key number) {
+        return test::ShownReminder(db, 1, kind, number, Today);
+    }
 };
 
 TEST_F(RemindersTest, WeeklyReminderIsOneRowPerWeekdayWithConsecutiveNumbers) {
@@ -69,7 +76,8 @@ TEST_F(RemindersTest, WeeklyReminderIsOneRowPerWeekdayWithConsecutiveNumbers) {
                                 {"3", "Call mum", "Her birthday", "6", "09:30 AM", "1"}}));
     EXPECT_EQ(ReminderList(db, 1, ReminderKind::Weekly, EnglishWeekdayNames).size(), 2u);
 
-    ASSERT_EQ(DeleteReminder(db, 1, ReminderKind::Weekly, 2, "2"), 1);
+    ASSERT_EQ(DeleteReminder(db, 1, ReminderKind::Weekly, shown(ReminderKind::Weekly, 2), "2", Today),
+              std::nullopt);
     EXPECT_EQ(rows(db, "SELECT reminderno, rweekday FROM reminderweek WHERE userno = 1"),
               (std::vector<Row>{{"3", "6"}}));
     EXPECT_EQ(test::countRows(db, "reminderweek"), 2) << "the other user's reminder stays";
@@ -279,11 +287,18 @@ TEST_F(RemindersTest, DeleteTakesOnlyTheChosenReminderOfTheUser) {
     seed.monthlyReminder(1, "Rent", 30, "09:00 AM");
     seed.weeklyReminder(1, "Gym", "2", "06:30 AM");
 
-    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Single, 2, ""), 0) << "another user's";
-    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Weekly, 1, ""), 0) << "weekly without its weekday";
-    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Weekly, 1, "3"), 0) << "weekly on another weekday";
-    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Monthly, 1, ""), 1);
-    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Single, 1, ""), 1);
+    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Single, shown(ReminderKind::Single, 2), "", Today),
+              ChangedElsewhere())
+        << "another user's";
+    const ReminderShown gym = shown(ReminderKind::Weekly, 1);
+    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Weekly, gym, "", Today), std::nullopt)
+        << "weekly without its weekday";
+    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Weekly, gym, "3", Today), std::nullopt)
+        << "weekly on another weekday";
+    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Monthly, shown(ReminderKind::Monthly, 1), "", Today),
+              std::nullopt);
+    EXPECT_EQ(DeleteReminder(db, 1, ReminderKind::Single, shown(ReminderKind::Single, 1), "", Today),
+              std::nullopt);
     EXPECT_EQ(rows(db, "SELECT reminder FROM remindersingle"), (std::vector<Row>{{"Theirs"}}));
     EXPECT_EQ(test::countRows(db, "reminderweek"), 1);
     EXPECT_EQ(test::countRows(db, "remindermonth"), 0);

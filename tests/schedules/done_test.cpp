@@ -2,6 +2,7 @@
 #include "schedules/done.hpp"
 
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tables.hpp"
 #include "support/tempdatabase.hpp"
 
@@ -35,11 +36,14 @@ TEST(SetTaskDoneTest, TickingWritesTheShownDayAndUntickingABlank) {
         {ann, false, "2024/03/08", true, {"No", " "}},
     };
     for (const auto& s : steps) {
-        EXPECT_EQ(SetTaskDone(temp.db, s.user, task, s.done, s.day), s.changed) << s.day;
+        EXPECT_EQ(SetTaskDone(temp.db, s.user, test::ShownLine(temp.db, ann, task), s.done, s.day),
+                  s.changed ? std::nullopt : std::optional<Notice>(ChangedElsewhere()))
+            << s.day;
         EXPECT_EQ(doneOf(task), std::vector<test::Row>{s.after}) << s.day;
     }
     EXPECT_EQ(doneOf(other), (std::vector<test::Row>{{"No", ""}}));
-    EXPECT_FALSE(SetTaskDone(temp.db, ann, 999, true, "2024/03/06"));
+    EXPECT_EQ(SetTaskDone(temp.db, ann, test::ShownLine(temp.db, ann, 999), true, "2024/03/06"),
+              ChangedElsewhere());
 }
 
 } // namespace

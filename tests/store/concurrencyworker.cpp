@@ -195,7 +195,11 @@ private:
             while (children.step())
                 gone.push_back({children.getInt(0), children.getText(1)});
         }
-        const Result result = judge(DeleteSubtask(m_db, m_user, projectOf(task.number), task.number));
+        const Key project = projectOf(task.number);
+        TaskRecord bare;
+        bare.taskno = task.number;
+        const TaskRecord shown = ReadTask(m_db, m_user, project, task.number).value_or(bare);
+        const Result result = judge(DeleteSubtask(m_db, m_user, project, shown));
         if (result == Result::Done)
             for (const Row& row : gone)
                 m_log << "task- " << row.text << "\n";
@@ -206,8 +210,11 @@ private:
         const Row task = any("SELECT taskno, taskname FROM task WHERE userno = ? AND taskname LIKE ?");
         if (task.number == 0)
             return Result::Declined;
-        const OrderOutcome outcome =
-            SetOrder(m_db, m_user, projectOf(task.number), task.number, std::to_string(1 + pick(3)));
+        const Key project = projectOf(task.number);
+        TaskRecord bare;
+        bare.taskno = task.number;
+        const TaskRecord shown = ReadTask(m_db, m_user, project, task.number).value_or(bare);
+        const OrderOutcome outcome = SetOrder(m_db, m_user, project, shown, std::to_string(1 + pick(3)));
         return outcome.kind == OrderOutcome::Kind::Moved ? Result::Done : judge(outcome.notice);
     }
 
@@ -217,7 +224,10 @@ private:
         if (task.number == 0)
             return Result::Declined;
         const bool done = pick(2) == 0;
-        if (!SetTaskDone(m_db, m_user, task.number, done, "2026/03/05"))
+        Statement line = m_db.prepare("SELECT done FROM task WHERE taskno = ?", task.number);
+        if (!line.step())
+            return Result::Declined;
+        if (SetTaskDone(m_db, m_user, {task.number, task.text, line.getText(0)}, done, "2026/03/05"))
             return Result::Declined;
         m_log << "done " << task.text << " " << (done ? "Yes" : "No") << "\n";
         return Result::Done;
@@ -265,7 +275,7 @@ private:
             return Result::Declined;
         const std::int64_t frame = all[pick(all.size())];
         const std::string key = frameKey(weekly, frame);
-        const Result result = judge(DeleteFrame(m_db, m_user, weekly, static_cast<int>(frame)));
+        const Result result = judge(DeleteFrame(m_db, m_user, weekly, frame, {'A', m_activity}));
         if (result == Result::Done)
             m_log << "frame- " << key << "\n";
         return result;
@@ -290,7 +300,9 @@ private:
             any("SELECT reminderno, reminder FROM remindersingle WHERE userno = ? AND reminder LIKE ?");
         if (reminder.number == 0)
             return Result::Declined;
-        if (DeleteReminder(m_db, m_user, ReminderKind::Single, static_cast<int>(reminder.number), "") == 0)
+        const std::optional<ReminderShown> shown =
+            ReadReminder(m_db, m_user, ReminderKind::Single, reminder.number, "2026/03/01");
+        if (!shown || DeleteReminder(m_db, m_user, ReminderKind::Single, *shown, "", "2026/03/01"))
             return Result::Declined;
         m_log << "reminder- " << reminder.text << "\n";
         return Result::Done;

@@ -29,9 +29,14 @@ TEST(CopyStore, APlanGoesToTheServerAndBackUnchanged) {
     test::TempServerDatabase server;
     const StoreLocation file = StoreLocation::File(dir / "kelvane.mdb");
     const StoreLocation back = StoreLocation::File(dir / "back.mdb");
+    Key deleted = 0;
     {
         Database db(file, "secret");
         test::SeedSamplePlan(db);
+        // A user added and deleted again: the copies must not give the number again.
+        Transaction tx = db.transaction();
+        deleted = db.nextKey("userinfo", "userno");
+        tx.commit();
     }
     const CopyCount there = CopyPlan(file, StoreLocation::Server(server.conninfo()), "secret");
     const CopyCount home = CopyPlan(StoreLocation::Server(server.conninfo()), back, "secret");
@@ -54,6 +59,8 @@ TEST(CopyStore, APlanGoesToTheServerAndBackUnchanged) {
         EXPECT_EQ(test::Placements(*db, test::SampleDays()), placed);
         EXPECT_TRUE(db->passwordOpens("secret"));
         EXPECT_FALSE(db->passwordOpens("other"));
+        Transaction tx = db->transaction();
+        EXPECT_EQ(db->nextKey("userinfo", "userno"), deleted + 1);
     }
 }
 

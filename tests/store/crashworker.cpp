@@ -11,6 +11,7 @@
 #include "store/database.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
+#include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
 #include "users/users.hpp"
 
@@ -55,17 +56,17 @@ public:
             break;
         case 5:
             if (const int task = subtask())
-                SaveSubtask(m_db, m_user, projectOf(task), task,
+                SaveSubtask(m_db, m_user, projectOf(task), shownTask(task),
                             {"S" + std::to_string(pick(1000)), pick(2) == 0, "1", "30", ""},
                             [](const Notice&) { return true; });
             break;
         case 6:
             if (const int task = subtask())
-                DeleteSubtask(m_db, m_user, projectOf(task), task);
+                DeleteSubtask(m_db, m_user, projectOf(task), shownTask(task));
             break;
         case 7:
             if (const int task = subtask())
-                SetOrder(m_db, m_user, projectOf(task), task, std::to_string(1 + pick(4)));
+                SetOrder(m_db, m_user, projectOf(task), shownTask(task), std::to_string(1 + pick(4)));
             break;
         case 8:
             if (const int project = any("SELECT projectno FROM projects WHERE userno = ?"))
@@ -91,7 +92,7 @@ public:
         }
         case 11:
             if (const int frame = any("SELECT timeframeno FROM timeframeweek WHERE userno = ?"))
-                DeleteFrame(m_db, m_user, true, frame);
+                DeleteFrame(m_db, m_user, true, frame, frameOwnerOf(frame));
             break;
         case 12: {
             ReminderEntry entry;
@@ -107,14 +108,15 @@ public:
         }
         case 13:
             if (const int task = any("SELECT taskno FROM task WHERE userno = ? AND finaltask = 'Y'"))
-                SetTaskDone(m_db, m_user, task, pick(2) == 0, "2026/03/05");
+                SetTaskDone(m_db, m_user, shownLine(task), pick(2) == 0, "2026/03/05");
             break;
         case 14:
             if (pick(3) == 0) {
                 if (const int project = any("SELECT projectno FROM projects WHERE userno = ?"))
-                    DeleteEntries(m_db, m_user, EntryKind::Project, {project});
+                    DeleteEntries(m_db, m_user, EntryKind::Project,
+                                  shownEntries(EntryKind::Project, project));
             } else if (const int activity = any("SELECT activityno FROM activity WHERE userno = ?")) {
-                DeleteEntries(m_db, m_user, EntryKind::Activity, {activity});
+                DeleteEntries(m_db, m_user, EntryKind::Activity, shownEntries(EntryKind::Activity, activity));
             }
             break;
         case 15:
@@ -158,6 +160,29 @@ private:
             m_db.queryInt("SELECT projectno FROM task WHERE taskno = ?", task).value_or(0));
     }
     int subtask() { return any("SELECT taskno FROM task WHERE userno = ? AND anterior <> 0"); }
+    // A row as a screen reads it before it names the row in a write.
+    TaskRecord shownTask(int task) {
+        TaskRecord bare;
+        bare.taskno = task;
+        return ReadTask(m_db, m_user, projectOf(task), task).value_or(bare);
+    }
+    DoneLine shownLine(int task) {
+        Statement row = m_db.prepare("SELECT taskname, done FROM task WHERE taskno = ?", task);
+        return row.step() ? DoneLine{task, row.getText(0), row.getText(1)} : DoneLine{task, "", ""};
+    }
+    std::vector<ListEntry> shownEntries(EntryKind kind, int number) {
+        for (const ListEntry& entry : ListEntries(m_db, m_user, kind))
+            if (entry.number == number)
+                return {entry};
+        return {};
+    }
+    FrameOwner frameOwnerOf(int frame) {
+        Statement row =
+            m_db.prepare("SELECT projectno, activityno FROM timeframeweek WHERE timeframeno = ?", frame);
+        if (!row.step())
+            return {'P', 0};
+        return row.getInt(0) != 0 ? FrameOwner{'P', row.getInt(0)} : FrameOwner{'A', row.getInt(1)};
+    }
     std::optional<FrameOwner> frameOwner() {
         if (pick(2) == 0) {
             if (const int project = any("SELECT projectno FROM projects WHERE userno = ?"))

@@ -125,7 +125,7 @@ TEST_F(DatabaseTest, NewerFileIsRefused) {
     EXPECT_THROW(Database db(file), DbError);
 }
 
-TEST_F(DatabaseTest, KeyNumbersAreHighestPlusOne) {
+TEST_F(DatabaseTest, KeyNumbersAreHighestPlusOneAndNeverGivenTwice) {
     Database db(file);
     EXPECT_THROW(db.nextKey("userinfo", "userno"), DbError) << "outside a transaction";
     auto add = [&](const std::string& name) {
@@ -139,9 +139,11 @@ TEST_F(DatabaseTest, KeyNumbersAreHighestPlusOne) {
     EXPECT_EQ(add("Bob"), 2);
     EXPECT_EQ(add("Cy"), 3);
     db.run("DELETE FROM userinfo WHERE userno = ?", 3);
-    EXPECT_EQ(add("Dee"), 3) << "the highest number is reused after it is deleted";
+    EXPECT_EQ(add("Dee"), 4) << "a deleted number is not given again";
     db.run("DELETE FROM userinfo WHERE userno = ?", 1);
-    EXPECT_EQ(add("Eve"), 4) << "a lower gap is not filled";
+    EXPECT_EQ(add("Eve"), 5) << "a lower gap is not filled";
+    db.run("INSERT INTO userinfo (userno, username) VALUES (9, 'Fay')");
+    EXPECT_EQ(add("Gus"), 10) << "a row numbered past the mark by other means still counts";
 
     Transaction tx = db.transaction();
     EXPECT_THROW(db.nextKey("userinfo; DROP TABLE task", "userno"), DbError);

@@ -3,6 +3,7 @@
 #include "reminders/reminders.hpp"
 #include "store/inputchecks.hpp"
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tempdatabase.hpp"
 #include "tasks/taskedit.hpp"
 #include "timeframes/framechecks.hpp"
@@ -123,13 +124,17 @@ TEST_F(InputCheckTest, TheCoreRefusesWhatTheScreensWouldNotLetThrough) {
          "projects"},
         {"activity name of 36", [&] { return AddActivity(db, user, times("a", 36)); },
          "The name may be at most 35 characters", "activity"},
-        {"rename to 36", [&] { return EditActivity(db, user, activity, times("a", 36)); },
+        {"rename to 36",
+         [&] { return EditActivity(db, user, test::ShownActivity(db, user, activity), times("a", 36)); },
          "The name may be at most 35 characters", "activity"},
-        {"project end date not a date", [&] { return EditProject(db, user, project, "House", "2026/3/31"); },
+        {"project end date not a date",
+         [&] { return EditProject(db, user, test::ShownProject(db, user, project), "House", "2026/3/31"); },
          "\"2026/3/31\"", "projects"},
-        {"edit of a missing project", [&] { return EditProject(db, user, 999, "Shed", "2026/03/31"); },
+        {"edit of a missing project",
+         [&] { return EditProject(db, user, test::ShownProject(db, user, 999), "Shed", "2026/03/31"); },
          "The project is no longer there", "projects"},
-        {"edit of a missing activity", [&] { return EditActivity(db, user, 999, "Run"); },
+        {"edit of a missing activity",
+         [&] { return EditActivity(db, user, test::ShownActivity(db, user, 999), "Run"); },
          "The activity is no longer there", "activity"},
         {"subtask name of 45", [&] { return subtask(times(e, 45), "1", times(e, 255)); }, nullptr, "task"},
         {"subtask name of 46", [&] { return subtask(times("a", 46), "1", ""); },

@@ -3,7 +3,9 @@
 #include "reminders/reminders.hpp"
 #include "schedules/daily.hpp"
 #include "store/database.hpp"
+#include "store/schema.hpp"
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tempdatabase.hpp"
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -57,6 +60,54 @@ TEST_F(KeyNumberTest, ATableAtItsHighestNumberRefusesTheInsertAndNothingIsWritte
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM task WHERE taskno < 0"), 0);
 }
 
+// A whole row of the table numbered `number`: every other number 1, every text "x".
+void insertNumbered(Database& db, const NumberedTable& numbered, Key number) {
+    for (const TableDef& table : SchemaTables()) {
+        if (table.name != numbered.table)
+            continue;
+        std::string names, marks;
+        for (const ColumnDef& column : table.columns) {
+            names += (names.empty() ? "" : ", ") + column.name;
+            marks += column.name == numbered.column       ? (marks.empty() ? "?" : ", ?")
+                     : column.type == ColumnType::Integer ? (marks.empty() ? "1" : ", 1")
+                                                          : (marks.empty() ? "'x'" : ", 'x'");
+        }
+        db.run("INSERT INTO " + table.name + " (" + names + ") VALUES (" + marks + ")", number);
+    }
+}
+
+// Two machines on one store: each takes a number, deletes the other's newest
+// row, and takes the next. A number once given never comes back, in any
+// numbered table, whichever machine deleted it.
+TEST_F(KeyNumberTest, NoNumberIsGivenTwiceAfterDeletes) {
+    Database other(location());
+    for (const NumberedTable& numbered : NumberedTables()) {
+        SCOPED_TRACE(numbered.table);
+        std::vector<Key> given;
+        const auto add = [&](Database& on) {
+            Transaction tx = on.transaction();
+            const Key number = on.nextKey(numbered.table, numbered.column);
+            insertNumbered(on, numbered, number);
+            tx.commit();
+            given.push_back(number);
+        };
+        const auto removeNewest = [&](Database& on) {
+            EXPECT_EQ(
+                on.run("DELETE FROM " + numbered.table + " WHERE " + numbered.column + " = ?", given.back()),
+                1);
+        };
+        add(db);
+        add(db);
+        removeNewest(other);
+        add(other);
+        removeNewest(db);
+        add(db);
+        removeNewest(db);
+        add(other);
+        EXPECT_EQ(given, (std::vector<Key>{1, 2, 3, 4, 5}));
+    }
+}
+
 // Rows added after one whose number is past what 32 bits hold, through the
 // program's own functions: each kind seeds its row numbered `highest` (for
 // tasks, the project's root), adds the i-th row and deletes one, and gives a
@@ -88,7 +139,9 @@ const WideKeyKind WideKeyKinds[] = {
          EXPECT_FALSE(added.notice) << added.notice->text;
          return added.stored;
      },
-     [](Database& db, Key user, Key, Key number) { EXPECT_FALSE(DeleteFrame(db, user, false, number)); },
+     [](Database& db, Key user, Key project, Key number) {
+         EXPECT_FALSE(DeleteFrame(db, user, false, number, {'P', project}));
+     },
      [](Database& db, Key user, Key project) { return TimeframeTimeneed(db, user, project, "2026/03/01"); },
      "3:0", "2:0"},
     {"SingleReminders", "remindersingle", "reminderno",
@@ -111,7 +164,9 @@ const WideKeyKind WideKeyKinds[] = {
          return newest;
      },
      [](Database& db, Key user, Key, Key number) {
-         EXPECT_EQ(DeleteReminder(db, user, ReminderKind::Single, number, ""), 1);
+         EXPECT_EQ(DeleteReminder(db, user, ReminderKind::Single,
+                                  test::ShownReminder(db, user, ReminderKind::Single, number, Day), "", Day),
+                   std::nullopt);
      },
      [](Database& db, Key user, Key) {
          std::string texts;
@@ -132,7 +187,7 @@ const WideKeyKind WideKeyKinds[] = {
          return under.empty() ? Key{0} : under.back().taskno;
      },
      [](Database& db, Key user, Key project, Key number) {
-         EXPECT_FALSE(DeleteSubtask(db, user, project, number));
+         EXPECT_FALSE(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, number)));
      },
      [](Database& db, Key user, Key project) {
          // The time needed, then the outline's levels: the walk ends, under the root.

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace ostrel {
 namespace {
@@ -51,7 +52,7 @@ template <class Db> void expectKeysRefuseDuplicates(Db& db) {
         db.exec(insertSql(index, 2));
         EXPECT_THROW(db.exec(insertSql(index, 1)), DbError);
     }
-    EXPECT_EQ(keys, 13);
+    EXPECT_EQ(keys, 14);
 }
 
 TEST(Schema, KeysRefuseDuplicatesOnBothEngines) {
@@ -109,6 +110,32 @@ TEST(Schema, ServerGetsTheSameTablesColumnsAndIndexes) {
     EXPECT_EQ(onFile.size(), SchemaIndexes().size());
 }
 
+// A server database of version 2 gets the key marks when the first machine
+// opens it; the next machine finds them made.
+TEST(Schema, AnOlderServerDatabaseGetsItsKeyMarksAtOpen) {
+    test::TempServerDatabase server;
+    const StoreLocation where = StoreLocation::Server(server.conninfo());
+    {
+        Database db(where);
+        db.exec("DROP TABLE keymark");
+        db.exec("COMMENT ON TABLE dbaccess IS 'Ostrel schema 2'");
+        db.exec("INSERT INTO userinfo (userno, username) VALUES (4, 'Ann')");
+        db.exec("INSERT INTO remindersingle VALUES (9, 'Call', '', '2026/03/01', '09:00 AM', 4)");
+    }
+    Database first(where);
+    Database second(where);
+    PgConnection look(server.conninfo());
+    EXPECT_EQ(look.queryInt("SELECT COUNT(*) FROM keymark"), 2);
+    EXPECT_EQ(look.queryInt("SELECT highest FROM keymark WHERE tablename = 'remindersingle'"), 9);
+    EXPECT_EQ(look.queryInt("SELECT highest FROM keymark WHERE tablename = 'userinfo'"), 4);
+    Statement version = second.prepare("SELECT obj_description(to_regclass('dbaccess'), 'pg_class')");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.getText(0), "Ostrel schema " + std::to_string(Database::SchemaVersion));
+    second.run("DELETE FROM userinfo");
+    Transaction tx = first.transaction();
+    EXPECT_EQ(first.nextKey("userinfo", "userno"), 5);
+}
+
 TEST(Schema, ServerComparesTextsByteByByte) {
     test::TempServerDatabase server;
     PgConnection db(server.conninfo());
@@ -132,16 +159,51 @@ protected:
     test::TempDir dir;
     std::filesystem::path file = dir / "kelvane.mdb";
 
-    // A file as the first version left it: no key was unique.
-    void makeFirstVersion(const std::string& rows) {
+    // A file as an older version left it: before version 3 no key marks,
+    // before version 2 no key was unique.
+    void makeOldVersion(int version, const std::string& rows) {
         Database db(file);
+        db.exec("DROP TABLE keymark");
         for (const IndexDef& index : SchemaIndexes())
-            if (index.unique)
+            if (index.unique && index.table != "keymark" && version < 2)
                 db.exec("DROP INDEX " + index.name);
         db.exec(rows);
-        db.exec("PRAGMA user_version = 1");
+        db.exec("PRAGMA user_version = " + std::to_string(version));
     }
+    void makeFirstVersion(const std::string& rows) { makeOldVersion(1, rows); }
 };
+
+std::map<std::string, Key> keyMarks(Database& db) {
+    std::map<std::string, Key> marks;
+    Statement rows = db.prepare("SELECT tablename, highest FROM keymark");
+    while (rows.step())
+        marks[rows.getText(0)] = rows.getInt(1);
+    return marks;
+}
+
+// An older file has given at most the numbers it holds: its marks start at
+// the highest of each table, and a number deleted after the update is not
+// given again.
+TEST_F(SchemaMigration, OlderFilesGetTheirKeyMarks) {
+    for (int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        std::filesystem::remove(file);
+        makeOldVersion(version,
+                       "INSERT INTO userinfo VALUES (3, 'Ann'), (1, 'Bob');"
+                       "INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, "
+                       "finaltask, duration, nextcounter, notes, spareno, userno, done, donedate) VALUES "
+                       "(7, 'Paint', 1, 0, 0, 0, 0, 'N', '0:0', 0, '', 0, 3, 'No', '');"
+                       "INSERT INTO reminderweek VALUES (12, 'Bins', '', '2', '07:00 AM', 3)");
+        Database db(file);
+        EXPECT_EQ(db.queryInt("PRAGMA user_version"), Database::SchemaVersion);
+        EXPECT_EQ(keyMarks(db),
+                  (std::map<std::string, Key>{{"reminderweek", 12}, {"task", 7}, {"userinfo", 3}}));
+        db.run("DELETE FROM task WHERE taskno = 7");
+        Transaction tx = db.transaction();
+        EXPECT_EQ(db.nextKey("task", "taskno"), 8);
+        EXPECT_EQ(db.nextKey("projects", "projectno"), 1);
+    }
+}
 
 TEST_F(SchemaMigration, CopiesOfRowsGoAndKeysBecomeUnique) {
     makeFirstVersion("INSERT INTO userinfo VALUES (1, 'Ann');"

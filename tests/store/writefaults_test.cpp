@@ -11,6 +11,7 @@
 #include "store/database.hpp"
 #include "support/faultydisk.hpp"
 #include "support/seed.hpp"
+#include "support/shown.hpp"
 #include "support/tables.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
@@ -43,7 +44,15 @@ struct Ids {
     int house = 0, garden = 0, reading = 0, bobsShed = 0;
     std::map<std::string, int> task;
     int weeklyFrame = 0, singleFrame = 0;
+    // The rows as a screen read them before the writes that name them.
+    std::map<std::string, TaskRecord> shownTask;
+    DoneLine walls;
+    ProjectInfo shownHouse{};
+    std::vector<ListEntry> houseAndGarden, readingEntry;
+    ReminderShown dentist;
 };
+
+constexpr const char* Today = "2026/03/05";
 
 Ids seedPlan(Database& db) {
     test::House house(db, "2026/03/01", "2026/03/31");
@@ -64,6 +73,15 @@ Ids seedPlan(Database& db) {
     ids.bobsShed = seed.project(ids.bob, "Shed", "2026/03/01", "2026/04/30");
     seed.weeklyFrame(ids.bob, ids.bobsShed, 0, {"2", "01 PM", "03 PM"});
     seed.singleReminder(ids.bob, "Call", "2026/03/10", "10:00 AM");
+    for (const char* name : {"Plan", "Build", "Paint"})
+        ids.shownTask[name] = test::ShownTask(db, ids.ann, ids.house, ids.task.at(name));
+    ids.walls = test::ShownLine(db, ids.ann, ids.task.at("Walls"));
+    ids.shownHouse = test::ShownProject(db, ids.ann, ids.house);
+    ids.houseAndGarden = test::ShownEntries(db, ids.ann, EntryKind::Project, {ids.house, ids.garden});
+    ids.readingEntry = test::ShownEntries(db, ids.ann, EntryKind::Activity, {ids.reading});
+    ids.dentist = test::ShownReminder(
+        db, ids.ann, ReminderKind::Single,
+        *db.queryInt("SELECT reminderno FROM remindersingle WHERE reminder = 'Dentist'"), Today);
     return ids;
 }
 
@@ -107,16 +125,16 @@ const Operation operations[] = {
     {"add activity", [](Database& db, const Ids& ids) { return told(AddActivity(db, ids.ann, "Running")); }},
     {"rename project",
      [](Database& db, const Ids& ids) {
-         return told(EditProject(db, ids.ann, ids.house, "Home", "2026/04/30"));
+         return told(EditProject(db, ids.ann, ids.shownHouse, "Home", "2026/04/30"));
      }},
     {"delete user", [](Database& db, const Ids& ids) { return told(DeleteUser(db, ids.ann)); }},
     {"delete projects",
      [](Database& db, const Ids& ids) {
-         return told(DeleteEntries(db, ids.ann, EntryKind::Project, {ids.house, ids.garden}));
+         return told(DeleteEntries(db, ids.ann, EntryKind::Project, ids.houseAndGarden));
      }},
     {"delete activity",
      [](Database& db, const Ids& ids) {
-         return told(DeleteEntries(db, ids.ann, EntryKind::Activity, {ids.reading}));
+         return told(DeleteEntries(db, ids.ann, EntryKind::Activity, ids.readingEntry));
      }},
     {"add subtask",
      [](Database& db, const Ids& ids) {
@@ -125,16 +143,16 @@ const Operation operations[] = {
      }},
     {"save subtask",
      [](Database& db, const Ids& ids) {
-         return told(SaveSubtask(db, ids.ann, ids.house, ids.task.at("Plan"), {"Plan it", false, "", "", ""},
-                                 [](const Notice&) { return true; }));
+         return told(SaveSubtask(db, ids.ann, ids.house, ids.shownTask.at("Plan"),
+                                 {"Plan it", false, "", "", ""}, [](const Notice&) { return true; }));
      }},
     {"delete subtask",
      [](Database& db, const Ids& ids) {
-         return told(DeleteSubtask(db, ids.ann, ids.house, ids.task.at("Build")));
+         return told(DeleteSubtask(db, ids.ann, ids.house, ids.shownTask.at("Build")));
      }},
     {"reorder subtasks",
      [](Database& db, const Ids& ids) {
-         const OrderOutcome moved = SetOrder(db, ids.ann, ids.house, ids.task.at("Paint"), "1");
+         const OrderOutcome moved = SetOrder(db, ids.ann, ids.house, ids.shownTask.at("Paint"), "1");
          if (moved.kind == OrderOutcome::Kind::Moved)
              return Attempt{true, ""};
          return Attempt{false, moved.notice ? moved.notice->text : ""};
@@ -162,7 +180,13 @@ const Operation operations[] = {
          return add.notice ? Attempt{false, add.notice->text} : Attempt{add.stored != 0, ""};
      }},
     {"delete a frame",
-     [](Database& db, const Ids& ids) { return told(DeleteFrame(db, ids.ann, true, ids.weeklyFrame)); }},
+     [](Database& db, const Ids& ids) {
+         return told(DeleteFrame(db, ids.ann, true, ids.weeklyFrame, {'P', ids.house}));
+     }},
+    {"delete a reminder",
+     [](Database& db, const Ids& ids) {
+         return told(DeleteReminder(db, ids.ann, ReminderKind::Single, ids.dentist, "", Today));
+     }},
     {"add weekly reminder",
      [](Database& db, const Ids& ids) {
          ReminderEntry entry;
@@ -175,9 +199,7 @@ const Operation operations[] = {
          return result.notice ? Attempt{false, result.notice->text} : Attempt{result.stored == 3, ""};
      }},
     {"tick a task",
-     [](Database& db, const Ids& ids) {
-         return Attempt{SetTaskDone(db, ids.ann, ids.task.at("Walls"), true, "2026/03/05"), ""};
-     }},
+     [](Database& db, const Ids& ids) { return told(SetTaskDone(db, ids.ann, ids.walls, true, Today)); }},
     {"gather the day's reminders",
      [](Database& db, const Ids& ids) {
          return Attempt{GatherDayReminders(db, ids.ann, "2026/03/10").size() == 2, ""};

@@ -24,8 +24,12 @@ struct TempDatabase {
     TempDir dir;
     std::unique_ptr<TempServerDatabase> server =
         OnTestServer() ? std::make_unique<TempServerDatabase>() : nullptr;
-    Database db{server ? StoreLocation::Server(server->conninfo())
-                       : StoreLocation::File(dir / "kelvane.mdb")};
+    Database db{location()};
+
+    // Where db is, for a second connection to the same store (another machine).
+    StoreLocation location() const {
+        return server ? StoreLocation::Server(server->conninfo()) : StoreLocation::File(dir / "kelvane.mdb");
+    }
 };
 
 } // namespace ostrel::test

@@ -297,6 +297,34 @@ private slots:
         QCOMPARE(s.selectedRow(), -1);
     }
 
+    // Another machine deletes the Paint this screen shows and adds Buy nails:
+    // DELETE on Paint removes nothing, says why, and shows the list as stored.
+    void deleteOfATaskAnotherMachineReplacedIsToldAndReloads() {
+        Env env;
+        Screen s(env);
+        s.choose(env.task.at("House"));
+        s.clickRow(2);
+        QCOMPARE(s.box("txtsubtask")->text(), QStringLiteral("Paint"));
+        {
+            Database other(env.dir / "kelvane.mdb");
+            QCOMPARE(DeleteSubtask(other, env.user, env.project,
+                                   *ReadTask(other, env.user, env.project, env.task.at("Paint"))),
+                     std::nullopt);
+            QCOMPARE(AddSubtask(other, env.user, env.project, env.task.at("House"),
+                                {"Buy nails", true, "1", "0", ""}),
+                     std::nullopt);
+        }
+        const auto before = test::snapshot(env.db());
+
+        env.prompt.answers = {true};
+        s.button("cmddelete2")->click();
+        QCOMPARE(shownText(env.prompt), ChangedElsewhere().text);
+        QVERIFY(test::snapshot(env.db()) == before);
+        QCOMPARE(s.rows(), (QStringList{"Plan..[F]..", "Build", "Buy nails..[F].."}));
+        QCOMPARE(s.selectedRow(), -1);
+        QCOMPARE(s.box("txtsubtask")->text(), QString());
+    }
+
     void arrowsAndOrderKeepTheMovedSubtaskSelected() {
         Env env;
         Screen s(env);

@@ -4,6 +4,7 @@
 #include "tasks/tasktree.hpp"
 
 #include "support/refusal.hpp"
+#include "support/shown.hpp"
 #include "tasks/housetree.hpp"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ TEST(Ranking, WorkedExampleWithItsMoveAndItsDelete) {
           {"Paint", "1"}}},
         {"Build moved to order 1",
          [](test::HouseTree& t) {
-             auto outcome = SetOrder(t.db, t.user, t.project, t.task.at("Build"), "1");
+             auto outcome = SetOrder(t.db, t.user, t.project,
+                                     test::ShownTask(t.db, t.user, t.project, t.task.at("Build")), "1");
              ASSERT_EQ(outcome.kind, OrderOutcome::Kind::Moved);
              EXPECT_EQ(t.columnOfAll("Torder"), (Values{{"House", "0"},
                                                         {"Plan", "2"},
@@ -73,7 +75,9 @@ TEST(Ranking, WorkedExampleWithItsMoveAndItsDelete) {
           {"Paint", "1"}}},
         {"Tiles deleted",
          [](test::HouseTree& t) {
-             ASSERT_EQ(DeleteSubtask(t.db, t.user, t.project, t.task.at("Tiles")), std::nullopt);
+             ASSERT_EQ(DeleteSubtask(t.db, t.user, t.project,
+                                     test::ShownTask(t.db, t.user, t.project, t.task.at("Tiles"))),
+                       std::nullopt);
          },
          {{"House", "0"}, {"Plan", "1"}, {"Build", "0"}, {"Walls", "2"}, {"Roof", "0"}, {"Paint", "3"}},
          {{"House", "0"}, {"Plan", "1"}, {"Build", "1"}, {"Walls", "2"}, {"Roof", "2"}, {"Paint", "1"}}},

@@ -4,6 +4,7 @@
 #include "tasks/tasktree.hpp"
 
 #include "support/refusal.hpp"
+#include "support/shown.hpp"
 #include "tasks/housetree.hpp"
 
 #include <gtest/gtest.h>
@@ -142,13 +143,15 @@ TEST_F(TaskEditTest, SaveWritesTheEditor) {
         ADD_FAILURE() << "no question expected";
         return false;
     };
-    ASSERT_EQ(
-        SaveSubtask(db, user, project, task.at("Walls"), {"Brick walls", true, "12", "5", "red"}, neverAsked),
-        std::nullopt);
-    ASSERT_EQ(SaveSubtask(db, user, project, task.at("Roof"), {"Roof", false, "", "", ""}, neverAsked),
+    ASSERT_EQ(SaveSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Walls")),
+                          {"Brick walls", true, "12", "5", "red"}, neverAsked),
+              std::nullopt);
+    ASSERT_EQ(SaveSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Roof")),
+                          {"Roof", false, "", "", ""}, neverAsked),
               std::nullopt);
     // A leaf made final takes its rank at once.
-    ASSERT_EQ(SaveSubtask(db, user, project, task.at("Tiles"), {"Tiles", true, "1", "", ""}, neverAsked),
+    ASSERT_EQ(SaveSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Tiles")),
+                          {"Tiles", true, "1", "", ""}, neverAsked),
               std::nullopt);
     EXPECT_EQ((Row{column("Walls", "taskname"), column("Walls", "duration"), column("Walls", "notes")}),
               (Row{"Brick walls", "12:5", "red"}));
@@ -166,7 +169,8 @@ TEST_F(TaskEditTest, UndoingAFinalTaskAsksAndErasesDurationAndNotes) {
             return answer;
         };
         std::optional<Notice> result =
-            SaveSubtask(db, user, project, task.at("Walls"), {"Walls", false, "", "", ""}, ask);
+            SaveSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Walls")),
+                        {"Walls", false, "", "", ""}, ask);
         if (!answer) {
             EXPECT_EQ(result, Notice{}); // nothing to show
             EXPECT_EQ(test::snapshot(db), before);
@@ -199,7 +203,10 @@ TEST_F(TaskEditTest, SaveRefusesAndWritesNothing) {
     };
     test::Snapshot before = test::snapshot(db);
     for (const Case& c : cases) {
-        EXPECT_EQ(SaveSubtask(db, user, project, task.at(c.task), c.entry, yes), c.notice) << c.what;
+        EXPECT_EQ(
+            SaveSubtask(db, user, project, test::ShownTask(db, user, project, task.at(c.task)), c.entry, yes),
+            c.notice)
+            << c.what;
         EXPECT_EQ(test::snapshot(db), before) << c.what;
     }
 }
@@ -214,7 +221,8 @@ TEST_F(TaskEditTest, DeleteRemovesTheWholeSubtreeAndRenumbersSiblings) {
     }
     add("Fence", "House", 4);
     add("Gate", "House", 5);
-    ASSERT_EQ(DeleteSubtask(db, user, project, task.at("Build")), std::nullopt);
+    ASSERT_EQ(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Build"))),
+              std::nullopt);
 
     EXPECT_EQ(test::countRows(db, "task"), 5);
     EXPECT_EQ(columnOfAll("Torder"),
@@ -223,12 +231,14 @@ TEST_F(TaskEditTest, DeleteRemovesTheWholeSubtreeAndRenumbersSiblings) {
 }
 
 TEST_F(TaskEditTest, DeleteOfALeafRenumbersOnlyLaterSiblings) {
-    ASSERT_EQ(DeleteSubtask(db, user, project, task.at("Plan")), std::nullopt);
+    ASSERT_EQ(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Plan"))),
+              std::nullopt);
     EXPECT_EQ(
         columnOfAll("Torder"),
         (Values{
             {"House", "0"}, {"Build", "1"}, {"Walls", "1"}, {"Roof", "2"}, {"Tiles", "1"}, {"Paint", "2"}}));
-    EXPECT_EQ(DeleteSubtask(db, user, project, task.at("House")), NoSubtaskChosen());
+    EXPECT_EQ(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, task.at("House"))),
+              NoSubtaskChosen());
     EXPECT_EQ(DeleteQuestion(), (Notice{"               Are you sure ?", PromptIcon::None, "Kelvane"}));
     EXPECT_EQ(NoSubtaskChosen(), (Notice{"Select item in subtask list.", PromptIcon::None}));
 }
@@ -243,14 +253,28 @@ TEST_F(TaskEditTest, AFailingChangeLeavesEveryRowAsItWas) {
     };
     const std::vector<Case> cases = {
         {"delete fails on the last row", "BEFORE DELETE ON task WHEN OLD.taskname = 'Build'",
-         [](TaskEditTest& t) { return DeleteSubtask(t.db, t.user, t.project, t.task.at("Build")); }},
+         [](TaskEditTest& t) {
+             return DeleteSubtask(t.db, t.user, t.project,
+                                  test::ShownTask(t.db, t.user, t.project, t.task.at("Build")));
+         }},
         {"delete fails renumbering", "BEFORE UPDATE OF Torder ON task WHEN NEW.taskname = 'Paint'",
-         [](TaskEditTest& t) { return DeleteSubtask(t.db, t.user, t.project, t.task.at("Build")); }},
+         [](TaskEditTest& t) {
+             return DeleteSubtask(t.db, t.user, t.project,
+                                  test::ShownTask(t.db, t.user, t.project, t.task.at("Build")));
+         }},
         {"order change fails on the moved task",
          "BEFORE UPDATE OF Torder ON task WHEN NEW.taskname = 'Paint'",
-         [](TaskEditTest& t) { return SetOrder(t.db, t.user, t.project, t.task.at("Paint"), "1").notice; }},
+         [](TaskEditTest& t) {
+             return SetOrder(t.db, t.user, t.project,
+                             test::ShownTask(t.db, t.user, t.project, t.task.at("Paint")), "1")
+                 .notice;
+         }},
         {"order change fails in its ranking", "BEFORE UPDATE OF rank ON task WHEN NEW.taskname = 'Paint'",
-         [](TaskEditTest& t) { return SetOrder(t.db, t.user, t.project, t.task.at("Paint"), "1").notice; }},
+         [](TaskEditTest& t) {
+             return SetOrder(t.db, t.user, t.project,
+                             test::ShownTask(t.db, t.user, t.project, t.task.at("Paint")), "1")
+                 .notice;
+         }},
         {"add fails in its ranking", "BEFORE UPDATE OF rank ON task WHEN NEW.taskname = 'Survey'",
          [](TaskEditTest& t) {
              return AddSubtask(t.db, t.user, t.project, t.task.at("House"), {"Survey", true, "1", "", ""});
@@ -289,7 +313,8 @@ TEST_F(TaskEditTest, SetOrderMovesAndShiftsTheSiblingsInBetween) {
         // Each case starts from Plan, Build, Paint, Fence.
         for (auto [name, order] : {std::pair{"Plan", 1}, {"Build", 2}, {"Paint", 3}, {"Fence", 4}})
             db.run("UPDATE task SET Torder = ? WHERE taskno = ?", order, task.at(name));
-        OrderOutcome outcome = SetOrder(db, user, project, task.at(c.moved), c.typed);
+        OrderOutcome outcome =
+            SetOrder(db, user, project, test::ShownTask(db, user, project, task.at(c.moved)), c.typed);
         EXPECT_EQ(outcome.kind, OrderOutcome::Kind::Moved);
         EXPECT_EQ(outcome.notice, std::nullopt);
         std::vector<std::string> names;
@@ -322,7 +347,8 @@ TEST_F(TaskEditTest, SetOrderRefusesOrIgnoresAndWritesNothing) {
     };
     test::Snapshot before = test::snapshot(db);
     for (const Case& c : cases) {
-        OrderOutcome outcome = SetOrder(db, user, project, task.at("Build"), c.typed);
+        OrderOutcome outcome =
+            SetOrder(db, user, project, test::ShownTask(db, user, project, task.at("Build")), c.typed);
         EXPECT_EQ(outcome.kind, c.kind) << c.typed;
         EXPECT_EQ(outcome.notice, c.notice) << c.typed;
         EXPECT_EQ(outcome.clearOrder, c.clear) << c.typed;
@@ -355,9 +381,11 @@ TEST_F(TaskEditTest, TaskNumbersAboveThirtyTwoThousand) {
     int gutter = highestTask();
     EXPECT_GT(gutter, 40000);
     EXPECT_EQ(ReadSubtasks(db, user, project, task.at("Roof")).back(), (SubtaskRow{gutter, "Gutter..[F].."}));
-    ASSERT_EQ(SetOrder(db, user, project, gutter, "1").kind, OrderOutcome::Kind::Moved);
+    ASSERT_EQ(SetOrder(db, user, project, test::ShownTask(db, user, project, gutter), "1").kind,
+              OrderOutcome::Kind::Moved);
     EXPECT_EQ(*db.queryInt("SELECT rank FROM task WHERE taskno = ?", gutter), 3);
-    ASSERT_EQ(DeleteSubtask(db, user, project, task.at("Roof")), std::nullopt);
+    ASSERT_EQ(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, task.at("Roof"))),
+              std::nullopt);
     EXPECT_EQ(column("Paint", "rank"), "3");
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/shown.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
@@ -168,7 +169,9 @@ TEST_F(TaskTreeTest, ADamagedTreeIsReportedEveryWalkEndsAndDeletingTheBadTaskRep
         ranking(db, user, project);
         EXPECT_EQ(columnOfAll("rank")["Paint"], "4") << c.name;
 
-        EXPECT_EQ(DeleteSubtask(db, user, project, c.repair), std::nullopt) << c.name;
+        EXPECT_EQ(DeleteSubtask(db, user, project, test::ShownTask(db, user, project, c.repair)),
+                  std::nullopt)
+            << c.name;
         EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM task WHERE taskno = ?", c.repair), 0) << c.name;
         EXPECT_EQ(CheckTaskTree(db, user, project), std::nullopt) << c.name;
     }

@@ -308,9 +308,9 @@ TEST_F(Frames, StoresNumberedRowsForTheOwner) {
               (std::vector<test::Row>{
                   {"1", "0", std::to_string(walk), "01 PM", "02 PM", "2004/03/02", std::to_string(user)}}));
 
-    // The highest number deleted is given again.
-    EXPECT_FALSE(DeleteFrame(db, user, true, weekly.stored));
-    EXPECT_EQ(AddWeeklyDay(db, user, project(garden), 4, "09 AM", "11 AM", German).stored, 2);
+    // The highest number deleted is not given again.
+    EXPECT_FALSE(DeleteFrame(db, user, true, weekly.stored, project(garden)));
+    EXPECT_EQ(AddWeeklyDay(db, user, project(garden), 4, "09 AM", "11 AM", German).stored, 3);
 }
 
 TEST_F(Frames, ASingleDateFrameOfAProjectStaysWithinItsDates) {
@@ -487,10 +487,10 @@ TEST_F(Frames, DeletesOneFrameByNumber) {
     const int mine = seed.weeklyFrame(user, garden, 0, WeeklyFrameSeed{"2", "09 AM", "10 AM"});
     seed.weeklyFrame(user, garden, 0, WeeklyFrameSeed{"3", "09 AM", "10 AM"});
     const int single = seed.singleFrame(user, garden, 0, SingleFrameSeed{"2004/01/02", "09 AM", "10 AM"});
-    EXPECT_FALSE(DeleteFrame(db, user, true, mine));
+    EXPECT_FALSE(DeleteFrame(db, user, true, mine, project(garden)));
     EXPECT_EQ(test::rows(db, "SELECT day FROM timeframeweek"), (std::vector<test::Row>{{"3"}}));
     EXPECT_EQ(test::countRows(db, "timeframesingle"), 1);
-    EXPECT_FALSE(DeleteFrame(db, user, false, single));
+    EXPECT_FALSE(DeleteFrame(db, user, false, single, project(garden)));
     EXPECT_EQ(test::countRows(db, "timeframesingle"), 0);
 }
 
@@ -507,7 +507,7 @@ TEST_F(Frames, DeleteMessages) {
 
     seed.weeklyFrame(user, garden, 0, WeeklyFrameSeed{"2", "09 AM", "10 AM"});
     test::refuseRows(db, "boom", "BEFORE DELETE ON timeframeweek");
-    const auto failed = DeleteFrame(db, user, true, 1);
+    const auto failed = DeleteFrame(db, user, true, 1, project(garden));
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->text.find("boom"), std::string::npos);
     EXPECT_EQ(test::countRows(db, "timeframeweek"), 1);

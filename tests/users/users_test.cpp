@@ -93,7 +93,7 @@ TEST(AddUser, MessagesAndStoredNames) {
     }
 }
 
-TEST_F(UsersTest, NumbersStartAtOneAndTheHighestIsReused) {
+TEST_F(UsersTest, NumbersStartAtOneAndADeletedNumberIsNotGivenAgain) {
     for (const char* name : {"Zed", "Amy", "Bob"})
         ASSERT_EQ(AddUser(db, name), std::nullopt);
     EXPECT_EQ(FindUserNo(db, "Zed"), 1);
@@ -103,8 +103,8 @@ TEST_F(UsersTest, NumbersStartAtOneAndTheHighestIsReused) {
     ASSERT_EQ(DeleteUser(db, 3), std::nullopt);
     EXPECT_FALSE(UserExists(db, 3));
     ASSERT_EQ(AddUser(db, "Cy"), std::nullopt);
-    EXPECT_EQ(FindUserNo(db, "Cy"), 3);
-    EXPECT_TRUE(UserExists(db, 3));
+    EXPECT_EQ(FindUserNo(db, "Cy"), 4);
+    EXPECT_FALSE(UserExists(db, 3));
     EXPECT_EQ(UserNames(db), (Names{"Zed", "Amy", "Cy"})) << "table order, not sorted";
 }
 
