@@ -448,7 +448,9 @@ private slots:
                                         spoken->text(QAccessible::Value))
                                            .trimmed();
         };
-        QVERIFY2(line->text().contains(QStringLiteral("on time")), qPrintable(line->text()));
+        QVERIFY2(line->text().startsWith(QStringLiteral("Forecast finish: 2026/12/15")) &&
+                     !line->text().contains(QStringLiteral("after the end date")),
+                 qPrintable(line->text()));
         QCOMPARE(heard(), line->text());
 
         // Late by the work added: heard at once, as read.
