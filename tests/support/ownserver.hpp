@@ -33,7 +33,11 @@ public:
         while (!m_conninfo.empty() && m_conninfo.back() == '\n')
             m_conninfo.pop_back();
     }
-    ~OwnServer() { std::system((quoted(OSTREL_PGSERVER) + " stop " + quoted(m_dir.string())).c_str()); }
+    ~OwnServer() {
+        // A server that will not stop is found by the next start's leftovers check.
+        const int status = std::system((quoted(OSTREL_PGSERVER) + " stop " + quoted(m_dir.string())).c_str());
+        static_cast<void>(status);
+    }
     OwnServer(const OwnServer&) = delete;
     OwnServer& operator=(const OwnServer&) = delete;
 
