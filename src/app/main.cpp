@@ -8,6 +8,7 @@
 #include "shell/frmselection.hpp"
 #include "shell/qtapplication.hpp"
 #include "shell/qtfirstpaint.hpp"
+#include "shell/qtnotifications.hpp"
 #include "shell/qtseams.hpp"
 
 #include <iostream>
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("OSTREL_EXIT_AT_DIALOG"))
         new ostrel::QuitAfterFirstPaint(ostrelApp.trayHost().selection());
     // One check at the start of every minute raises the chosen user's reminders.
-    ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost());
+    // Each alert also reaches the desktop's notification service, tray or not.
+    ostrel::DBusNotifications notifications;
+    ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost(), &notifications);
     alerts.start();
     return app.exec();
 }

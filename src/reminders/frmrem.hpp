@@ -27,6 +27,8 @@ public:
     // Adds the reminders due on the day ("yyyy/mm/dd") to the list; the date
     // and day boxes show that day.
     void addReminders(const std::string& day, const std::vector<DueReminder>& due);
+    // What "Remind Me Later" does, also when asked from the desktop's notification.
+    void remindMeLater();
 
 signals:
     // "Remind Me Later": the first listed reminder's text and notes, to be set again.
@@ -37,7 +39,6 @@ private:
     void layoutControls();
     void connectSignals();
     void load();
-    void remindMeLater();
 
     Services& m_services;
     int m_entries = 0;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders/qtalerts.hpp"
 
+#include "reminders/alertnotice.hpp"
 #include "reminders/frmreminder.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/mdiform1.hpp"
+#include "shell/qtnotifications.hpp"
+#include "shell/qttext.hpp"
 #include "shell/screennames.hpp"
 
 #include <QApplication>
@@ -15,9 +18,10 @@
 
 namespace ostrel {
 
-ReminderAlerts::ReminderAlerts(Services& services, frmMenu* trayHost, QObject* parent)
+ReminderAlerts::ReminderAlerts(Services& services, frmMenu* trayHost, Notifications* notifications,
+                               QObject* parent)
     : QObject(parent), m_services(services), m_trayHost(trayHost), m_timer(new QTimer(this)),
-      m_holder(std::make_unique<QWidget>()) {
+      m_holder(std::make_unique<QWidget>()), m_notifications(notifications) {
     m_holder->setObjectName(QStringLiteral("alertHolder"));
     m_timer->setObjectName(QStringLiteral("ReminderTimer"));
     m_timer->setSingleShot(true);
@@ -26,12 +30,22 @@ ReminderAlerts::ReminderAlerts(Services& services, frmMenu* trayHost, QObject* p
     connect(m_timer, &QTimer::timeout, this, &ReminderAlerts::check);
     if (m_trayHost != nullptr)
         connect(m_trayHost->trayIcon(), &QSystemTrayIcon::messageClicked, this, &ReminderAlerts::showAlert);
+    if (m_notifications != nullptr) {
+        connect(m_notifications, &Notifications::shown, this, &ReminderAlerts::noticeShown);
+        connect(m_notifications, &Notifications::failed, this, &ReminderAlerts::noticeFailed);
+        connect(m_notifications, &Notifications::actionInvoked, this, &ReminderAlerts::noticeAnswered);
+        connect(m_notifications, &Notifications::closed, this, &ReminderAlerts::noticeClosed);
+    }
     m_services.reminderWatch = this;
 }
 
 ReminderAlerts::~ReminderAlerts() {
     if (m_services.reminderWatch == this)
         m_services.reminderWatch = nullptr;
+    // The window goes with the holder: its notice would answer nobody.
+    if (!m_window.isNull())
+        disconnect(m_window, nullptr, this, nullptr);
+    alertGone();
 }
 
 void ReminderAlerts::start() {
@@ -83,6 +97,8 @@ void ReminderAlerts::raiseReminders(const std::string& day, const std::vector<Du
         if (m_window.isNull())
             return;
         connect(m_window, &frmrem::remindLater, this, &ReminderAlerts::setAgain);
+        connect(m_window, &QObject::destroyed, this, &ReminderAlerts::alertGone);
+        m_listed.clear();
         m_window->addReminders(day, due);
         placeAlert();
     } else {
@@ -90,8 +106,9 @@ void ReminderAlerts::raiseReminders(const std::string& day, const std::vector<Du
         // Minimised or hidden, it would keep the new reminders out of sight.
         showAlert();
     }
+    m_listed.insert(m_listed.end(), due.begin(), due.end());
     QApplication::alert(m_window);
-    notify(due);
+    notify();
 }
 
 void ReminderAlerts::placeAlert() {
@@ -106,16 +123,76 @@ void ReminderAlerts::placeAlert() {
         m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
 }
 
-void ReminderAlerts::notify(const std::vector<DueReminder>& due) {
+void ReminderAlerts::notify() {
+    if (m_notifications == nullptr) {
+        trayBalloon();
+        return;
+    }
+    // One notice per alert window, listing what the window lists: a later
+    // reminder takes the place of the notice that is up.
+    const AlertNoticeText text = AlertNotice(m_listed);
+    DesktopNotice notice{qs(text.summary),
+                         qs(text.body),
+                         {{QStringLiteral("default"), QStringLiteral("REMINDER MESSAGE")},
+                          {QStringLiteral("later"), QStringLiteral("Remind Me Later")},
+                          {QStringLiteral("ok"), QStringLiteral("OK")}}};
+    m_request = m_notifications->show(notice, m_notice);
+    if (m_request == 0)
+        trayBalloon();
+}
+
+void ReminderAlerts::trayBalloon() {
     // Seen also while Ostrel's windows are hidden.
     if (m_trayHost == nullptr || !m_trayHost->hasTray() || !m_trayHost->trayIcon()->isVisible() ||
-        !QSystemTrayIcon::supportsMessages())
+        !QSystemTrayIcon::supportsMessages() || m_listed.empty())
         return;
     QStringList lines;
-    for (const DueReminder& reminder : due)
-        lines << QString::fromStdString(reminder.rtime + "  " + reminder.reminder);
+    for (const DueReminder& reminder : m_listed)
+        lines << qs(reminder.rtime + "  " + reminder.reminder);
     m_trayHost->trayIcon()->showMessage(QStringLiteral("REMINDER"), lines.join(QLatin1Char('\n')),
                                         QSystemTrayIcon::Information, 15000);
+}
+
+void ReminderAlerts::noticeShown(quint64 request, quint32 id) {
+    if (request == m_request && !m_window.isNull()) {
+        m_notice = id;
+        m_request = 0;
+    } else if (id != m_notice) {
+        // Answered before the service was, or overtaken by a later notice.
+        m_notifications->withdraw(id);
+    }
+}
+
+void ReminderAlerts::noticeFailed(quint64 request) {
+    if (request != m_request)
+        return;
+    m_request = 0;
+    trayBalloon();
+}
+
+void ReminderAlerts::noticeAnswered(quint32 id, const QString& action) {
+    // The service tells every program of every notice: only ours count.
+    if (id == 0 || id != m_notice || m_window.isNull())
+        return;
+    if (action == QLatin1String("default"))
+        showAlert();
+    else if (action == QLatin1String("later"))
+        m_window->remindMeLater();
+    else if (action == QLatin1String("ok"))
+        m_window->close();
+}
+
+void ReminderAlerts::noticeClosed(quint32 id) {
+    if (id != 0 && id == m_notice)
+        m_notice = 0;
+}
+
+void ReminderAlerts::alertGone() {
+    if (m_notice != 0 && m_notifications != nullptr)
+        m_notifications->withdraw(m_notice);
+    m_notice = 0;
+    m_request = 0;
+    m_listed.clear();
 }
 
 void ReminderAlerts::showAlert() {

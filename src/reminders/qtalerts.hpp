@@ -19,6 +19,7 @@ class QTimer;
 namespace ostrel {
 
 class frmMenu;
+class Notifications;
 
 // Raises the current user's reminders: one check at the start of every
 // minute, from start-up to the end of the program, whether the main window is
@@ -28,10 +29,13 @@ class ReminderAlerts : public QObject, public ReminderWatch {
     Q_OBJECT
 public:
     // The tray host gives the main window (to centre the alert on, and to set
-    // a reminder again in) and the tray icon (for desktop notifications);
-    // without it the alert stands alone. The alerts watch the reminders the
-    // screens of these services store.
-    explicit ReminderAlerts(Services& services, frmMenu* trayHost = nullptr, QObject* parent = nullptr);
+    // a reminder again in) and the tray icon; without it the alert stands
+    // alone. Each alert is also told to the desktop's notification service,
+    // when one is given, and answered from there as in the window; where no
+    // service answers, the tray's own balloon tells it. The alerts watch the
+    // reminders the screens of these services store.
+    explicit ReminderAlerts(Services& services, frmMenu* trayHost = nullptr,
+                            Notifications* notifications = nullptr, QObject* parent = nullptr);
     ~ReminderAlerts() override;
 
     // Starts the minute check.
@@ -54,7 +58,14 @@ private:
     void look(bool stored);
     void raiseReminders(const std::string& day, const std::vector<DueReminder>& due);
     void placeAlert();
-    void notify(const std::vector<DueReminder>& due);
+    void notify();
+    void trayBalloon();
+    void noticeShown(quint64 request, quint32 id);
+    void noticeFailed(quint64 request);
+    void noticeAnswered(quint32 id, const QString& action);
+    void noticeClosed(quint32 id);
+    // The alert window is gone: so is its notice.
+    void alertGone();
     void setAgain(const std::string& reminder, const std::string& notes);
 
     Services& m_services;
@@ -65,6 +76,11 @@ private:
     // own while the main window comes and goes.
     std::unique_ptr<QWidget> m_holder;
     QPointer<frmrem> m_window;
+    // What the open alert window lists, for its notice.
+    std::vector<DueReminder> m_listed;
+    Notifications* m_notifications;
+    quint32 m_notice = 0;  // the notice on the desktop, 0 while there is none
+    quint64 m_request = 0; // the latest request for it, until it is answered
 };
 
 } // namespace ostrel

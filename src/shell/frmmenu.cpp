@@ -8,6 +8,7 @@
 #include "store/backups.hpp"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -19,10 +20,28 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QStringLiteral("TrayIcon"));
 
-    Picture1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")), this);
+    // By name where the icon is installed, so that the desktop's panel draws
+    // it in its own size and style; else the picture the program carries.
+    Picture1 = new QSystemTrayIcon(
+        QIcon::fromTheme(QStringLiteral("ostrel"), QIcon(QStringLiteral(":/ostrel/ostrel.png"))), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Ostrel"));
     connect(Picture1, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
+
+    // The start-up dialog's choices, straight from the icon.
+    TrayMenu = new QMenu(this);
+    TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    const struct {
+        const char* name;
+        const char* caption;
+        int option;
+    } choices[] = {{"mnuOpen", "Open", 1}, {"mnuHide", "Hide", 2}, {"mnuClose", "Close", 3}};
+    for (const auto& choice : choices) {
+        QAction* action = TrayMenu->addAction(QString::fromLatin1(choice.caption));
+        action->setObjectName(QString::fromLatin1(choice.name));
+        connect(action, &QAction::triggered, this, [this, option = choice.option] { optionChosen(option); });
+    }
+    Picture1->setContextMenu(TrayMenu);
 
     TrayWatch = new QTimer(this);
     TrayWatch->setObjectName(QStringLiteral("TrayWatch"));
@@ -157,7 +176,8 @@ void frmMenu::optionChosen(int option) {
         // A shortcut that cannot be made is told once; the program opens all the same.
         const auto failures = MakeFirstRunShortcuts(m_services.db(), m_services.paths);
         ensureMainWindow().showWindow();
-        m_selection->hide();
+        if (m_selection)
+            m_selection->hide();
         if (failures)
             told.push_back(*failures);
         break;
@@ -170,7 +190,8 @@ void frmMenu::optionChosen(int option) {
             else
                 m_main->showMinimized();
         }
-        m_selection->hide();
+        if (m_selection)
+            m_selection->hide();
         break;
     case 3:
         told.clear();

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QMenu;
 class QTimer;
 
 namespace ostrel {
@@ -65,6 +66,7 @@ private:
     Services& m_services;
     std::vector<MainScreen> m_screens; // handed to the main window
     QSystemTrayIcon* Picture1;
+    QMenu* TrayMenu;   // "Open", "Hide", "Close", as in the start-up dialog
     QTimer* TrayWatch; // runs while no tray has been found
     std::function<bool()> m_trayProbe;
     QPointer<frmSelection> m_selection;
