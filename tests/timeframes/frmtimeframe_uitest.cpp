@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "projects/qtcolourbox.hpp"
 #include "shell/qtapplication.hpp"
 #include "shell/screennames.hpp"
 #include "support/screenenv.hpp"
@@ -534,6 +535,25 @@ private slots:
         frames.click(frames.weekly(), 14, 3);
         QCOMPARE(frames.text("MaskEdBoxstart"), QString("01"));
         QCOMPARE(Frames::colour(frames.weekly(), 14, 3), ColourPicked);
+    }
+
+    void aDarkPaletteReachesTheFreeSlotsAndTheLegend() {
+        Env env;
+        Frames frames(env);
+        QCOMPARE(frames.single()->item(4, 3)->background().color(),
+                 frames.screen->palette().color(QPalette::Base));
+        QPalette dark = frames.screen->palette();
+        dark.setColor(QPalette::Base, QColor(25, 25, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        frames.screen->setPalette(dark);
+        QCOMPARE(frames.single()->item(4, 3)->background().color(), QColor(25, 25, 30));
+        QCOMPARE(frames.single()->item(4, 3)->foreground().color(), QColor(230, 230, 230));
+        auto* legend = frames.get<QLabel>("Label9");
+        QCOMPARE(legend->palette().color(legend->backgroundRole()), QColor(25, 25, 30));
+        // Taken slots keep the documented grey; the weekly grid, drawn later, is dark too.
+        QCOMPARE(frames.single()->item(11, 2)->background().color(), colourFromNumber(ColourOther));
+        frames.get<QRadioButton>("optweekly")->click();
+        QCOMPARE(frames.weekly()->item(4, 3)->background().color(), QColor(25, 25, 30));
     }
 
     void navigationButtons() {
