@@ -310,12 +310,12 @@ void frmTimeframe::layoutControls() {
         MSFlexGrid2,  cmdtask,          cmdreminder, cmdschedule,    cmdhome};
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
-
-    fitToFont();
 }
 
 // The documented size, or more when the font needs it; one grid shows at a time.
 void frmTimeframe::fitToFont() {
+    if (layout() == nullptr)
+        return;
     const QFontMetrics metrics(font());
     const auto fit = [&metrics](QWidget* box, int documented, const char* widest) {
         box->setFixedWidth(std::max(documented, metrics.horizontalAdvance(QString::fromLatin1(widest)) + 20));
