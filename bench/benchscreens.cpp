@@ -17,6 +17,7 @@
 #include "shell/mdiform1.hpp"
 #include "shell/qtapplication.hpp"
 #include "shell/screennames.hpp"
+#include "support/fakes.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <QAbstractButton>
@@ -54,19 +55,6 @@ using namespace ostrel;
 using namespace ostrel::bench;
 
 namespace {
-
-class QuietPrompt : public Prompt {
-public:
-    void message(const std::string&, PromptIcon, const std::string&) override {}
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool openUrl(const std::string&) override { return true; }
-    bool openFile(const std::filesystem::path&) override { return true; }
-    bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-};
 
 class FixedClock : public Clock {
 public:
@@ -548,8 +536,8 @@ int main(int argc, char** argv) {
         ScratchFolder scratch;
         std::filesystem::create_directories(scratch.path() / "data");
         PlaceHeavyDatabase(options, scratch.path() / "data" / "kelvane.mdb");
-        QuietPrompt prompt;
-        NoLauncher launcher;
+        test::FakePrompt prompt;
+        test::FakeLauncher launcher;
         FixedClock clock;
         Bench bench;
         bench.clock = &clock;

@@ -22,6 +22,7 @@
 #include "shell/qtpdf.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
+#include "support/fakes.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
 #include "timeframes/framechecks.hpp"
@@ -51,22 +52,6 @@
 using namespace ostrel;
 
 namespace {
-
-// Messages would stop the run; the tool only records them.
-class QuietPrompt : public Prompt {
-public:
-    void message(const std::string& text, PromptIcon, const std::string&) override {
-        std::fprintf(stderr, "message: %s\n", text.c_str());
-    }
-    bool question(const std::string&, const std::string&) override { return false; }
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool openUrl(const std::string&) override { return true; }
-    bool openFile(const std::filesystem::path&) override { return true; }
-    bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-};
 
 QDir output;
 int failures = 0;
@@ -499,8 +484,10 @@ int main(int argc, char** argv) {
         if (const QString server = qEnvironmentVariable("OSTREL_SCREENSHOT_SERVER"); !server.isEmpty())
             ini.setValue(QStringLiteral("Data/Server"), server);
     }
-    QuietPrompt prompt;
-    NoLauncher launcher;
+    // Messages would stop the run; the tool only writes them out.
+    test::FakePrompt prompt;
+    prompt.echo = true;
+    test::FakeLauncher launcher;
     SystemClock clock;
     DesktopPaths paths{temp.filePath(QStringLiteral("Desktop")).toStdString(),
                        temp.filePath(QStringLiteral("autostart")).toStdString(), "/usr/bin/ostrel"};

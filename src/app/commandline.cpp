@@ -2,6 +2,7 @@
 #include "app/commandline.hpp"
 
 #include "app/copycommand.hpp"
+#include "shell/qttext.hpp"
 #include "store/engineversions.hpp"
 
 #include <QCommandLineParser>
@@ -31,10 +32,6 @@ const char* const QtSwitchesWithValue[] = {"platform",
                                            "stylesheet"};
 const char* const QtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
-std::string text(const QString& value) {
-    return value.toLocal8Bit().toStdString();
-}
-
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -53,7 +50,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     QStringList list{QStringLiteral("ostrel")};
     for (const std::string& argument : arguments)
-        list << QString::fromLocal8Bit(argument);
+        list << qs(argument);
 
     CommandLine result;
     if (!parser.parse(list)) {
@@ -65,7 +62,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
         result.action = CommandLine::Action::Refuse;
-        result.error = text(parser.errorText());
+        result.error = toStd(parser.errorText());
         return result;
     }
     if (parser.isSet(help)) {
@@ -84,16 +81,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         for (const QString& name : parser.optionNames()) {
             if (name != copyTo.names().constFirst() && name != copyFrom.names().constFirst())
                 continue;
-            result.copyArguments.push_back("--" + text(name));
-            result.copyArguments.push_back(text(parser.values(name).at(used[name]++)));
+            result.copyArguments.push_back("--" + toStd(name));
+            result.copyArguments.push_back(toStd(parser.values(name).at(used[name]++)));
         }
         for (const QString& rest : parser.positionalArguments())
-            result.copyArguments.push_back(text(rest));
+            result.copyArguments.push_back(toStd(rest));
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.error = "Unexpected argument '" + text(parser.positionalArguments().constFirst()) + "'.";
+        result.error = "Unexpected argument '" + toStd(parser.positionalArguments().constFirst()) + "'.";
     }
     return result;
 }

@@ -208,6 +208,13 @@ std::string CompactDate(const std::string& date) {
 
 } // namespace
 
+std::optional<std::string> CalendarOwner(Database& db, Key userNo) {
+    Statement user = db.prepare("SELECT username FROM userinfo WHERE userno = ?", userNo);
+    if (!user.step())
+        return std::nullopt;
+    return user.getText(0);
+}
+
 CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& request) {
     CalendarExport result;
     const std::optional<CivilDate> today = ParseDate(request.today);
@@ -217,8 +224,8 @@ CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& req
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Ostrel//Ostrel planner//EN"));
-    if (Statement user = db.prepare("SELECT username FROM userinfo WHERE userno = ?", userNo); user.step()) {
-        icalproperty* title = icalproperty_new_x(("Ostrel: " + ValidUtf8(user.getText(0))).c_str());
+    if (const std::optional<std::string> owner = CalendarOwner(db, userNo)) {
+        icalproperty* title = icalproperty_new_x(("Ostrel: " + ValidUtf8(*owner)).c_str());
         icalproperty_set_x_name(title, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), title);
     }

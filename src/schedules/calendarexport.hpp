@@ -36,6 +36,9 @@ struct CalendarExport {
 // its month and day, each with a display alarm at its time.
 CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& request);
 
+// Whose calendar it is: the user's name as stored, nothing when there is no such user.
+std::optional<std::string> CalendarOwner(Database& db, Key userNo);
+
 // "Calendar-2026-12-15.ics" for today "2026/12/15".
 std::string CalendarFileName(const std::string& today);
 

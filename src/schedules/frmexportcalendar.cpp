@@ -3,6 +3,7 @@
 
 #include "schedules/calendarexport.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qttext.hpp"
 #include "shell/screennames.hpp"
 
 #include <QDate>
@@ -77,10 +78,8 @@ void frmexportcalendar::connectSignals() {
 }
 
 void frmexportcalendar::load() {
-    Statement user = m_services.db().prepare("SELECT username FROM userinfo WHERE userno = ?",
-                                             m_services.state.CurrentUserNo);
-    if (user.step())
-        txtuser->setText(QString::fromStdString(user.getText(0)));
+    if (const auto owner = CalendarOwner(m_services.db(), m_services.state.CurrentUserNo))
+        txtuser->setText(qs(*owner));
 }
 
 void frmexportcalendar::exportClick() {

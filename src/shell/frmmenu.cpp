@@ -3,9 +3,9 @@
 
 #include "shell/frmselection.hpp"
 #include "shell/mdiform1.hpp"
+#include "shell/openfailure.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
-#include "store/backups.hpp"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -133,35 +133,17 @@ bool frmMenu::openDatabase(std::vector<Notice>& told) {
     try {
         told = m_services.session.OpenDatabase(m_services.clock.today());
         return true;
-    } catch (const OpenError& error) {
-        std::string text = error.what();
-        if (error.problem() == OpenError::Problem::WrongPassword)
-            text += "\nThe password Ostrel uses is Database/Password in the settings file " +
-                    m_services.settings.file + ".";
-        m_services.prompt.message(text, PromptIcon::Critical);
-        // What cannot be used as it is may be put right with a backup.
-        const bool restorable =
-            error.problem() == OpenError::Problem::Damaged || error.problem() == OpenError::Problem::Newer;
-        if (restorable && !m_services.session.onServer() && !ListBackups(m_services.session.file()).empty() &&
-            m_services.prompt.question("Restore one of Ostrel's backups of the database now?", "Kelvane") &&
+    } catch (const DbError& error) {
+        const OpenFailure failure = DescribeOpenFailure(
+            error, {m_services.session.file(), m_services.session.onServer(), m_services.settings.file});
+        m_services.prompt.show(failure.notice);
+        const Notice question = RestoreBackupQuestion();
+        if (failure.offerBackup && m_services.prompt.question(question.text, question.title) &&
             m_services.windows.open(screen::Restore, m_selection) && m_services.session.isOpen()) {
             if (m_main != nullptr)
                 m_main->databaseReplaced();
             return true;
         }
-    } catch (const DbError& error) {
-        if (m_services.session.onServer())
-            // The engine's message names the server, never its password.
-            m_services.prompt.message(
-                "Ostrel cannot open the database on the server:\n" + std::string(error.what()) +
-                    "\nCheck that the server runs and lets you in, or change Data/Server "
-                    "in the settings file " +
-                    m_services.settings.file + ". Nothing was changed.",
-                PromptIcon::Critical);
-        else
-            m_services.prompt.message("Ostrel cannot open the database " +
-                                          m_services.session.file().string() + ":\n" + error.what(),
-                                      PromptIcon::Critical);
     }
     return false;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtpdf.hpp"
 
+#include "shell/qttext.hpp"
+#include "shell/qtwaitcursor.hpp"
 #include "store/utf8text.hpp"
 
-#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -15,14 +16,10 @@ namespace ostrel {
 
 namespace {
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // What goes into the file as text: a sequence that is not UTF-8 becomes U+FFFD
 // by the rule the calendar and the pages follow.
 QString fileText(const std::string& text) {
-    return QString::fromStdString(ValidUtf8(text));
+    return qs(ValidUtf8(text));
 }
 
 } // namespace
@@ -35,10 +32,9 @@ std::optional<Notice> WritePdf(const std::string& page, const std::filesystem::p
                                                QRegularExpression::CaseInsensitiveOption);
     html.replace(bareColour, QStringLiteral("\\1#\\2"));
 
-    QSaveFile out(q(file.string()));
+    QSaveFile out(qs(file.string()));
     auto failed = [&](const QString& reason) {
-        return Notice{"The PDF file could not be written to " + file.string() + ": " + reason.toStdString() +
-                          ".",
+        return Notice{"The PDF file could not be written to " + file.string() + ": " + toStd(reason) + ".",
                       PromptIcon::Error};
     };
     if (!out.open(QIODevice::WriteOnly))
@@ -80,9 +76,8 @@ void SaveAsPdf(Services& services, const std::string& page, const std::string& f
         return;
     std::optional<Notice> failed;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor waiting;
         failed = WritePdf(page, *file, title);
-        QApplication::restoreOverrideCursor();
     }
     if (failed) {
         services.prompt.show(*failed);

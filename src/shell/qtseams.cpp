@@ -2,6 +2,7 @@
 #include "shell/qtseams.hpp"
 
 #include "shell/datafolder.hpp"
+#include "shell/qttext.hpp"
 
 #include <QApplication>
 #include <QDate>
@@ -38,10 +39,6 @@ QMessageBox::Icon boxIcon(PromptIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The window a box is shown over: the one the user works in. Without an
 // active window (focus is still on its way back from the box just closed, or
 // on another program) it is the program's main window, so that no box is
@@ -72,14 +69,15 @@ void showPlain(QMessageBox& box) {
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), q(title), q(text), QMessageBox::Ok, boxOwner());
+    QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Ok, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, boxOwner());
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No,
+                    boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);
@@ -89,41 +87,41 @@ bool QtPrompt::question(const std::string& text, const std::string& title) {
 std::optional<std::filesystem::path> QtPrompt::saveFileName(const std::string& title,
                                                             const std::filesystem::path& suggested,
                                                             const std::string& filter) {
-    QFileDialog dialog(boxOwner(), q(title));
+    QFileDialog dialog(boxOwner(), qs(title));
     keepAlertUsable(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(q(filter));
+    dialog.setNameFilter(qs(filter));
     // A name typed without its ending gets the suggested one.
     const std::string suffix = suggested.extension().string();
     if (!suffix.empty())
-        dialog.setDefaultSuffix(q(suffix.substr(1)));
-    dialog.setDirectory(q(suggested.parent_path().string()));
-    dialog.selectFile(q(suggested.filename().string()));
+        dialog.setDefaultSuffix(qs(suffix.substr(1)));
+    dialog.setDirectory(qs(suggested.parent_path().string()));
+    dialog.selectFile(qs(suggested.filename().string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return std::filesystem::path(toStd(dialog.selectedFiles().front()));
 }
 
 bool QtLauncher::openUrl(const std::string& address) {
-    return QDesktopServices::openUrl(QUrl(q(address), QUrl::StrictMode));
+    return QDesktopServices::openUrl(QUrl(qs(address), QUrl::StrictMode));
 }
 
 bool QtLauncher::openFile(const std::filesystem::path& file) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(file.string())));
 }
 
 bool QtLauncher::startDetached(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList args;
     for (const auto& argument : arguments)
-        args << q(argument);
-    return QProcess::startDetached(q(program), args);
+        args << qs(argument);
+    return QProcess::startDetached(qs(program), args);
 }
 
 Moment SystemClock::moment() const {
     const QDateTime now = QDateTime::currentDateTime();
     const QTime time = now.time();
-    return {now.date().toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
+    return {toStd(now.date().toString(QStringLiteral("yyyy/MM/dd"))),
             {time.hour(), time.minute(), time.second()}};
 }
 
@@ -143,14 +141,13 @@ Settings LoadSettings(const QString& file) {
         QString name = QString::fromLatin1(key);
         if (!ini.contains(name))
             ini.setValue(name, fallback);
-        return ini.value(name).toString().toStdString();
+        return toStd(ini.value(name).toString());
     };
     Settings settings;
     settings.databasePassword = value("Database/Password", QString());
     // Written only while a password change is under way: no default.
     if (ini.contains(QStringLiteral("Database/PendingPassword")))
-        settings.pendingPassword =
-            ini.value(QStringLiteral("Database/PendingPassword")).toString().toStdString();
+        settings.pendingPassword = toStd(ini.value(QStringLiteral("Database/PendingPassword")).toString());
     settings.server = value("Data/Server", QString());
     settings.homePageUrl = value("Web/HomePage", QStringLiteral("https://www.ostrel.org/"));
     settings.savingTimeUrl =
@@ -159,11 +156,11 @@ Settings LoadSettings(const QString& file) {
         value("Web/Productivity", QStringLiteral("https://www.ostrel.org/productivity.html"));
     settings.linkCaption = value("Web/LinkCaption", QStringLiteral("www.ostrel.org"));
     settings.slogan = value("Web/Slogan", QStringLiteral("Plan the work, then work the plan."));
-    const DataFolderSetting folder = ResolveDataFolder(value("Data/Folder", DefaultDataFolder()),
-                                                       QDir::homePath().toStdString(), file.toStdString());
+    const DataFolderSetting folder =
+        ResolveDataFolder(value("Data/Folder", DefaultDataFolder()), toStd(QDir::homePath()), toStd(file));
     settings.dataFolder = folder.folder;
     settings.folderProblem = folder.problem;
-    settings.file = file.toStdString();
+    settings.file = toStd(file);
     ini.sync();
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return settings;
@@ -173,9 +170,9 @@ bool SavePasswordSetting(const QString& file, const KeptPassword& password) {
     // QSettings writes the whole file under another name and renames it: a
     // kill leaves the old settings or the new ones, never a part.
     QSettings ini(file, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Database/Password"), QString::fromStdString(password.current));
+    ini.setValue(QStringLiteral("Database/Password"), qs(password.current));
     if (password.pending)
-        ini.setValue(QStringLiteral("Database/PendingPassword"), QString::fromStdString(*password.pending));
+        ini.setValue(QStringLiteral("Database/PendingPassword"), qs(*password.pending));
     else
         ini.remove(QStringLiteral("Database/PendingPassword"));
     ini.sync();

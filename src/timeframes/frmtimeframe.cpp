@@ -4,30 +4,29 @@
 #include "projects/projects.hpp"
 #include "projects/qtcolourbox.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qttext.hpp"
+#include "shell/qtwaitcursor.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/timefigures.hpp"
 #include "timeframes/weekinput.hpp"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,13 +38,7 @@ namespace {
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 // The date box shows blank on the day before the earliest date it offers.
 const QDate NoDate(1752, 12, 31);
-constexpr int GridRows = 26;
-constexpr int GridColumns = 8;
 constexpr int NoEntry = -1;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy = nullptr) {
     auto* label = makeControl<QLabel>(parent, name, {.caption = QString::fromUtf8(caption)});
@@ -65,33 +58,18 @@ QLineEdit* makeHourBox(QWidget* parent, const char* name, const char* label) {
     auto* box = makeControl<QLineEdit>(parent, name,
                                        {.tip = QStringLiteral("hh:mm"), .label = QString::fromUtf8(label)});
     box->setInputMask(QStringLiteral("99;_"));
-    box->setFixedWidth(44);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
-QTableWidget* makeGrid(QWidget* parent, const char* name, const QString& accessibleName) {
-    auto* grid = makeControl<QTableWidget>(
-        parent, name,
-        {.tip = QStringLiteral("Use ALT key for multiple selections (adding time frames only).\n"
-                               "Shift+click, or dragging down a column, selects several hours too."),
-         .accessible = accessibleName});
-    grid->setRowCount(GridRows);
-    grid->setColumnCount(GridColumns);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(true);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grid->setFocusPolicy(Qt::StrongFocus);
-    // 800 twips for the labels and 1000 for the days, widened for long names.
-    grid->setColumnWidth(0, 80);
-    for (int column = 1; column < GridColumns; ++column)
-        grid->setColumnWidth(column, 104);
-    grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->verticalHeader()->setMinimumSectionSize(18);
+QtHourGrid* makeGrid(QWidget* parent, HourGridKind kind, const WeekdayNames& names, const char* name,
+                     const QString& accessibleName) {
+    auto* grid = new QtHourGrid(kind, names, parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    detail::applyControlText(
+        grid, {.tip = QStringLiteral("Use ALT key for multiple selections (adding time frames only).\n"
+                                     "Shift+click, or dragging down a column, selects several hours too."),
+               .accessible = accessibleName});
     return grid;
 }
 
@@ -105,6 +83,7 @@ frmTimeframe::frmTimeframe(Services& services, Navigator& navigator, QWidget* pa
     layoutControls();
     connectSignals();
     load();
+    fitToFont();
 }
 
 void frmTimeframe::buildControls() {
@@ -144,11 +123,9 @@ void frmTimeframe::buildControls() {
     txtweekno = makeControl<QLineEdit>(
         this, "txtweekno", {.tip = QStringLiteral("Week no."), .label = QStringLiteral("Week no.")});
     txtweekno->setMaxLength(2);
-    txtweekno->setFixedWidth(40);
     MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2",
                                         {.tip = QStringLiteral("Year."), .label = QStringLiteral("Year.")});
     MaskEdBox2->setInputMask(QStringLiteral("9999;_"));
-    MaskEdBox2->setFixedWidth(56);
     cmdweekfind = makeControl<QPushButton>(
         this, "cmdweekfind",
         {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Select week by week number.")});
@@ -184,8 +161,10 @@ void frmTimeframe::buildControls() {
         {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("To add Single Time-Frame.")});
     cmdadd2->hide();
 
-    MSFlexGrid1 = makeGrid(this, "MSFlexGrid1", QStringLiteral("Weekly time frames"));
-    MSFlexGrid2 = makeGrid(this, "MSFlexGrid2", QStringLiteral("Single time frames"));
+    MSFlexGrid1 = makeGrid(this, HourGridKind::Weekdays, m_dayNames, "MSFlexGrid1",
+                           QStringLiteral("Weekly time frames"));
+    MSFlexGrid2 =
+        makeGrid(this, HourGridKind::Dates, m_dayNames, "MSFlexGrid2", QStringLiteral("Single time frames"));
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = QStringLiteral("Indicator")});
     const auto swatch = [this](const char* name, const QColor& colour) {
@@ -193,12 +172,16 @@ void frmTimeframe::buildControls() {
         label->setFixedSize(28, 18);
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, colour);
-        label->setPalette(palette);
+        if (colour.isValid()) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, colour);
+            label->setPalette(palette);
+        }
         return label;
     };
-    Label9 = swatch("Label9", colourFromNumber(16777215));
+    Label9 = swatch("Label9", QColor());
+    // The free slots' colour, whatever the palette.
+    Label9->setBackgroundRole(QPalette::Base);
     Label13 = swatch("Label13", colourFromNumber(ColourOther));
     Label15 = swatch("Label15", colourFromNumber(ColourCurrent));
     Label2 = makeLabel(Frame2, "Label2", "Available");
@@ -327,13 +310,30 @@ void frmTimeframe::layoutControls() {
         MSFlexGrid2,  cmdtask,          cmdreminder, cmdschedule,    cmdhome};
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
+}
 
-    // Hour rows need no scrolling: 26 rows of 22 pixels and the frame.
-    const int gridWidth = 80 + 7 * 104 + 4;
-    const int gridHeight = GridRows * 22 + 4;
-    for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2})
-        grid->setFixedSize(gridWidth, gridHeight);
-    setFixedSize(1200, 720);
+// The documented size, or more when the font needs it; one grid shows at a time.
+void frmTimeframe::fitToFont() {
+    if (layout() == nullptr)
+        return;
+    const QFontMetrics metrics(font());
+    const auto fit = [&metrics](QWidget* box, int documented, const char* widest) {
+        box->setFixedWidth(std::max(documented, metrics.horizontalAdvance(QString::fromLatin1(widest)) + 20));
+    };
+    fit(MaskEdBoxstart, 44, "00");
+    fit(MaskEdBoxend, 44, "00");
+    fit(txtweekno, 40, "00");
+    fit(MaskEdBox2, 56, "0000");
+    // Every nested layout forgets its cached sizes, the hidden grid's included.
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(layout()->minimumSize().expandedTo(QSize(1200, 720)));
+}
+
+void frmTimeframe::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitToFont();
 }
 
 void frmTimeframe::connectSignals() {
@@ -355,10 +355,9 @@ void frmTimeframe::connectSignals() {
     connect(cmdreminder, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Reminder); });
     connect(cmdschedule, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::Schedule); });
     connect(cmdhome, &QPushButton::clicked, this, [this] { m_navigator.ShowOnly(screen::UserHome); });
-    for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
-        grid->viewport()->installEventFilter(this);
-        grid->installEventFilter(this);
-    }
+    for (QtHourGrid* grid : {MSFlexGrid1, MSFlexGrid2})
+        connect(grid, &QtHourGrid::slotPicked, this,
+                [this, grid](int row, int column, PickKind kind) { pick(grid, row, column, kind); });
 }
 
 void frmTimeframe::load() {
@@ -373,6 +372,8 @@ void frmTimeframe::load() {
         figure->setVisible(project);
     Label1->setText(project ? QStringLiteral("Project") : QStringLiteral("Activity"));
     Label14->setText(project ? QStringLiteral("Current Project") : QStringLiteral("Current Activity"));
+    for (QtHourGrid* grid : {MSFlexGrid1, MSFlexGrid2})
+        grid->setOwnerMeaning(Label14->text());
     if (project) {
         txttimeneed->setText(QStringLiteral("0"));
         txttimeneed->setText(qs(ProjectTimeNeeded(db, state.CurrentUserNo, state.SelProjectNo)));
@@ -387,7 +388,7 @@ void frmTimeframe::load() {
         txtproject->setText(qs(row->name));
     }
 
-    m_singleGridMode = 1;
+    m_singleGridMode = WeekChoice::Today;
     optsingle->setChecked(true);
     singleClick();
     timeneedAvTime();
@@ -397,25 +398,6 @@ bool frmTimeframe::weeklyMode() const {
     return optweekly->isChecked();
 }
 
-QTableWidget* frmTimeframe::shownGrid() const {
-    return weeklyMode() ? MSFlexGrid1 : MSFlexGrid2;
-}
-
-int frmTimeframe::firstSlotRow(const QTableWidget* grid) const {
-    return grid == MSFlexGrid1 ? 1 : 2;
-}
-
-int frmTimeframe::slotOf(const QTableWidget* grid, int row) const {
-    const int slot = row - firstSlotRow(grid);
-    return slot >= 0 && slot < 24 ? slot : -1;
-}
-
-QString frmTimeframe::dateHeading(int column) const {
-    if (column < 1 || column > 7)
-        return {};
-    return qs(m_singlePaint.dates[static_cast<std::size_t>(column - 1)]);
-}
-
 void frmTimeframe::weeklyClick() {
     for (QCheckBox* box : dayBoxes)
         box->setEnabled(true);
@@ -423,7 +405,7 @@ void frmTimeframe::weeklyClick() {
     MSFlexGrid2->hide();
     for (QWidget* week : std::initializer_list<QWidget*>{MaskEdBox4, txtweekno, MaskEdBox2, cmdweekfind})
         week->setEnabled(false);
-    m_singleGridMode = 1;
+    m_singleGridMode = WeekChoice::Today;
     // A frame chosen in the other grid is no frame of this one.
     m_selectedFrameNo = 0;
     weekgrid();
@@ -437,7 +419,7 @@ void frmTimeframe::singleClick() {
     for (QWidget* week : std::initializer_list<QWidget*>{MaskEdBox4, txtweekno, MaskEdBox2, cmdweekfind})
         week->setEnabled(true);
     m_selectedFrameNo = 0;
-    if (m_singleGridMode == 2 || m_singleGridMode == 3) {
+    if (m_singleGridMode != WeekChoice::Today) {
         cmdweekfindClick();
         return;
     }
@@ -447,22 +429,22 @@ void frmTimeframe::singleClick() {
 }
 
 void frmTimeframe::cmdweekfindClick() {
-    const std::string typed = txtweekno->text().trimmed().toStdString();
+    const std::string typed = toStd(txtweekno->text().trimmed());
     if (typed.empty()) {
-        m_singleGridMode = 2;
+        m_singleGridMode = WeekChoice::DateBox;
         const std::string date = dateBoxText();
         showWeek(date.empty() ? m_weekDates : WeekOfDate(date));
         return;
     }
     const std::string currentYear = m_services.clock.today().substr(0, 4);
-    const WeekSelection input = CheckWeekNumber(typed, MaskEdBox2->displayText().toStdString(), currentYear,
-                                                TimeframeField::MaskEdBox2);
+    const WeekSelection input =
+        CheckWeekNumber(typed, toStd(MaskEdBox2->displayText()), currentYear, TimeframeField::MaskEdBox2);
     txtweekno->setText(qs(input.weekText));
     if (input.notice) {
         tell(*input.notice);
         return;
     }
-    m_singleGridMode = 3;
+    m_singleGridMode = WeekChoice::Numbered;
     showWeek(*input.dates);
     // VALIDATE stores on the date box's date: it must be one the grid shows.
     const auto shown = input.dates->begin();
@@ -471,103 +453,14 @@ void frmTimeframe::cmdweekfindClick() {
 }
 
 void frmTimeframe::showWeek(const std::array<std::string, 8>& dates) {
+    const WaitCursor waiting;
     m_weekDates = dates;
-    gridrefresh(MSFlexGrid2);
-    m_singlePaint = PaintSingleGrid(m_services.db(), m_services.state.CurrentUserNo, owner(), dates);
-    for (int column = 1; column < GridColumns; ++column) {
-        const QString date = dateHeading(column);
-        if (date.isEmpty())
-            continue;
-        MSFlexGrid2->item(0, column)->setText(qs(m_dayNames[static_cast<std::size_t>(column - 1)]));
-        MSFlexGrid2->item(1, column)->setText(date);
-    }
-    paintSlots(MSFlexGrid2, m_singlePaint.columns);
-    forgetPicked(false);
+    MSFlexGrid2->showDates(PaintSingleGrid(m_services.db(), m_services.state.CurrentUserNo, owner(), dates));
 }
 
 void frmTimeframe::weekgrid() {
-    gridrefresh(MSFlexGrid1);
-    for (int column = 1; column < GridColumns; ++column)
-        MSFlexGrid1->item(0, column)->setText(qs(m_dayNames[static_cast<std::size_t>(column - 1)]));
-    m_weekPaint = PaintWeekGrid(m_services.db(), m_services.state.CurrentUserNo, owner());
-    paintSlots(MSFlexGrid1, m_weekPaint.columns);
-    forgetPicked(false);
-}
-
-void frmTimeframe::gridrefresh(QTableWidget* grid) {
-    grid->clear();
-    grid->setRowCount(GridRows);
-    grid->setColumnCount(GridColumns);
-    const QBrush heading = palette().brush(QPalette::Button);
-    const int first = firstSlotRow(grid);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(Qt::ItemIsEnabled);
-            if (slotOf(grid, row) < 0 || column == 0) {
-                item->setBackground(heading);
-                QFont font = item->font();
-                font.setBold(row < first);
-                item->setFont(font);
-            }
-            grid->setItem(row, column, item);
-        }
-        const int slot = slotOf(grid, row);
-        if (slot >= 0)
-            grid->item(row, 0)->setText(qs(SlotLabel(slot)));
-    }
-}
-
-void frmTimeframe::paintSlots(QTableWidget* grid, const std::array<SlotColumn, 7>& columns) {
-    const int first = firstSlotRow(grid);
-    for (int column = 1; column < GridColumns; ++column) {
-        // A weekday the shown week does not reach has no slots: its cells stay empty.
-        if (grid == MSFlexGrid2 && dateHeading(column).isEmpty())
-            continue;
-        for (int slot = 0; slot < 24; ++slot)
-            setCellColour(
-                grid, first + slot, column,
-                columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)].colour);
-    }
-}
-
-int frmTimeframe::paintedColour(const QTableWidget* grid, int row, int column) const {
-    const int slot = slotOf(grid, row);
-    if (slot < 0 || column < 1 || column > 7)
-        return ColourFree;
-    const auto& columns = grid == MSFlexGrid1 ? m_weekPaint.columns : m_singlePaint.columns;
-    return columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)].colour;
-}
-
-void frmTimeframe::setCellColour(QTableWidget* grid, int row, int column, int colour) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (item == nullptr)
-        return;
-    item->setBackground(colour == ColourFree ? palette().brush(QPalette::Base)
-                                             : QBrush(colourFromNumber(colour)));
-    item->setData(Qt::UserRole, colour);
-    // What a screen reader says of the slot: its day or date, its hour and what the colour means.
-    const QString where = grid == MSFlexGrid1 ? qs(m_dayNames[static_cast<std::size_t>(column - 1)])
-                                              : grid->item(1, column)->text();
-    QString meaning = QStringLiteral("Available");
-    if (colour == ColourOther)
-        meaning = QStringLiteral("Not Available");
-    else if (colour == ColourCurrent)
-        meaning = Label14->text();
-    else if (colour == ColourPicked)
-        meaning = QStringLiteral("Selected");
-    item->setData(Qt::AccessibleTextRole,
-                  where + QLatin1Char(' ') + grid->item(row, 0)->text() + QStringLiteral(": ") + meaning);
-}
-
-void frmTimeframe::forgetPicked(bool repaint) {
-    if (repaint) {
-        QTableWidget* grid = shownGrid();
-        for (const auto& [row, column] : m_picked)
-            setCellColour(grid, row, column, paintedColour(grid, row, column));
-    }
-    m_picked.clear();
+    const WaitCursor waiting;
+    MSFlexGrid1->showWeekdays(PaintWeekGrid(m_services.db(), m_services.state.CurrentUserNo, owner()));
 }
 
 void frmTimeframe::emptycheck() {
@@ -589,50 +482,42 @@ void frmTimeframe::setDateBox(const std::string& date) {
 
 std::string frmTimeframe::dateBoxText() const {
     const QDate date = MaskEdBox4->date();
-    return date == NoDate ? std::string() : date.toString(DateFormat).toStdString();
+    return date == NoDate ? std::string() : toStd(date.toString(DateFormat));
 }
 
-bool frmTimeframe::inAnchorColumn(const QTableWidget* grid, int column) const {
-    if (m_picked.empty())
-        return false;
-    if (grid == MSFlexGrid1)
-        return column == m_anchorColumn;
-    return !m_anchorDate.isEmpty() && dateHeading(column) == m_anchorDate;
+void frmTimeframe::pick(QtHourGrid* grid, int row, int column, PickKind kind) {
+    if (kind == PickKind::Extend)
+        extendPick(grid, row, column);
+    else
+        plainPick(grid, row, column);
 }
 
-void frmTimeframe::plainPick(QTableWidget* grid, int row, int column) {
+void frmTimeframe::plainPick(QtHourGrid* grid, int row, int column) {
     m_selectedFrameNo = 0;
     emptycheck();
-    const int slot = slotOf(grid, row);
+    const int slot = grid->slotOf(row);
     // Headings, hour labels and the columns of a week without that weekday hold no slot.
-    if (slot < 0 || column < 1 || column > 7 || (grid == MSFlexGrid2 && dateHeading(column).isEmpty()))
+    if (slot < 0 || !grid->holdsSlots(column))
         return;
-    if (grid == MSFlexGrid1) {
-        m_anchorColumn = column;
+    if (grid == MSFlexGrid1)
         CheckDayBox(std::to_string(column));
-    } else {
-        setDateBox(dateHeading(column).toStdString());
-    }
+    else
+        setDateBox(toStd(grid->dateHeading(column)));
     const SlotHour entry = SlotEntry(slot);
     MaskEdBoxstart->setText(qs(entry.hour));
     MaskEdBoxend->setText(qs(entry.hour));
     cmbWeeklyStartAMPM->setCurrentText(qs(entry.half));
     cmbWeeklyEndAMPM->setCurrentText(qs(entry.half));
 
-    forgetPicked(true);
-    const auto& columns = grid == MSFlexGrid1 ? m_weekPaint.columns : m_singlePaint.columns;
-    const SlotCell& cell = columns[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(slot)];
+    const SlotCell cell = grid->cell(row, column);
     if (cell.colour == ColourCurrent)
         m_selectedFrameNo = cell.frameNo;
-    m_picked.push_back({row, column});
-    setCellColour(grid, row, column, ColourPicked);
-    if (grid == MSFlexGrid2)
-        m_anchorDate = dateHeading(column);
+    grid->pickCell(row, column);
 }
 
-void frmTimeframe::extendPick(QTableWidget* grid, int row, int column) {
-    const int slot = slotOf(grid, row);
-    if (slot < 0 || !inAnchorColumn(grid, column)) {
+void frmTimeframe::extendPick(QtHourGrid* grid, int row, int column) {
+    const int slot = grid->slotOf(row);
+    if (slot < 0 || !grid->inAnchorColumn(column)) {
         plainPick(grid, row, column);
         return;
     }
@@ -642,9 +527,8 @@ void frmTimeframe::extendPick(QTableWidget* grid, int row, int column) {
     // stored by a later weekly VALIDATE.
     if (grid == MSFlexGrid1)
         CheckDayBox(std::to_string(column));
-    const FrameHours entered{
-        MaskEdBoxstart->displayText().toStdString(), cmbWeeklyStartAMPM->currentText().toStdString(),
-        MaskEdBoxend->displayText().toStdString(), cmbWeeklyEndAMPM->currentText().toStdString()};
+    const FrameHours entered{toStd(MaskEdBoxstart->displayText()), toStd(cmbWeeklyStartAMPM->currentText()),
+                             toStd(MaskEdBoxend->displayText()), toStd(cmbWeeklyEndAMPM->currentText())};
     const FrameHours extended = ExtendPick(entered, slot);
     MaskEdBoxstart->setText(qs(extended.startHour));
     cmbWeeklyStartAMPM->setCurrentText(qs(extended.startHalf));
@@ -655,18 +539,13 @@ void frmTimeframe::extendPick(QTableWidget* grid, int row, int column) {
 
 // Highlights every slot of the entered range in the column, so the pick shows
 // what VALIDATE will store.
-void frmTimeframe::highlightRange(QTableWidget* grid, int column) {
-    const HourCheck hours = CheckFrameHours(
-        {MaskEdBoxstart->displayText().toStdString(), cmbWeeklyStartAMPM->currentText().toStdString(),
-         MaskEdBoxend->displayText().toStdString(), cmbWeeklyEndAMPM->currentText().toStdString()});
+void frmTimeframe::highlightRange(QtHourGrid* grid, int column) {
+    const HourCheck hours =
+        CheckFrameHours({toStd(MaskEdBoxstart->displayText()), toStd(cmbWeeklyStartAMPM->currentText()),
+                         toStd(MaskEdBoxend->displayText()), toStd(cmbWeeklyEndAMPM->currentText())});
     if (hours.notice)
         return;
-    forgetPicked(true);
-    const int first = firstSlotRow(grid);
-    for (int slot = FrameSlot(hours.start); slot <= FrameSlot(hours.end); ++slot) {
-        m_picked.push_back({first + slot, column});
-        setCellColour(grid, first + slot, column, ColourPicked);
-    }
+    grid->pickSlots(column, FrameSlot(hours.start), FrameSlot(hours.end));
 }
 
 void frmTimeframe::tell(const Notice& notice) {
@@ -683,9 +562,8 @@ void frmTimeframe::tell(const Notice& notice) {
 void frmTimeframe::validate() {
     FrameEntry entry;
     entry.weekly = weeklyMode();
-    entry.hours = {MaskEdBoxstart->displayText().toStdString(),
-                   cmbWeeklyStartAMPM->currentText().toStdString(), MaskEdBoxend->displayText().toStdString(),
-                   cmbWeeklyEndAMPM->currentText().toStdString()};
+    entry.hours = {toStd(MaskEdBoxstart->displayText()), toStd(cmbWeeklyStartAMPM->currentText()),
+                   toStd(MaskEdBoxend->displayText()), toStd(cmbWeeklyEndAMPM->currentText())};
     for (std::size_t day = 0; day < 7; ++day)
         entry.days[day] = dayBoxes[day]->isChecked();
     entry.date = dateBoxText();
@@ -736,57 +614,8 @@ void frmTimeframe::timeneedAvTime() {
     const std::string available = TimeframeTimeneed(m_services.db(), m_services.state.CurrentUserNo,
                                                     m_currentNo, m_services.clock.today());
     txtTimeAvble->setText(qs(available));
-    if (const auto notice = TimeShortNotice(available, txttimeneed->text().toStdString()))
+    if (const auto notice = TimeShortNotice(available, toStd(txttimeneed->text())))
         tell(*notice);
-}
-
-bool frmTimeframe::eventFilter(QObject* watched, QEvent* event) {
-    for (QTableWidget* grid : {MSFlexGrid1, MSFlexGrid2}) {
-        if (watched == grid->viewport()) {
-            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                if (mouse->button() != Qt::LeftButton)
-                    return false;
-                const QModelIndex index = grid->indexAt(mouse->position().toPoint());
-                if (!index.isValid())
-                    return true;
-                grid->setCurrentCell(index.row(), index.column());
-                const Qt::KeyboardModifiers modifiers = mouse->modifiers();
-                // Alt alone, as the grid always took it; Shift alone as most desktops' range pick.
-                if (modifiers == Qt::AltModifier || modifiers == Qt::ShiftModifier)
-                    extendPick(grid, index.row(), index.column());
-                else
-                    plainPick(grid, index.row(), index.column());
-                m_dragging = !m_picked.empty();
-                return true;
-            }
-            if (event->type() == QEvent::MouseMove && m_dragging) {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                const QModelIndex index = grid->indexAt(mouse->position().toPoint());
-                if (index.isValid() && inAnchorColumn(grid, index.column()) &&
-                    slotOf(grid, index.row()) >= 0 &&
-                    std::none_of(m_picked.begin(), m_picked.end(),
-                                 [&](const auto& cell) { return cell.first == index.row(); }))
-                    extendPick(grid, index.row(), index.column());
-                return true;
-            }
-            if (event->type() == QEvent::MouseButtonRelease) {
-                m_dragging = false;
-                return true;
-            }
-        } else if (watched == grid && event->type() == QEvent::KeyPress) {
-            // Space picks the current cell, Shift+Space extends the pick to it.
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Space && grid->currentRow() >= 0) {
-                if (key->modifiers() == Qt::ShiftModifier)
-                    extendPick(grid, grid->currentRow(), grid->currentColumn());
-                else
-                    plainPick(grid, grid->currentRow(), grid->currentColumn());
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace ostrel

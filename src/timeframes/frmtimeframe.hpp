@@ -4,6 +4,7 @@
 #include "shell/navigator.hpp"
 #include "shell/services.hpp"
 #include "timeframes/framegrids.hpp"
+#include "timeframes/qthourgrid.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <QString>
@@ -11,8 +12,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace ostrel {
 
@@ -36,36 +34,35 @@ public:
     frmTimeframe(Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Which week the single grid shows when Single is chosen again.
+    enum class WeekChoice {
+        Today,    // the week of today, until a week is chosen
+        DateBox,  // the week of the date box, chosen by the week OK
+        Numbered, // a week chosen by its number
+    };
+
     void buildControls();
     void layoutControls();
     void connectSignals();
     void load();
+    void fitToFont();
 
     bool weeklyMode() const;
     FrameOwner owner() const { return {m_kind, m_currentNo}; }
-    QTableWidget* shownGrid() const;
-    int firstSlotRow(const QTableWidget* grid) const;
-    int slotOf(const QTableWidget* grid, int row) const; // -1 outside the hour rows
-    QString dateHeading(int column) const;               // single grid; empty when none
 
     void weeklyClick();
     void singleClick();
     void cmdweekfindClick();
     void showWeek(const std::array<std::string, 8>& dates);
     void weekgrid();
-    void gridrefresh(QTableWidget* grid);
-    void paintSlots(QTableWidget* grid, const std::array<SlotColumn, 7>& columns);
 
-    void plainPick(QTableWidget* grid, int row, int column);
-    void extendPick(QTableWidget* grid, int row, int column);
-    bool inAnchorColumn(const QTableWidget* grid, int column) const;
-    void forgetPicked(bool repaint);
-    void highlightRange(QTableWidget* grid, int column);
-    void setCellColour(QTableWidget* grid, int row, int column, int colour);
-    int paintedColour(const QTableWidget* grid, int row, int column) const;
+    void pick(QtHourGrid* grid, int row, int column, PickKind kind);
+    void plainPick(QtHourGrid* grid, int row, int column);
+    void extendPick(QtHourGrid* grid, int row, int column);
+    void highlightRange(QtHourGrid* grid, int column);
 
     void validate();
     void deleteFrame();
@@ -83,15 +80,9 @@ private:
     char m_kind = 'P';
     Key m_currentNo = 0;
     Key m_selectedFrameNo = 0;
-    int m_singleGridMode = 1; // 1 the week of today, 2 the week of the date box, 3 a numbered week
+    WeekChoice m_singleGridMode = WeekChoice::Today;
     std::array<std::string, 8> m_weekDates{}; // the week on show, as wcal gives it
-    int m_anchorColumn = 0;
-    QString m_anchorDate;
-    std::vector<std::pair<int, int>> m_picked; // highlighted cells (row, column) of the shown grid
-    bool m_dragging = false;
     bool m_settingDate = false;
-    WeekGridPaint m_weekPaint;
-    SingleGridPaint m_singlePaint;
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtproject = nullptr;
@@ -126,8 +117,8 @@ private:
     QPushButton* cmdadd1 = nullptr;
     QPushButton* cmddelete1 = nullptr;
     QPushButton* cmdadd2 = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
-    QTableWidget* MSFlexGrid2 = nullptr;
+    QtHourGrid* MSFlexGrid1 = nullptr;
+    QtHourGrid* MSFlexGrid2 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label8 = nullptr;

@@ -170,6 +170,16 @@ TEST(CalendarExport, TextThatIsNotUtf8LeavesAsReplacementCharacters) {
         EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line << " in\n" << text;
 }
 
+TEST(CalendarExport, TheOwnerIsTheUsersStoredName) {
+    test::TempDatabase temp;
+    Seed seed(temp.db);
+    const Key ann = seed.user("Ann");
+    const Key bob = seed.user("Björn <b>");
+    EXPECT_EQ(CalendarOwner(temp.db, ann), std::optional<std::string>("Ann"));
+    EXPECT_EQ(CalendarOwner(temp.db, bob), std::optional<std::string>("Björn <b>"));
+    EXPECT_EQ(CalendarOwner(temp.db, bob + 1), std::nullopt);
+}
+
 TEST(CalendarExport, AFileThatCannotBeWrittenIsTold) {
     test::TempDatabase temp;
     const auto notice = WriteCalendarFile(temp.dir / "missing" / "Calendar.ics", "BEGIN:VCALENDAR");

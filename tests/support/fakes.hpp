@@ -6,6 +6,7 @@
 #include "shell/prompt.hpp"
 #include "timeframes/weeks.hpp"
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace ostrel::test {
 
 // Records every message and answers questions from a script (No when it runs out).
+// Tools that run the program unattended use it too, with `echo` on.
 class FakePrompt : public Prompt {
 public:
     struct Shown {
@@ -26,6 +28,8 @@ public:
 
     void message(const std::string& text, PromptIcon icon, const std::string& title) override {
         shown.push_back({text, icon, title, false});
+        if (echo)
+            std::fprintf(stderr, "message: %s\n", text.c_str());
     }
     bool question(const std::string& text, const std::string& title) override {
         shown.push_back({text, PromptIcon::None, title, true});
@@ -51,6 +55,7 @@ public:
     std::deque<bool> answers;
     std::vector<std::filesystem::path> suggestions;
     std::deque<std::optional<std::filesystem::path>> files; // no value: the user cancels
+    bool echo = false;                                      // messages also go to the standard error
 };
 
 class FakeLauncher : public Launcher {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "projects/qtcolourbox.hpp"
+#include "shell/qtapplication.hpp"
 #include "shell/screennames.hpp"
 #include "support/screenenv.hpp"
 #include "support/seed.hpp"
@@ -8,9 +10,11 @@
 #include "timeframes/framegrids.hpp"
 #include "timeframes/frmtimeframe.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -486,6 +490,70 @@ private slots:
                     QCOMPARE(frames.single()->item(row, column)->background().style() == Qt::NoBrush, empty);
             }
         }
+    }
+
+    void aBusyDatabaseWhileDrawingLeavesNoWaitPointer() {
+        Env env;
+        Frames frames(env);
+        auto* app = static_cast<GuardedApplication*>(QCoreApplication::instance());
+        app->setPrompt(&env.prompt);
+        // Busy as when another program holds the file: every statement is refused.
+        env.db().setFaultHook([] { return 5; });
+        for (const char* name : {"optweekly", "optsingle"}) {
+            auto* option = frames.get<QRadioButton>(name);
+            QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+        }
+        env.db().setFaultHook({});
+        app->setPrompt(nullptr);
+        QCOMPARE(env.prompt.shown.size(), std::size_t(2));
+        QVERIFY2(env.prompt.lastText().find("Please try again.") != std::string::npos,
+                 env.prompt.lastText().c_str());
+        // And the next try draws.
+        frames.get<QRadioButton>("optweekly")->click();
+        QCOMPARE(Frames::colours(frames.weekly(), 2, 10, 11), repeated(ColourCurrent, 2));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void aLargerFontGrowsTheScreenAroundItsGrids() {
+        Env env;
+        Frames frames(env);
+        QCOMPARE(frames.screen->size(), QSize(1200, 720));
+        QCOMPARE(frames.get<QLineEdit>("MaskEdBox2")->width(), 56);
+        QFont big = frames.screen->font();
+        big.setPointSize(22);
+        frames.screen->setFont(big);
+        frames.get<QRadioButton>("optweekly")->click();
+        QTRY_VERIFY(frames.screen->rect().contains(frames.weekly()->geometry()));
+        QVERIFY(frames.screen->width() > 1200);
+        const QFontMetrics metrics(frames.weekly()->font());
+        QVERIFY(frames.weekly()->rowHeight(10) >= metrics.height());
+        QVERIFY(frames.weekly()->columnWidth(0) >= metrics.horizontalAdvance("12:00 PM"));
+        QVERIFY(frames.get<QLineEdit>("MaskEdBox2")->width() >= metrics.horizontalAdvance("0000"));
+        QVERIFY(frames.get<QLineEdit>("MaskEdBox2")->width() > 56);
+        // Picking still finds its cells.
+        frames.click(frames.weekly(), 14, 3);
+        QCOMPARE(frames.text("MaskEdBoxstart"), QString("01"));
+        QCOMPARE(Frames::colour(frames.weekly(), 14, 3), ColourPicked);
+    }
+
+    void aDarkPaletteReachesTheFreeSlotsAndTheLegend() {
+        Env env;
+        Frames frames(env);
+        QCOMPARE(frames.single()->item(4, 3)->background().color(),
+                 frames.screen->palette().color(QPalette::Base));
+        QPalette dark = frames.screen->palette();
+        dark.setColor(QPalette::Base, QColor(25, 25, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        frames.screen->setPalette(dark);
+        QCOMPARE(frames.single()->item(4, 3)->background().color(), QColor(25, 25, 30));
+        QCOMPARE(frames.single()->item(4, 3)->foreground().color(), QColor(230, 230, 230));
+        auto* legend = frames.get<QLabel>("Label9");
+        QCOMPARE(legend->palette().color(legend->backgroundRole()), QColor(25, 25, 30));
+        // Taken slots keep the documented grey; the weekly grid, drawn later, is dark too.
+        QCOMPARE(frames.single()->item(11, 2)->background().color(), colourFromNumber(ColourOther));
+        frames.get<QRadioButton>("optweekly")->click();
+        QCOMPARE(frames.weekly()->item(4, 3)->background().color(), QColor(25, 25, 30));
     }
 
     void navigationButtons() {
