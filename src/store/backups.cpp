@@ -232,6 +232,9 @@ void RemoveBackupLeftovers(const fs::path& databaseFile) {
     }
     for (const fs::path& file : left)
         fs::remove(file, error);
+    // A restore killed after it kept the database as it was, and before it
+    // pruned, leaves one copy too many.
+    prune(databaseFile);
 }
 
 std::optional<Notice> DailyBackup(Database& db, const std::string& today) {

@@ -75,6 +75,15 @@ TEST_F(Backups, TheFirstOpenOfEachDayMakesAPrivateConsistentCopy) {
     session.OpenDatabase("2026/05/02");
     EXPECT_EQ(contentOf(folder / "kelvane-2026-05-02.mdb"), withAnn);
     EXPECT_EQ(labels(ListBackups(file)), (std::vector<std::string>{"2026/05/02", "2026/05/01"}));
+
+    // A restore killed after it kept the database and before it pruned leaves
+    // one copy too many; the next start keeps the newest ones.
+    session.close();
+    for (std::size_t i = 0; i <= KeptRestoreCopies; ++i)
+        fs::copy_file(file, folder / ("kelvane-2026-05-02-0930" + std::to_string(10 + i) + ".mdb"));
+    EXPECT_TRUE(session.OpenDatabase("2026/05/02").empty());
+    EXPECT_FALSE(fs::exists(folder / "kelvane-2026-05-02-093010.mdb"));
+    EXPECT_EQ(ListBackups(file).size(), 2 + KeptRestoreCopies);
 }
 
 TEST_F(Backups, OnlyTheNewestFourteenAreKept) {
@@ -165,6 +174,15 @@ TEST_F(Backups, WhatKilledCopiesLeftIsRemovedAtTheNextStart) {
     for (const fs::path& name : others)
         EXPECT_TRUE(fs::exists(name)) << name;
     EXPECT_EQ(labels(ListBackups(file)), (std::vector<std::string>{"2026/05/02", "2026/05/01"}));
+
+    // A restore killed after it kept the database and before it pruned leaves
+    // one copy too many; the next start keeps the newest ones.
+    session.close();
+    for (std::size_t i = 0; i <= KeptRestoreCopies; ++i)
+        fs::copy_file(file, folder / ("kelvane-2026-05-02-0930" + std::to_string(10 + i) + ".mdb"));
+    EXPECT_TRUE(session.OpenDatabase("2026/05/02").empty());
+    EXPECT_FALSE(fs::exists(folder / "kelvane-2026-05-02-093010.mdb"));
+    EXPECT_EQ(ListBackups(file).size(), 2 + KeptRestoreCopies);
 }
 
 // A backup that cannot be made is told once a day, and the program works on.
