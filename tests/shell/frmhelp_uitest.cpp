@@ -206,6 +206,8 @@ private slots:
             {"REMINDER MESSAGE", "frmrem.png"},
             {"EXPORT CALENDAR", "frmexportcalendar.png"},
             {"Shortcut Option", "frmShortcut.png"},
+            {"Database password", "frmpassword.png"},
+            {"Restore from backup", "frmrestore.png"},
             {"Printing and PDF", "weekly-report.png"},
         };
         for (const auto& [title, pictures] : screens)
@@ -238,7 +240,7 @@ private slots:
         const References refs = referencesOf(document);
         // The contents lead to every section and screen; the screens show their pictures.
         QVERIFY(refs.links.size() >= 25);
-        QVERIFY(refs.images.size() >= 15);
+        QVERIFY(refs.images.size() >= 17);
         const QStringList broken = brokenReferences(document);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join("; ")));
         // No picture is carried along that the guide does not show.
