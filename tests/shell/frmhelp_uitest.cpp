@@ -395,6 +395,12 @@ private slots:
         QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(text->source().fragment(), QString());
         QVERIFY(text->cursorRect(at).top() > text->viewport()->height());
+        QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(text->source().fragment(), QString("backups"));
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        // Alt+Home: the contents at the top of the guide.
+        QTest::keyClick(text, Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
     }
 };
 
