@@ -3,6 +3,7 @@
 
 #include "shell/qtcontrols.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,7 +83,8 @@ void frmhelp::buildControls() {
     cmdPrevious = makeControl<QPushButton>(fraFind, "cmdPrevious", {.caption = "&Previous"});
     cmdNext = makeControl<QPushButton>(fraFind, "cmdNext", {.caption = "&Next"});
     cmdCloseFind = makeControl<QPushButton>(fraFind, "cmdCloseFind", {.caption = "Close", .tip = "Esc"});
-    lblFindStatus = makeControl<QLabel>(fraFind, "lblFindStatus", {.accessible = "Find result"});
+    // Named by what it says, so that a screen reader reads "Not found" itself.
+    lblFindStatus = makeControl<QLabel>(fraFind, "lblFindStatus");
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdCloseFind})
         button->setAutoDefault(false);
 }
@@ -141,7 +143,7 @@ void frmhelp::openFind() {
 
 void frmhelp::closeFind() {
     fraFind->hide();
-    lblFindStatus->clear();
+    setStatus(QString());
     txtHelp->setFocus(Qt::OtherFocusReason);
 }
 
@@ -161,12 +163,13 @@ bool frmhelp::findPrevious() {
 }
 
 bool frmhelp::find(bool backward, bool fromMatchStart) {
-    if (!fraFind->isVisible() || txtFind->text().isEmpty()) {
+    if (!fraFind->isVisible())
         openFind();
-        if (txtFind->text().isEmpty())
-            return false;
-    }
     const QString text = txtFind->text();
+    if (text.isEmpty()) {
+        setStatus(QString());
+        return false;
+    }
     const QTextDocument::FindFlags flags =
         backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     QTextCursor from = txtHelp->textCursor();
@@ -175,7 +178,7 @@ bool frmhelp::find(bool backward, bool fromMatchStart) {
         txtHelp->setTextCursor(from);
     }
     if (txtHelp->find(text, flags)) {
-        lblFindStatus->clear();
+        setStatus(QString());
         return true;
     }
     // Round the end: once more from the other end of the guide.
@@ -183,15 +186,22 @@ bool frmhelp::find(bool backward, bool fromMatchStart) {
     other.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
     txtHelp->setTextCursor(other);
     if (txtHelp->find(text, flags)) {
-        lblFindStatus->setText(backward ? QStringLiteral("Went on from the end")
-                                        : QStringLiteral("Went on from the top"));
+        setStatus(backward ? QStringLiteral("Went on from the end") : QStringLiteral("Went on from the top"));
         return true;
     }
     // Nothing stays marked, so that no old place passes for a match.
     from.setPosition(from.selectionStart());
     txtHelp->setTextCursor(from);
-    lblFindStatus->setText(QStringLiteral("Not found"));
+    setStatus(QStringLiteral("Not found"));
     return false;
+}
+
+void frmhelp::setStatus(const QString& text) {
+    if (lblFindStatus->text() == text)
+        return;
+    lblFindStatus->setText(text);
+    QAccessibleEvent changed(lblFindStatus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void frmhelp::changeEvent(QEvent* event) {

@@ -39,6 +39,7 @@ private:
     void closeFind();
     void escapePressed();
     bool find(bool backward, bool fromMatchStart);
+    void setStatus(const QString& text);
 
     QToolBar* tbHelp;
     QAction* actBack;

@@ -5,6 +5,7 @@
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -346,13 +347,21 @@ private slots:
         QTest::keyClick(help.window(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(help.find(), "zebrafish");
         QCOMPARE(help.status(), QString("Not found"));
+        // Heard as it is read.
+        QAccessibleInterface* said =
+            QAccessible::queryAccessibleInterface(child<QLabel>(help.window(), "lblFindStatus"));
+        QVERIFY(said);
+        QCOMPARE(said->text(QAccessible::Name), QString("Not found"));
         QVERIFY(!help.text()->textCursor().hasSelection());
         QTest::keyClick(help.find(), Qt::Key_F3);
         QCOMPARE(help.status(), QString("Not found"));
         QVERIFY(!help.text()->textCursor().hasSelection());
 
-        // A word that is there puts it right.
-        help.find()->clear();
+        // Nothing to look for is no failure; a word that is there puts it right.
+        for (int typed = 0; typed < 9; ++typed)
+            QTest::keyClick(help.find(), Qt::Key_Backspace);
+        QCOMPARE(help.find()->text(), QString());
+        QCOMPARE(help.status(), QString());
         QTest::keyClicks(help.find(), "pg_dump");
         QCOMPARE(help.match(), QString("pg_dump"));
         QCOMPARE(help.status(), QString());
