@@ -15,6 +15,8 @@
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
 #include "shell/frmmenu.hpp"
+#include "shell/frmpassword.hpp"
+#include "shell/frmrestore.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/frmshortcut.hpp"
 #include "shell/mdiform1.hpp"
@@ -552,6 +554,15 @@ int main(int argc, char** argv) {
     calendar->show();
     save(calendar, QStringLiteral("frmexportcalendar"));
     calendar->close();
+    // The two windows of the Options menu; the day's first opening made a backup to offer.
+    auto* password = new frmpassword(ostrel.services(), main);
+    password->show();
+    save(password, QStringLiteral("frmpassword"));
+    password->close();
+    auto* restore = new frmrestore(ostrel.services(), main);
+    restore->show();
+    save(restore, QStringLiteral("frmrestore"));
+    restore->close();
     dailySchedule(ostrel, main);
     weekAndLateTasks(ostrel, main);
     reminderShots(ostrel, main);
