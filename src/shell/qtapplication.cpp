@@ -2,6 +2,7 @@
 #include "shell/qtapplication.hpp"
 
 #include "shell/frmmenu.hpp"
+#include "shell/mdiform1.hpp"
 #include "store/database.hpp"
 
 #include <QDir>
@@ -96,13 +97,54 @@ bool OstrelApp::start() {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/kelvane.mdb.lock"));
     m_lock->setStaleLockTime(0);
+    m_channel = new InstanceChannel(InstanceSocketName(m_lock->fileName()), this);
     if (!m_lock->tryLock(100)) {
+        // The desktop's token lets the running one take the focus on Wayland.
+        if (m_lock->error() == QLockFile::LockFailedError &&
+            m_channel->askToComeForward(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"),
+                                        std::chrono::seconds(3))) {
+            m_handedOver = true;
+            return false;
+        }
         m_services.prompt.message(LockFailureText(m_lock->error(), folder.toStdString()),
                                   PromptIcon::Critical);
         return false;
     }
+    // Without the socket Ostrel still runs; a later start is then only told.
+    if (m_channel->listen())
+        connect(m_channel, &InstanceChannel::comeForwardAsked, this, &OstrelApp::comeForward);
     m_menu->start();
     return true;
+}
+
+namespace {
+
+void raiseWindow(QWidget* window) {
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void OstrelApp::comeForward(const QString& activationToken) {
+    // Wayland lets a window take the focus with a token the desktop gave the
+    // later start; Qt reads it on the next activation.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    MDIForm1* main = m_menu->mainWindow();
+    frmSelection* dialog = m_menu->selection();
+    const bool dialogShown = dialog != nullptr && dialog->isVisible();
+    if (main != nullptr && main->isVisible())
+        raiseWindow(main);
+    else if (main != nullptr && !dialogShown)
+        // Hidden, or closed to the tray: shown as "Open" shows it.
+        main->showWindow();
+    if (dialogShown)
+        raiseWindow(dialog);
+    else if (main == nullptr)
+        m_menu->ShowTraySelection();
 }
 
 std::string LockFailureText(QLockFile::LockError error, const std::string& folder) {
