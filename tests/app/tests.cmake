@@ -10,3 +10,9 @@ if(TARGET ostrel AND PROJECT_IS_TOP_LEVEL)
              COMMAND bash ${OSTREL_TESTS}/app/metadata_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
     set_tests_properties(install.desktop_metadata PROPERTIES TIMEOUT 120)
 endif()
+
+# The single-instance test starts the program itself beside the one it runs.
+if(TARGET ostrel)
+    target_compile_definitions(ui_tests PRIVATE OSTREL_PROGRAM="$<TARGET_FILE:ostrel>")
+    add_dependencies(ui_tests ostrel)
+endif()
