@@ -200,6 +200,12 @@ private slots:
         QCOMPARE(fourth.status, 0);
         QVERIFY(!after.menu().selection()->isMinimized());
         QVERIFY(first.main()->isMinimized());
+
+        // Another way to the first one's folder is the same folder.
+        fs::create_directory_symlink(first.dir / "data", home / "link");
+        const Run fifth = runToEnd(home / "link");
+        QCOMPARE(fifth.status, 0);
+        QVERIFY(!first.main()->isMinimized());
     }
 
     // A lock held by something that does not answer (here this test) is told as before, after a
