@@ -2,7 +2,6 @@
 #include "shell/qtapplication.hpp"
 
 #include "shell/frmmenu.hpp"
-#include "shell/mdiform1.hpp"
 #include "store/database.hpp"
 
 #include <QDir>
@@ -112,39 +111,10 @@ bool OstrelApp::start() {
     }
     // Without the socket Ostrel still runs; a later start is then only told.
     if (m_channel->listen())
-        connect(m_channel, &InstanceChannel::comeForwardAsked, this, &OstrelApp::comeForward);
+        connect(m_channel, &InstanceChannel::comeForwardAsked, this,
+                [this](const QString& token) { ComeForward(*m_menu, token); });
     m_menu->start();
     return true;
-}
-
-namespace {
-
-void raiseWindow(QWidget* window) {
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
-
-void OstrelApp::comeForward(const QString& activationToken) {
-    // Wayland lets a window take the focus with a token the desktop gave the
-    // later start; Qt reads it on the next activation.
-    if (!activationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    MDIForm1* main = m_menu->mainWindow();
-    frmSelection* dialog = m_menu->selection();
-    const bool dialogShown = dialog != nullptr && dialog->isVisible();
-    if (main != nullptr && main->isVisible())
-        raiseWindow(main);
-    else if (main != nullptr && !dialogShown)
-        // Hidden, or closed to the tray: shown as "Open" shows it.
-        main->showWindow();
-    if (dialogShown)
-        raiseWindow(dialog);
-    else if (main == nullptr)
-        m_menu->ShowTraySelection();
 }
 
 std::string LockFailureText(QLockFile::LockError error, const std::string& folder) {

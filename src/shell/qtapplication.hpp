@@ -68,10 +68,6 @@ signals:
     void quitRequested();
 
 private:
-    // What a later start on the same data folder finds: the main window, or
-    // the start-up dialog when that is what is on screen or nothing is.
-    void comeForward(const QString& activationToken);
-
     Settings m_settings;
     AppState m_state;
     DatabaseSession m_session;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtinstance.hpp"
 
+#include "shell/frmmenu.hpp"
+#include "shell/mdiform1.hpp"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -115,6 +118,34 @@ bool InstanceChannel::askToComeForward(const QString& activationToken,
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return socket.canReadLine() && socket.readLine() == Answer;
+}
+
+namespace {
+
+void raiseWindow(QWidget* window) {
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void ComeForward(frmMenu& menu, const QString& activationToken) {
+    // Qt's Wayland platform takes the token from here on the next activation.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    MDIForm1* main = menu.mainWindow();
+    frmSelection* dialog = menu.selection();
+    const bool dialogShown = dialog != nullptr && dialog->isVisible();
+    if (main != nullptr && main->isVisible())
+        raiseWindow(main);
+    else if (main != nullptr && !dialogShown)
+        main->showWindow();
+    if (dialogShown)
+        raiseWindow(dialog);
+    else if (main == nullptr)
+        menu.ShowTraySelection();
 }
 
 } // namespace ostrel

@@ -10,6 +10,8 @@ class QLocalServer;
 
 namespace ostrel {
 
+class frmMenu;
+
 // The local socket, in the user's runtime folder, of the Ostrel that holds the
 // lock file `lockFile`: its path, named after the lock's real path, so that
 // two ways to the same folder meet and two folders never do. Empty when the
@@ -46,5 +48,12 @@ private:
     QString m_name;
     QLocalServer* m_server = nullptr;
 };
+
+// What a later start on the same data folder brings forward, shown, raised and
+// out of the taskbar: the start-up dialog when it is on screen or nothing
+// else ever was, otherwise the main window, shown again as "Open" shows it
+// when it was hidden or closed. `activationToken` lets it take the focus
+// where the desktop asks for one (Wayland).
+void ComeForward(frmMenu& menu, const QString& activationToken);
 
 } // namespace ostrel

@@ -18,11 +18,13 @@ if(TARGET ostrel)
 endif()
 
 # The program on a Wayland compositor of the test's own.
-add_executable(wayland_session ${OSTREL_TESTS}/app/wayland_session.cpp)
-target_include_directories(wayland_session PRIVATE ${OSTREL_TESTS})
-target_link_libraries(wayland_session PRIVATE ostrel_app Qt6::Test)
-target_compile_options(wayland_session PRIVATE ${OSTREL_WARNINGS})
 if(TARGET ostrel)
+    add_executable(wayland_session ${OSTREL_TESTS}/app/wayland_session.cpp)
+    target_include_directories(wayland_session PRIVATE ${OSTREL_TESTS})
+    target_link_libraries(wayland_session PRIVATE ostrel_app Qt6::Test)
+    target_compile_options(wayland_session PRIVATE ${OSTREL_WARNINGS})
+    target_compile_definitions(wayland_session PRIVATE OSTREL_PROGRAM="$<TARGET_FILE:ostrel>")
+    add_dependencies(wayland_session ostrel)
     add_test(NAME wayland.session
              COMMAND bash ${OSTREL_TESTS}/app/wayland_test.sh $<TARGET_FILE:wayland_session> $<TARGET_FILE:ostrel>)
     set_tests_properties(wayland.session PROPERTIES TIMEOUT 180)

@@ -9,6 +9,7 @@
 #include "support/program.hpp"
 
 #include <QMessageBox>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -71,6 +72,34 @@ private slots:
         p.choose(Program::Close);
         QCOMPARE(quit.count(), 1);
         QVERIFY(!p.menu().trayIcon()->isVisible());
+    }
+
+    // The program itself started again on the same folder: the main window, hidden to the tray
+    // (its surface gone), is on screen again.
+    void aSecondStartShowsTheHiddenMainWindow() {
+        Program p;
+        p.menu().setTrayAvailable(true);
+        QVERIFY(p.app->start());
+        p.choose(Program::Open);
+        p.choose(Program::Hide);
+        MDIForm1* main = p.main();
+        QVERIFY(main != nullptr && !main->isVisible());
+
+        test::TempDir home;
+        std::filesystem::create_directories(home / "Ostrel");
+        QSettings(QString::fromStdString((home / "Ostrel" / "Ostrel.conf").string()), QSettings::IniFormat)
+            .setValue("Data/Folder", QString::fromStdString((p.dir / "data").string()));
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(home.path().string()));
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(OSTREL_PROGRAM), {});
+        QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(main->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(p.openScreens(), QStringList{"frmuserselect"});
     }
 };
 
