@@ -96,7 +96,7 @@ bool OstrelApp::start() {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/kelvane.mdb.lock"));
     m_lock->setStaleLockTime(0);
-    m_channel = new InstanceChannel(InstanceSocketName(m_lock->fileName()), this);
+    m_channel = std::make_unique<InstanceChannel>(InstanceSocketName(m_lock->fileName()));
     if (!m_lock->tryLock(100)) {
         // The desktop's token lets the running one take the focus on Wayland.
         if (m_lock->error() == QLockFile::LockFailedError &&
@@ -111,7 +111,7 @@ bool OstrelApp::start() {
     }
     // Without the socket Ostrel still runs; a later start is then only told.
     if (m_channel->listen())
-        connect(m_channel, &InstanceChannel::comeForwardAsked, this,
+        connect(m_channel.get(), &InstanceChannel::comeForwardAsked, this,
                 [this](const QString& token) { ComeForward(*m_menu, token); });
     m_menu->start();
     return true;

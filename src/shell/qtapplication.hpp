@@ -76,7 +76,8 @@ private:
     Services m_services;
     std::unique_ptr<frmMenu> m_menu;
     std::unique_ptr<QLockFile> m_lock;
-    InstanceChannel* m_channel = nullptr;
+    // Gone before the lock, so that the socket of a later holder is never removed.
+    std::unique_ptr<InstanceChannel> m_channel;
     bool m_handedOver = false;
 };
 

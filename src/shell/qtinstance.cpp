@@ -74,9 +74,11 @@ void InstanceChannel::answer() {
                 return;
             }
             const QString token = QString::fromUtf8(line.mid(Request.size()).trimmed());
-            emit comeForwardAsked(token);
+            // Answered first: what comes forward may ask something of the user first.
             socket->write(Answer.data(), Answer.size());
+            socket->flush();
             socket->disconnectFromServer();
+            emit comeForwardAsked(token);
         });
     }
 }
