@@ -223,7 +223,11 @@ void shootLateForecast(MDIForm1* main, Services& services, const std::string& to
     settle();
     const QRect area(main->mapToGlobal(QPoint(0, 0)), main->size());
     const QString file = output.filePath(QStringLiteral("frmtask-late.png"));
-    if (main->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file))
+    QPixmap picture = main->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    // A Wayland compositor gives no picture of its screen: the window alone, without the tip.
+    if (picture.isNull())
+        picture = main->grab();
+    if (picture.save(file))
         std::printf("%s\n", qPrintable(file));
     else
         ++failures;

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     ostrel::OstrelApp ostrelApp(ostrel::DefaultSettingsFile(), ostrel::DefaultDesktopPaths(), prompt,
                                 launcher, clock, ostrel::AppScreens());
     QObject::connect(&ostrelApp, &ostrel::OstrelApp::quitRequested, &app, [] { QCoreApplication::quit(); });
+    // A second start on the same data folder brings the running Ostrel forward and is done.
     if (!ostrelApp.start())
-        return 1;
+        return ostrelApp.handedOver() ? 0 : 1;
     // For measuring start-up: end as soon as the start-up dialog is on screen.
     if (qEnvironmentVariableIsSet("OSTREL_EXIT_AT_DIALOG"))
         new ostrel::QuitAfterFirstPaint(ostrelApp.trayHost().selection());

@@ -96,11 +96,23 @@ bool OstrelApp::start() {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/kelvane.mdb.lock"));
     m_lock->setStaleLockTime(0);
+    m_channel = std::make_unique<InstanceChannel>(InstanceSocketName(m_lock->fileName()));
     if (!m_lock->tryLock(100)) {
+        // The desktop's token lets the running one take the focus on Wayland.
+        if (m_lock->error() == QLockFile::LockFailedError &&
+            m_channel->askToComeForward(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"),
+                                        std::chrono::seconds(3))) {
+            m_handedOver = true;
+            return false;
+        }
         m_services.prompt.message(LockFailureText(m_lock->error(), folder.toStdString()),
                                   PromptIcon::Critical);
         return false;
     }
+    // Without the socket Ostrel still runs; a later start is then only told.
+    if (m_channel->listen())
+        connect(m_channel.get(), &InstanceChannel::comeForwardAsked, this,
+                [this](const QString& token) { ComeForward(*m_menu, token); });
     m_menu->start();
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/appstate.hpp"
+#include "shell/qtinstance.hpp"
 #include "shell/qtscreens.hpp"
 #include "shell/qtseams.hpp"
 #include "shell/services.hpp"
@@ -52,9 +53,12 @@ public:
     ~OstrelApp() override;
 
     // Takes the one-instance lock and shows the tray icon with the start-up
-    // dialog. False, after telling the user why, when the data folder cannot
-    // be used or another Ostrel holds it.
+    // dialog. False when the data folder cannot be used, after telling the
+    // user why; false too when another Ostrel holds it: that one is asked to
+    // come forward, and only when it does not answer is the user told.
     bool start();
+    // True after a start that handed over to the Ostrel already running.
+    bool handedOver() const { return m_handedOver; }
 
     frmMenu& trayHost() { return *m_menu; }
     Services& services() { return m_services; }
@@ -72,6 +76,9 @@ private:
     Services m_services;
     std::unique_ptr<frmMenu> m_menu;
     std::unique_ptr<QLockFile> m_lock;
+    // Gone before the lock, so that the socket of a later holder is never removed.
+    std::unique_ptr<InstanceChannel> m_channel;
+    bool m_handedOver = false;
 };
 
 // What the user is told when the one-instance lock in `folder` cannot be

@@ -705,14 +705,19 @@ private slots:
         }
     }
 
-    void secondInstanceIsRefused() {
+    // The running one comes forward instead; the second says nothing and does not run.
+    void secondInstanceHandsOver() {
         Program p;
         QVERIFY(p.start());
+        child<QPushButton>(p.menu().selection(), "Command2")->click();
+        QVERIFY(p.menu().selection()->isMinimized());
         test::FakePrompt prompt;
         DesktopPaths paths{p.dir / "Desktop", p.dir / "autostart", "/usr/bin/ostrel"};
         OstrelApp second(p.settingsFile(), paths, prompt, p.launcher, p.clock, AppScreens());
         QVERIFY(!second.start());
-        QVERIFY(prompt.lastText().find("already running") != std::string::npos);
+        QVERIFY(second.handedOver());
+        QVERIFY(prompt.shown.empty());
+        QVERIFY(!p.menu().selection()->isMinimized());
     }
 };
 

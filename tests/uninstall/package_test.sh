@@ -39,7 +39,8 @@ grep -v '^/usr' "$tmp/files" && fail "the package installs outside /usr"
 [ "$(dpkg-deb -f "$deb" Package)" = ostrel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libsqlite3-0 libsodium23 qt6-qpa-plugins; do
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6network6 libsqlite3-0 libsodium23 qt6-qpa-plugins \
+    qt6-wayland; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$library\b" || fail "Depends lacks $library: $depends"
 done
 dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I"
