@@ -20,6 +20,7 @@
 #include "timeframes/weeks.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -143,7 +145,20 @@ struct PlainRows {
 
 // What a real screen holds, widget by widget, to build its baseline from.
 struct Part {
-    enum Kind { Table, Tree, List, Line, Text, Label, Push, Check, Radio, Combo, Date } kind = Label;
+    enum Kind {
+        Table,
+        TableView,
+        Tree,
+        List,
+        Line,
+        Text,
+        Label,
+        Push,
+        Check,
+        Radio,
+        Combo,
+        Date
+    } kind = Label;
     QRect geometry;
     bool visible = true;
     QString text;
@@ -191,6 +206,21 @@ void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
                 part.widths.push_back(table->columnWidth(c));
             part.horizontalHeader = table->horizontalHeader()->isVisible();
             part.verticalHeader = table->verticalHeader()->isVisible();
+            blueprint.rowsNeeded += part.rows;
+        } else if (auto* view = qobject_cast<QTableView*>(child);
+                   view != nullptr && view->model() != nullptr) {
+            // A view over the screen's own rows: its baseline is the same view
+            // over a plain model of as many cells, read plainly.
+            const QAbstractItemModel* model = view->model();
+            part.kind = Part::TableView;
+            part.rows = model->rowCount();
+            part.columns = model->columnCount();
+            for (int r = 0; r < part.rows; ++r)
+                part.heights.push_back(view->rowHeight(r));
+            for (int c = 0; c < part.columns; ++c)
+                part.widths.push_back(view->isColumnHidden(c) ? 0 : view->columnWidth(c));
+            part.horizontalHeader = view->horizontalHeader()->isVisible();
+            part.verticalHeader = view->verticalHeader()->isVisible();
             blueprint.rowsNeeded += part.rows;
         } else if (auto* tree = qobject_cast<QTreeWidget*>(child)) {
             part.kind = Part::Tree;
@@ -242,6 +272,35 @@ Blueprint CaptureScreen(QWidget* screen) {
     return blueprint;
 }
 
+// Rows of texts, and a colour in the second column, for a baseline view.
+class PlainTable : public QAbstractTableModel {
+public:
+    PlainTable(int rows, int columns, PlainRows& from, QObject* parent)
+        : QAbstractTableModel(parent), m_rows(rows), m_columns(columns) {
+        m_texts.reserve(static_cast<std::size_t>(rows * columns));
+        for (int i = 0; i < rows * columns; ++i)
+            m_texts.push_back(from.texts.take());
+        for (int r = 0; r < rows; ++r)
+            m_colours.push_back(from.colour());
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            return m_texts[static_cast<std::size_t>(index.row() * m_columns + index.column())];
+        if (role == Qt::BackgroundRole && index.column() == 1)
+            return m_colours[static_cast<std::size_t>(index.row())];
+        return {};
+    }
+
+private:
+    int m_rows, m_columns;
+    std::vector<QString> m_texts;
+    std::vector<QColor> m_colours;
+};
+
 void FillTree(QTreeWidgetItem* item, const std::vector<int>& shape, std::size_t& at, PlainRows& rows,
               std::vector<QTreeWidgetItem*>& expand) {
     const int entry = shape[at++];
@@ -287,6 +346,27 @@ QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* int
             table->horizontalHeader()->setVisible(part.horizontalHeader);
             table->verticalHeader()->setVisible(part.verticalHeader);
             widget = table;
+            break;
+        }
+        case Part::TableView: {
+            std::map<int, int> heightCounts;
+            for (int height : part.heights)
+                ++heightCounts[height];
+            int common = part.heights.empty() ? 30 : part.heights.front();
+            for (const auto& [height, count] : heightCounts)
+                if (count > heightCounts[common])
+                    common = height;
+            auto* view = new QTableView(into);
+            view->setModel(new PlainTable(part.rows, part.columns, rows, view));
+            view->verticalHeader()->setDefaultSectionSize(common);
+            for (int r = 0; r < part.rows; ++r)
+                if (part.heights[static_cast<std::size_t>(r)] != common)
+                    view->setRowHeight(r, part.heights[static_cast<std::size_t>(r)]);
+            for (int c = 0; c < part.columns; ++c)
+                view->setColumnWidth(c, part.widths[static_cast<std::size_t>(c)]);
+            view->horizontalHeader()->setVisible(part.horizontalHeader);
+            view->verticalHeader()->setVisible(part.verticalHeader);
+            widget = view;
             break;
         }
         case Part::Tree: {

@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -308,8 +309,8 @@ void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     services.state.ScheduleDay = SampleDay;
     auto* window = new frmdailyschedule(services, main);
     window->show();
-    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")))
-        grid->setCurrentCell(5, 3); // the Done box of the second task
+    if (auto* grid = window->findChild<QTableView*>(QStringLiteral("MSFlexGrid1")))
+        grid->setCurrentIndex(grid->model()->index(5, 3)); // the Done box of the second task
     save(window, QStringLiteral("frmdailyschedule"));
     window->close();
     delete window;
