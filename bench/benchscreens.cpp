@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +40,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -150,6 +152,7 @@ struct Part {
         TableView,
         Tree,
         List,
+        ListView,
         Line,
         Text,
         Label,
@@ -233,6 +236,11 @@ void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
         } else if (auto* list = qobject_cast<QListWidget*>(child)) {
             part.kind = Part::List;
             part.count = list->count();
+            blueprint.rowsNeeded += part.count;
+        } else if (auto* listView = qobject_cast<QListView*>(child);
+                   listView != nullptr && listView->model() != nullptr) {
+            part.kind = Part::ListView;
+            part.count = listView->model()->rowCount();
             blueprint.rowsNeeded += part.count;
         } else if (auto* line = qobject_cast<QLineEdit*>(child)) {
             part.kind = Part::Line;
@@ -386,6 +394,15 @@ QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* int
             auto* list = new QListWidget(into);
             for (int i = 0; i < part.count; ++i)
                 new QListWidgetItem(rows.texts.take(), list);
+            widget = list;
+            break;
+        }
+        case Part::ListView: {
+            QStringList texts;
+            for (int i = 0; i < part.count; ++i)
+                texts << rows.texts.take();
+            auto* list = new QListView(into);
+            list->setModel(new QStringListModel(texts, list));
             widget = list;
             break;
         }
