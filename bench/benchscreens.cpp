@@ -40,9 +40,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -151,6 +153,7 @@ struct Part {
         Table,
         TableView,
         Tree,
+        TreeView,
         List,
         ListView,
         Line,
@@ -185,6 +188,15 @@ void TreeShape(QTreeWidgetItem* item, std::vector<int>& shape) {
     shape.push_back(item->childCount() * 2 + (item->isExpanded() ? 1 : 0));
     for (int i = 0; i < item->childCount(); ++i)
         TreeShape(item->child(i), shape);
+}
+
+// The rows a tree view holds now (a lazy model's unopened branches hold none).
+void ViewShape(const QTreeView* tree, const QModelIndex& node, std::vector<int>& shape) {
+    const QAbstractItemModel* model = tree->model();
+    const int children = model->rowCount(node);
+    shape.push_back(children * 2 + (tree->isExpanded(node) ? 1 : 0));
+    for (int i = 0; i < children; ++i)
+        ViewShape(tree, model->index(i, 0, node), shape);
 }
 
 void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
@@ -232,6 +244,14 @@ void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
             part.count = tree->topLevelItemCount();
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 TreeShape(tree->topLevelItem(i), part.treeShape);
+            blueprint.rowsNeeded += static_cast<int>(part.treeShape.size());
+        } else if (auto* treeView = qobject_cast<QTreeView*>(child);
+                   treeView != nullptr && treeView->model() != nullptr) {
+            part.kind = Part::TreeView;
+            part.horizontalHeader = !treeView->isHeaderHidden();
+            part.count = treeView->model()->rowCount();
+            for (int i = 0; i < part.count; ++i)
+                ViewShape(treeView, treeView->model()->index(i, 0), part.treeShape);
             blueprint.rowsNeeded += static_cast<int>(part.treeShape.size());
         } else if (auto* list = qobject_cast<QListWidget*>(child)) {
             part.kind = Part::List;
@@ -319,6 +339,19 @@ void FillTree(QTreeWidgetItem* item, const std::vector<int>& shape, std::size_t&
         FillTree(new QTreeWidgetItem(item), shape, at, rows, expand);
 }
 
+void FillItems(QStandardItem* item, const std::vector<int>& shape, std::size_t& at, PlainRows& rows,
+               std::vector<QStandardItem*>& expand) {
+    const int entry = shape[at++];
+    item->setText(rows.texts.take());
+    if (entry % 2 == 1)
+        expand.push_back(item);
+    for (int i = 0; i < entry / 2; ++i) {
+        auto* child = new QStandardItem;
+        item->appendRow(child);
+        FillItems(child, shape, at, rows, expand);
+    }
+}
+
 QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* into) {
     into->resize(blueprint.size);
     for (const Part& part : blueprint.parts) {
@@ -387,6 +420,23 @@ QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* int
                 FillTree(new QTreeWidgetItem(tree), part.treeShape, at, rows, expand);
             for (QTreeWidgetItem* item : expand)
                 item->setExpanded(true);
+            widget = tree;
+            break;
+        }
+        case Part::TreeView: {
+            auto* tree = new QTreeView(into);
+            auto* model = new QStandardItemModel(tree);
+            std::size_t at = 0;
+            std::vector<QStandardItem*> expand;
+            for (int i = 0; i < part.count; ++i) {
+                auto* item = new QStandardItem;
+                model->appendRow(item);
+                FillItems(item, part.treeShape, at, rows, expand);
+            }
+            tree->setModel(model);
+            tree->setHeaderHidden(!part.horizontalHeader);
+            for (QStandardItem* item : expand)
+                tree->expand(model->indexFromItem(item));
             widget = tree;
             break;
         }
