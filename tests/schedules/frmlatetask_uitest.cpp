@@ -11,6 +11,7 @@
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -121,6 +122,16 @@ private slots:
         QCOMPARE(grid->toolTip(),
                  QString("To edit task's done click in corresponding check-box  of done  column."));
         QVERIFY(!late.get<QCheckBox>("chkdone")->isVisible());
+
+        // Assistive technologies read the grid cell by cell.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        QCOMPARE(table->text(QAccessible::Name), QString("Late tasks"));
+        QCOMPARE(table->tableInterface()->rowCount(), 21);
+        QAccessibleInterface* task = table->tableInterface()->cellAt(1, 4);
+        QVERIFY(task != nullptr);
+        QCOMPARE(task->text(QAccessible::Name), QString("T1"));
+        QCOMPARE(table->tableInterface()->cellAt(2, 3)->text(QAccessible::Name), QString("01:00"));
     }
 
     void tickingWritesTheDateOfTheClick() {

@@ -149,6 +149,10 @@ private slots:
         QCOMPARE(s.child(root, 1).data(frmtask::ImageKeyRole).toString(), QStringLiteral("SUBI"));
         QCOMPARE(Screen::textOf(s.child(s.child(s.child(root, 1), 1), 0)), QStringLiteral("Tiles...[F].."));
         QVERIFY(!s.outline()->hasChildren(s.child(root, 0)));
+        // Assistive technologies hear the outline's nodes by their texts.
+        QAccessibleInterface* outline = QAccessible::queryAccessibleInterface(s.tree());
+        QVERIFY(outline != nullptr && outline->tableInterface() != nullptr);
+        QCOMPARE(outline->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("House"));
 
         for (const char* name : {"CmdOK", "Check1", "txtsubtask"})
             QVERIFY2(!s.get<QWidget>(name)->isEnabled(), name);
