@@ -33,7 +33,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-
 namespace ostrel {
 
 namespace {
