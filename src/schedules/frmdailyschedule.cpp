@@ -290,6 +290,8 @@ void frmdailyschedule::sizeGrid() {
         int width = column <= NotesColumn
                         ? ColumnWidthFor(bold, Widths[column], QString::fromLatin1(Headings[column]))
                         : 0;
+        if (column == TimeColumn) // the widest time shown
+            width = ColumnWidthFor(MSFlexGrid1->font(), width, QStringLiteral("00:00 PM"));
         if (column == DoneColumn)
             width = std::max(width, chkdone->sizeHint().width() + px(100));
         MSFlexGrid1->setColumnWidth(column, width);

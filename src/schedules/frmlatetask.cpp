@@ -224,6 +224,8 @@ void frmlatetask::sizeGrid() {
     MSFlexGrid1->setColumnHidden(0, true);
     for (int column = 0; column < Columns; ++column) {
         int width = ColumnWidthFor(bold, Widths[column], QString::fromLatin1(Headings[column]));
+        if (column == 3) // a duration of up to 99 hours
+            width = ColumnWidthFor(MSFlexGrid1->font(), width, QStringLiteral("00:00"));
         if (column == DoneColumn)
             width = std::max(width, chkdone->sizeHint().width() + 14);
         MSFlexGrid1->setColumnWidth(column, width);

@@ -10,6 +10,7 @@
 #include "support/uitest.hpp"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -165,6 +166,31 @@ private slots:
         QCOMPARE(test::rows(env.db(), "SELECT taskname FROM task WHERE done = 'Yes' AND projectno = " +
                                           std::to_string(big) + " ORDER BY taskno"),
                  (std::vector<test::Row>{{"Step 1"}, {"Step 30"}}));
+    }
+
+    void aLargerFontWidensColumnsAndRows() {
+        Env env;
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSize(before.pointSize() * 3);
+        QApplication::setFont(large);
+        {
+            frmdailyschedule screen(env.services);
+            auto* grid = test::child<QTableView>(screen, "MSFlexGrid1");
+            auto* box = test::child<QCheckBox>(screen, "chkdone");
+            QFont bold = grid->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(grid->font());
+            QVERIFY(grid->rowHeight(3) >= 2 * metrics.lineSpacing());
+            QVERIFY(grid->rowHeight(3) > 43);
+            QVERIFY(grid->rowHeight(0) >= QFontMetrics(bold).height());
+            QVERIFY(grid->columnWidth(1) >= QFontMetrics(bold).horizontalAdvance("Time"));
+            QVERIFY(grid->columnWidth(1) >= metrics.horizontalAdvance("04:00 PM"));
+            // The box fits in the Done cell it is laid over.
+            QVERIFY(grid->columnWidth(3) >= box->width());
+            QVERIFY(box->width() >= box->sizeHint().width());
+        }
+        QApplication::setFont(before);
     }
 
     void tickingATaskWritesAtOnce() {

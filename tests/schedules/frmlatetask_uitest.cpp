@@ -208,6 +208,9 @@ private slots:
             bold.setBold(true);
             QVERIFY(grid->columnWidth(1) >= QFontMetrics(bold).horizontalAdvance("Pro. Color"));
             QVERIFY(grid->columnWidth(1) > 84);
+            QVERIFY(grid->columnWidth(3) >= metrics.horizontalAdvance("01:30"));
+            QVERIFY(grid->columnWidth(2) >=
+                    test::child<QCheckBox>(late.window, "chkdone")->sizeHint().width());
             QVERIFY(grid->rowHeight(0) >= QFontMetrics(bold).height());
         }
         QApplication::setFont(before);
