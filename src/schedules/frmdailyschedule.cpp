@@ -187,9 +187,8 @@ void frmdailyschedule::buildControls() {
     Label3->setBuddy(txtday);
 
     m_grid = new DayRows(this);
-    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1");
-    MSFlexGrid1->setToolTip(DoneTip);
-    MSFlexGrid1->setAccessibleName(QStringLiteral("Daily schedule"));
+    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1",
+                               {.tip = DoneTip, .accessible = QStringLiteral("Daily schedule")});
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

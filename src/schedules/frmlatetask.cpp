@@ -136,9 +136,7 @@ void frmlatetask::buildControls() {
 
     const char* hint = "To edit task's done click in corresponding check-box  of done  column.";
     m_grid = new LateRows(this);
-    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1");
-    MSFlexGrid1->setToolTip(QString::fromLatin1(hint));
-    MSFlexGrid1->setAccessibleName(QStringLiteral("Late tasks"));
+    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1", {.tip = hint, .accessible = "Late tasks"});
 
     chkdone =
         makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone", {.caption = "No", .accessible = "Done"});

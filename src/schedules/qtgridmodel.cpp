@@ -86,9 +86,8 @@ QString GridText(const std::string& text) {
     return first == std::string::npos ? QString() : qs(text.substr(first));
 }
 
-QTableView* makeGridView(QWidget* parent, QtGridModel* model, const char* name) {
-    auto* view = new QTableView(parent);
-    view->setObjectName(QString::fromLatin1(name));
+QTableView* makeGridView(QWidget* parent, QtGridModel* model, const char* name, const ControlText& text) {
+    auto* view = makeControl<QTableView>(parent, name, text);
     view->setModel(model);
     view->horizontalHeader()->setVisible(false);
     view->verticalHeader()->setVisible(false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/qtcontrols.hpp"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
@@ -58,8 +60,9 @@ QString GridText(const std::string& text);
 
 // A view that looks like the screens' grids: no headers, nothing edited in
 // place, one cell chosen at a time, long texts wrapped, rows placed by their
-// set heights rather than measured from their texts.
-QTableView* makeGridView(QWidget* parent, QtGridModel* model, const char* name);
+// set heights rather than measured from their texts; named, with its tool tip
+// and accessible name, as makeControl makes controls.
+QTableView* makeGridView(QWidget* parent, QtGridModel* model, const char* name, const ControlText& text);
 
 // The larger of the documented size and what the font needs: `lines` lines
 // of text in a row, or `text` in a column.

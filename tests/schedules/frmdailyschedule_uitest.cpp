@@ -336,6 +336,9 @@ private slots:
                  QString("To Print the daily schedule report."));
         QCOMPARE(test::child<QTableView>(screen, "MSFlexGrid1")->toolTip(),
                  QString("Double click on \"no\" to check off finished tasks."));
+        QCOMPARE(test::child<QTableView>(screen, "MSFlexGrid1")->accessibleDescription(),
+                 QString("Double click on \"no\" to check off finished tasks."));
+        QCOMPARE(test::child<QTableView>(screen, "MSFlexGrid1")->accessibleName(), QString("Daily schedule"));
         QCOMPARE(test::child<QLabel>(screen, "Label2")->buddy(), test::child<QLineEdit>(screen, "txtdate"));
     }
 };

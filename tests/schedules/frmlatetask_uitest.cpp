@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(grid->columnWidth(4), 220);
         QCOMPARE(grid->toolTip(),
                  QString("To edit task's done click in corresponding check-box  of done  column."));
+        QCOMPARE(grid->accessibleDescription(), grid->toolTip());
         QVERIFY(!late.get<QCheckBox>("chkdone")->isVisible());
 
         // Assistive technologies read the grid cell by cell.
