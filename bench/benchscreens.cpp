@@ -21,6 +21,7 @@
 #include "timeframes/weeks.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,7 +41,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -131,7 +137,22 @@ struct PlainRows {
 
 // What a real screen holds, widget by widget, to build its baseline from.
 struct Part {
-    enum Kind { Table, Tree, List, Line, Text, Label, Push, Check, Radio, Combo, Date } kind = Label;
+    enum Kind {
+        Table,
+        TableView,
+        Tree,
+        TreeView,
+        List,
+        ListView,
+        Line,
+        Text,
+        Label,
+        Push,
+        Check,
+        Radio,
+        Combo,
+        Date
+    } kind = Label;
     QRect geometry;
     bool visible = true;
     QString text;
@@ -157,6 +178,15 @@ void TreeShape(QTreeWidgetItem* item, std::vector<int>& shape) {
         TreeShape(item->child(i), shape);
 }
 
+// The rows a tree view holds now (a lazy model's unopened branches hold none).
+void ViewShape(const QTreeView* tree, const QModelIndex& node, std::vector<int>& shape) {
+    const QAbstractItemModel* model = tree->model();
+    const int children = model->rowCount(node);
+    shape.push_back(children * 2 + (tree->isExpanded(node) ? 1 : 0));
+    for (int i = 0; i < children; ++i)
+        ViewShape(tree, model->index(i, 0, node), shape);
+}
+
 void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
     for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         Part part;
@@ -180,6 +210,21 @@ void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
             part.horizontalHeader = table->horizontalHeader()->isVisible();
             part.verticalHeader = table->verticalHeader()->isVisible();
             blueprint.rowsNeeded += part.rows;
+        } else if (auto* view = qobject_cast<QTableView*>(child);
+                   view != nullptr && view->model() != nullptr) {
+            // A view over the screen's own rows: its baseline is the same view
+            // over a plain model of as many cells, read plainly.
+            const QAbstractItemModel* model = view->model();
+            part.kind = Part::TableView;
+            part.rows = model->rowCount();
+            part.columns = model->columnCount();
+            for (int r = 0; r < part.rows; ++r)
+                part.heights.push_back(view->rowHeight(r));
+            for (int c = 0; c < part.columns; ++c)
+                part.widths.push_back(view->isColumnHidden(c) ? 0 : view->columnWidth(c));
+            part.horizontalHeader = view->horizontalHeader()->isVisible();
+            part.verticalHeader = view->verticalHeader()->isVisible();
+            blueprint.rowsNeeded += part.rows;
         } else if (auto* tree = qobject_cast<QTreeWidget*>(child)) {
             part.kind = Part::Tree;
             part.columns = tree->columnCount();
@@ -188,9 +233,22 @@ void Capture(QWidget* screen, QWidget* widget, Blueprint& blueprint) {
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 TreeShape(tree->topLevelItem(i), part.treeShape);
             blueprint.rowsNeeded += static_cast<int>(part.treeShape.size());
+        } else if (auto* treeView = qobject_cast<QTreeView*>(child);
+                   treeView != nullptr && treeView->model() != nullptr) {
+            part.kind = Part::TreeView;
+            part.horizontalHeader = !treeView->isHeaderHidden();
+            part.count = treeView->model()->rowCount();
+            for (int i = 0; i < part.count; ++i)
+                ViewShape(treeView, treeView->model()->index(i, 0), part.treeShape);
+            blueprint.rowsNeeded += static_cast<int>(part.treeShape.size());
         } else if (auto* list = qobject_cast<QListWidget*>(child)) {
             part.kind = Part::List;
             part.count = list->count();
+            blueprint.rowsNeeded += part.count;
+        } else if (auto* listView = qobject_cast<QListView*>(child);
+                   listView != nullptr && listView->model() != nullptr) {
+            part.kind = Part::ListView;
+            part.count = listView->model()->rowCount();
             blueprint.rowsNeeded += part.count;
         } else if (auto* line = qobject_cast<QLineEdit*>(child)) {
             part.kind = Part::Line;
@@ -230,6 +288,35 @@ Blueprint CaptureScreen(QWidget* screen) {
     return blueprint;
 }
 
+// Rows of texts, and a colour in the second column, for a baseline view.
+class PlainTable : public QAbstractTableModel {
+public:
+    PlainTable(int rows, int columns, PlainRows& from, QObject* parent)
+        : QAbstractTableModel(parent), m_rows(rows), m_columns(columns) {
+        m_texts.reserve(static_cast<std::size_t>(rows * columns));
+        for (int i = 0; i < rows * columns; ++i)
+            m_texts.push_back(from.texts.take());
+        for (int r = 0; r < rows; ++r)
+            m_colours.push_back(from.colour());
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            return m_texts[static_cast<std::size_t>(index.row() * m_columns + index.column())];
+        if (role == Qt::BackgroundRole && index.column() == 1)
+            return m_colours[static_cast<std::size_t>(index.row())];
+        return {};
+    }
+
+private:
+    int m_rows, m_columns;
+    std::vector<QString> m_texts;
+    std::vector<QColor> m_colours;
+};
+
 void FillTree(QTreeWidgetItem* item, const std::vector<int>& shape, std::size_t& at, PlainRows& rows,
               std::vector<QTreeWidgetItem*>& expand) {
     const int entry = shape[at++];
@@ -238,6 +325,19 @@ void FillTree(QTreeWidgetItem* item, const std::vector<int>& shape, std::size_t&
         expand.push_back(item);
     for (int i = 0; i < entry / 2; ++i)
         FillTree(new QTreeWidgetItem(item), shape, at, rows, expand);
+}
+
+void FillItems(QStandardItem* item, const std::vector<int>& shape, std::size_t& at, PlainRows& rows,
+               std::vector<QStandardItem*>& expand) {
+    const int entry = shape[at++];
+    item->setText(rows.texts.take());
+    if (entry % 2 == 1)
+        expand.push_back(item);
+    for (int i = 0; i < entry / 2; ++i) {
+        auto* child = new QStandardItem;
+        item->appendRow(child);
+        FillItems(child, shape, at, rows, expand);
+    }
 }
 
 QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* into) {
@@ -277,6 +377,27 @@ QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* int
             widget = table;
             break;
         }
+        case Part::TableView: {
+            std::map<int, int> heightCounts;
+            for (int height : part.heights)
+                ++heightCounts[height];
+            int common = part.heights.empty() ? 30 : part.heights.front();
+            for (const auto& [height, count] : heightCounts)
+                if (count > heightCounts[common])
+                    common = height;
+            auto* view = new QTableView(into);
+            view->setModel(new PlainTable(part.rows, part.columns, rows, view));
+            view->verticalHeader()->setDefaultSectionSize(common);
+            for (int r = 0; r < part.rows; ++r)
+                if (part.heights[static_cast<std::size_t>(r)] != common)
+                    view->setRowHeight(r, part.heights[static_cast<std::size_t>(r)]);
+            for (int c = 0; c < part.columns; ++c)
+                view->setColumnWidth(c, part.widths[static_cast<std::size_t>(c)]);
+            view->horizontalHeader()->setVisible(part.horizontalHeader);
+            view->verticalHeader()->setVisible(part.verticalHeader);
+            widget = view;
+            break;
+        }
         case Part::Tree: {
             auto* tree = new QTreeWidget(into);
             tree->setColumnCount(part.columns);
@@ -290,10 +411,36 @@ QWidget* BuildBaseline(const Blueprint& blueprint, PlainRows& rows, QWidget* int
             widget = tree;
             break;
         }
+        case Part::TreeView: {
+            auto* tree = new QTreeView(into);
+            auto* model = new QStandardItemModel(tree);
+            std::size_t at = 0;
+            std::vector<QStandardItem*> expand;
+            for (int i = 0; i < part.count; ++i) {
+                auto* item = new QStandardItem;
+                model->appendRow(item);
+                FillItems(item, part.treeShape, at, rows, expand);
+            }
+            tree->setModel(model);
+            tree->setHeaderHidden(!part.horizontalHeader);
+            for (QStandardItem* item : expand)
+                tree->expand(model->indexFromItem(item));
+            widget = tree;
+            break;
+        }
         case Part::List: {
             auto* list = new QListWidget(into);
             for (int i = 0; i < part.count; ++i)
                 new QListWidgetItem(rows.texts.take(), list);
+            widget = list;
+            break;
+        }
+        case Part::ListView: {
+            QStringList texts;
+            for (int i = 0; i < part.count; ++i)
+                texts << rows.texts.take();
+            auto* list = new QListView(into);
+            list->setModel(new QStringListModel(texts, list));
             widget = list;
             break;
         }

@@ -35,21 +35,23 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 using namespace ostrel;
 
@@ -149,6 +151,20 @@ void taskData(Database& db, Key user, Key project) {
     ranking(db, user, project);
 }
 
+// Every node of the outline, depth first, parents before their children;
+// a branch's children are loaded as when it is opened.
+void forEachNode(QTreeView* tree, const std::function<void(const QModelIndex&)>& visit,
+                 const QModelIndex& under = {}) {
+    QAbstractItemModel* model = tree->model();
+    if (model->canFetchMore(under))
+        model->fetchMore(under);
+    for (int row = 0; row < model->rowCount(under); ++row) {
+        const QModelIndex node = model->index(row, 0, under);
+        visit(node);
+        forEachNode(tree, visit, node);
+    }
+}
+
 // The task screen with the walls opened and their first final task chosen.
 void shootTasks(MDIForm1* main, Services& services) {
     AppState& state = services.state;
@@ -158,23 +174,23 @@ void shootTasks(MDIForm1* main, Services& services) {
     state.SelProjectNo = project;
     main->ShowOnly(screen::Task);
     settle();
-    auto* tree = main->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
-    auto* list = main->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* tree = main->findChild<QTreeView*>(QStringLiteral("TreeView1"));
+    auto* list = main->findChild<QListView*>(QStringLiteral("List1"));
     if (tree == nullptr || list == nullptr) {
         ++failures;
         return;
     }
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        QString text = (*it)->text(0);
+    forEachNode(tree, [tree](const QModelIndex& node) {
+        const QString text = node.data().toString();
         if (text == QStringLiteral("Garden shed") || text == QStringLiteral("Frame and walls") ||
             text == QStringLiteral("Foundation"))
-            (*it)->setExpanded(true);
+            tree->expand(node);
         if (text == QStringLiteral("Frame and walls")) {
-            tree->setCurrentItem(*it);
-            emit tree->itemClicked(*it, 0);
+            tree->setCurrentIndex(node);
+            emit tree->clicked(node);
         }
-    }
-    list->setCurrentRow(0);
+    });
+    list->setCurrentIndex(list->model()->index(0, 0));
     save(main, QStringLiteral("frmtask"));
 }
 
@@ -206,20 +222,21 @@ void shootLateForecast(MDIForm1* main, Services& services, const std::string& to
     main->ShowOnly(screen::Task);
     settle();
     QWidget* tasks = main->openScreen(QStringLiteral("frmtask"));
-    auto* tree = tasks == nullptr ? nullptr : tasks->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
-    if (tree == nullptr || tree->topLevelItemCount() == 0) {
+    auto* tree = tasks == nullptr ? nullptr : tasks->findChild<QTreeView*>(QStringLiteral("TreeView1"));
+    if (tree == nullptr || tree->model()->rowCount() == 0) {
         ++failures;
         state.CurrentUserNo = chosen;
         return;
     }
-    tree->topLevelItem(0)->setExpanded(true);
+    tree->expand(tree->model()->index(0, 0));
     settle();
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toInt() != last)
-            continue;
-        const QRect row = tree->visualItemRect(*it);
-        QToolTip::showText(tree->viewport()->mapToGlobal(row.center()), (*it)->toolTip(0), tree);
-    }
+    forEachNode(tree, [tree, last](const QModelIndex& node) {
+        if (node.data(Qt::UserRole).toInt() != last)
+            return;
+        const QRect row = tree->visualRect(node);
+        QToolTip::showText(tree->viewport()->mapToGlobal(row.center()), node.data(Qt::ToolTipRole).toString(),
+                           tree);
+    });
     settle();
     const QRect area(main->mapToGlobal(QPoint(0, 0)), main->size());
     const QString file = output.filePath(QStringLiteral("frmtask-late.png"));
@@ -299,8 +316,8 @@ void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     services.state.ScheduleDay = SampleDay;
     auto* window = new frmdailyschedule(services, main);
     window->show();
-    if (auto* grid = window->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")))
-        grid->setCurrentCell(5, 3); // the Done box of the second task
+    if (auto* grid = window->findChild<QTableView*>(QStringLiteral("MSFlexGrid1")))
+        grid->setCurrentIndex(grid->model()->index(5, 3)); // the Done box of the second task
     save(window, QStringLiteral("frmdailyschedule"));
     window->close();
     delete window;

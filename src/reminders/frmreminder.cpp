@@ -2,9 +2,11 @@
 #include "reminders/frmreminder.hpp"
 
 #include "shell/qtcontrols.hpp"
+#include "shell/qttext.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
+#include <QAbstractListModel>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -14,9 +16,10 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,10 +36,6 @@ constexpr int TextLimit = 255;
 // The list's columns: a tab goes on to the next stop, every eight characters.
 constexpr int TabStop = 8;
 constexpr int TextMargin = 4;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QFont listFont() {
     QFont font(QStringLiteral("Courier New"));
@@ -137,6 +136,39 @@ KindLook lookOf(ReminderKind kind) {
 
 } // namespace
 
+// The reminders of the chosen kind as the core listed them; a row's text is
+// made only when the list paints it.
+class frmReminder::ReminderRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(std::vector<ReminderRow> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const ReminderRow& row = m_rows[static_cast<std::size_t>(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return qs(row.text);
+        case Qt::UserRole:
+            return qlonglong{row.reminderno};
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<ReminderRow> m_rows;
+};
+
 frmReminder::frmReminder(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmReminder"));
@@ -205,9 +237,13 @@ void frmReminder::buildControls() {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     Label11->setFont(titleFont);
 
-    List1 = makeControl<QListWidget>(
+    List1 = makeControl<QListView>(
         this, "List1",
         {.tip = "To delete select reminder here and click delete above.", .accessible = "Reminders"});
+    m_rows = new ReminderRows(this);
+    List1->setModel(m_rows);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setFont(listFont());
     List1->setItemDelegate(new TabbedRowDelegate(List1));
     List1->setUniformItemSizes(true);
@@ -341,9 +377,9 @@ void frmReminder::connectSignals() {
     connect(cmddelete, &QPushButton::clicked, this, &frmReminder::deleteReminder);
 
     // A click and a keyboard move both choose the reminder.
-    connect(List1, &QListWidget::itemClicked, this, [this] { showChosen(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_refreshing && List1->currentItem() != nullptr)
+    connect(List1, &QListView::clicked, this, [this] { showChosen(); });
+    connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_refreshing && List1->currentIndex().isValid())
             showChosen();
     });
 
@@ -445,21 +481,17 @@ void frmReminder::Emptyfields() {
 
 void frmReminder::listRefresh() {
     m_refreshing = true;
-    List1->clear();
     SelectedReminderNo = 0;
-    for (const ReminderRow& row :
-         ReminderList(m_services.db(), m_services.state.CurrentUserNo, m_kind, LocaleWeekdayNames())) {
-        auto* item = new QListWidgetItem(qs(row.text), List1);
-        item->setData(Qt::UserRole, qlonglong{row.reminderno});
-    }
+    m_rows->setRows(
+        ReminderList(m_services.db(), m_services.state.CurrentUserNo, m_kind, LocaleWeekdayNames()));
     m_refreshing = false;
 }
 
 void frmReminder::updateDays() {
     if (m_kind != ReminderKind::Daily)
         return;
-    TxtDays->setText(qs(DaysText(MaskEdBox4->date().toString(DateFormat).toStdString(),
-                                 MaskEdBox5->date().toString(DateFormat).toStdString())));
+    TxtDays->setText(qs(DaysText(toStd(MaskEdBox4->date().toString(DateFormat)),
+                                 toStd(MaskEdBox5->date().toString(DateFormat)))));
 }
 
 void frmReminder::endDateDone() {
@@ -474,16 +506,16 @@ void frmReminder::endDateDone() {
 void frmReminder::addReminder() {
     ReminderEntry entry;
     entry.kind = m_kind;
-    entry.reminder = txtreminder->toPlainText().toStdString();
-    entry.notes = txtnote->toPlainText().toStdString();
-    entry.date = MaskEdBox4->date().toString(DateFormat).toStdString();
-    entry.endDate = MaskEdBox5->date().toString(DateFormat).toStdString();
+    entry.reminder = toStd(txtreminder->toPlainText());
+    entry.notes = toStd(txtnote->toPlainText());
+    entry.date = toStd(MaskEdBox4->date().toString(DateFormat));
+    entry.endDate = toStd(MaskEdBox5->date().toString(DateFormat));
     const auto boxes = weekdayBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         entry.weekdays[i] = boxes[i]->isChecked();
     entry.monthDay = cmbMonthly->currentIndex() >= 0 ? cmbMonthly->currentText().toInt() : 0;
-    entry.timeBox = MaskEdBox3->displayText().toStdString();
-    entry.ampm = cmbReminderAMPM->currentText().toStdString();
+    entry.timeBox = toStd(MaskEdBox3->displayText());
+    entry.ampm = toStd(cmbReminderAMPM->currentText());
 
     const AddReminderResult result = AddReminder(m_services.db(), m_services.state.CurrentUserNo, entry);
     if (qs(result.timeBox) != MaskEdBox3->displayText())
@@ -513,11 +545,11 @@ void frmReminder::showChosen() {
     if (m_kind == ReminderKind::Weekly)
         for (QCheckBox* box : weekdayBoxes())
             box->setChecked(false);
-    QListWidgetItem* item = List1->currentItem();
-    if (item == nullptr)
+    const QModelIndex item = List1->currentIndex();
+    if (!item.isValid())
         return;
     const auto shown = ReadReminder(m_services.db(), m_services.state.CurrentUserNo, m_kind,
-                                    item->data(Qt::UserRole).toLongLong(), m_services.clock.today());
+                                    item.data(Qt::UserRole).toLongLong(), m_services.clock.today());
     m_shownReminder = shown;
     if (shown) {
         SelectedReminderNo = shown->reminderno;
@@ -536,7 +568,7 @@ void frmReminder::showChosen() {
             m_endChanged = false;
             break;
         case ReminderKind::Weekly: {
-            const int day = QString::fromStdString(shown->weekday).toInt();
+            const int day = qs(shown->weekday).toInt();
             if (day >= 1 && day <= 7)
                 weekdayBoxes()[static_cast<std::size_t>(day - 1)]->setChecked(true);
             SelectedWeekday = shown->weekday;

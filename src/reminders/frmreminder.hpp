@@ -16,7 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -92,7 +92,9 @@ private:
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
-    QListWidget* List1;
+    QListView* List1;
+    class ReminderRows;
+    ReminderRows* m_rows; // the listed reminders, as read
     QPushButton* cmdhome;
     QPushButton* cmdlatetask;
     QPushButton* cmdschedule;

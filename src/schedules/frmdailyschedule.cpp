@@ -4,9 +4,13 @@
 #include "projects/qtcolourbox.hpp"
 #include "schedules/done.hpp"
 #include "schedules/placement.hpp"
+#include "schedules/qtgridmodel.hpp"
+#include "schedules/qtprint.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/qtpdf.hpp"
+#include "shell/qttext.hpp"
+#include "shell/qttheme.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 #include "store/timetext.hpp"
@@ -16,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +29,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace ostrel {
@@ -49,9 +54,8 @@ const QString DoneTip = QStringLiteral("Double click on \"no\" to check off fini
 const QString DoneHint =
     QStringLiteral("To edit task's done click in corresponding check-box  of done  column.");
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
+const int Widths[GridColumns] = {0, px(1000), px(200), px(1000), px(2000), px(3000), px(3000), 0, 0, 0};
+const char* const Headings[] = {"", "Time", "", "Done", "Task", "Reminder", "Notes"};
 
 QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {
     auto* hint = makeControl<QLabel>(parent, name, {.caption = caption});
@@ -59,12 +63,107 @@ QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {
     return hint;
 }
 
-std::string leftTrimmed(const std::string& value) {
-    const std::size_t first = value.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : value.substr(first);
+std::vector<QString> headingTexts() {
+    return std::vector<QString>(std::begin(Headings), std::end(Headings));
 }
 
 } // namespace
+
+// The reminders from row 1 one after another, then each laid task followed
+// by an empty row. A ticked mark changes the task's done text: nothing is
+// laid again while the window is open.
+class frmdailyschedule::DayRows : public QtGridModel {
+public:
+    explicit DayRows(QObject* parent)
+        : QtGridModel(
+              headingTexts(),
+              {Left, Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter, Left, Left, Left, Left, Left, Left},
+              ColourColumn, false, StartRows, parent) {}
+
+    void setLines(std::vector<DayReminder> reminders, std::vector<PlacedTask> tasks) {
+        beginResetModel();
+        m_reminders = std::move(reminders);
+        m_tasks = std::move(tasks);
+        m_colours.assign(m_tasks.size(), QColor());
+        for (std::size_t i = 0; i < m_tasks.size(); ++i) {
+            if (!m_tasks[i].colour)
+                continue;
+            long long colour = LeadingNumber(*m_tasks[i].colour);
+            // Painted as 1, the black that reads as a colour rather than as none.
+            if (colour == 0)
+                colour = 1;
+            m_colours[i] = colourFromNumber(colour);
+        }
+        endResetModel();
+    }
+    int reminders() const { return static_cast<int>(m_reminders.size()); }
+    int tasks() const { return static_cast<int>(m_tasks.size()); }
+    // The task on a row, or none for the heading, a reminder or an empty row.
+    const PlacedTask* task(int row) const {
+        const int after = row - reminders() - 1;
+        if (row < 1 || after < 0 || after % 2 != 0 || after / 2 >= tasks())
+            return nullptr;
+        return &m_tasks[static_cast<std::size_t>(after / 2)];
+    }
+
+protected:
+    int lineRows() const override { return reminders() + 2 * tasks(); }
+    QString lineText(int row, int column) const override {
+        if (row <= reminders()) {
+            const DayReminder& reminder = m_reminders[static_cast<std::size_t>(row - 1)];
+            switch (column) {
+            case KeyColumn:
+                return "R" + QString::number(reminder.reminderno);
+            case TimeColumn:
+                return GridText(reminder.time);
+            case ReminderColumn:
+                return GridText(reminder.reminder);
+            case NotesColumn:
+                return GridText(reminder.notes);
+            case 7:
+                return QString::number(reminder.userNo);
+            case 8:
+                return QString(QChar::fromLatin1(reminder.kind));
+            default:
+                return {};
+            }
+        }
+        const PlacedTask* placed = task(row);
+        if (placed == nullptr)
+            return {};
+        switch (column) {
+        case KeyColumn:
+            return QString::number(placed->taskno);
+        case TimeColumn:
+            return GridText(placed->shownTime);
+        case DoneColumn:
+            return GridText(placed->done);
+        case TaskColumn:
+            return GridText(placed->taskname);
+        case NotesColumn:
+            return GridText(placed->notes);
+        default:
+            return {};
+        }
+    }
+    QColor lineColour(int row) const override {
+        const PlacedTask* placed = task(row);
+        return placed == nullptr ? QColor() : m_colours[static_cast<std::size_t>(placed - m_tasks.data())];
+    }
+    bool storeText(int row, int column, const QString& text) override {
+        const PlacedTask* placed = task(row);
+        if (placed == nullptr || column != DoneColumn)
+            return false;
+        m_tasks[static_cast<std::size_t>(placed - m_tasks.data())].done = toStd(text);
+        return true;
+    }
+
+private:
+    static constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+    std::vector<DayReminder> m_reminders;
+    std::vector<PlacedTask> m_tasks;
+    std::vector<QColor> m_colours;
+};
 
 frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
@@ -77,7 +176,8 @@ frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
 }
 
 void frmdailyschedule::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("DAILY SCHEDULE"), QColor(0, 0, 192));
+    Label1 = makeHeading(this, "Label1", QStringLiteral("DAILY SCHEDULE"),
+                         readableOn(QColor(0, 0, 192), palette().color(QPalette::Window)));
 
     Label2 = makeControl<QLabel>(this, "Label2", {.caption = QStringLiteral("Date :")});
     txtdate = makeReadOnly(this, "txtdate", 100);
@@ -86,25 +186,15 @@ void frmdailyschedule::buildControls() {
     txtday = makeReadOnly(this, "txtday", 130);
     Label3->setBuddy(txtday);
 
-    MSFlexGrid1 = makeControl<QTableWidget>(this, "MSFlexGrid1",
-                                            {.tip = DoneTip, .accessible = QStringLiteral("Daily schedule")});
-    MSFlexGrid1->setRowCount(StartRows);
-    MSFlexGrid1->setColumnCount(GridColumns);
-    MSFlexGrid1->horizontalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    MSFlexGrid1->setWordWrap(true);
+    m_grid = new DayRows(this);
+    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1",
+                               {.tip = DoneTip, .accessible = QStringLiteral("Daily schedule")});
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1->setStyleSheet(
-        QStringLiteral("QTableWidget::item:selected { background: #dde6f6; color: black; }"));
 
     // The check box is laid over the Done cell it edits.
     chkdone = makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone",
                                      {.caption = QStringLiteral("No"), .accessible = QStringLiteral("Done")});
-    chkdone->setFixedSize(px(600) + 14, px(525));
     chkdone->setAutoFillBackground(true);
     chkdone->hide();
 
@@ -123,15 +213,11 @@ void frmdailyschedule::buildControls() {
 }
 
 void frmdailyschedule::layoutControls() {
-    const int widths[GridColumns] = {0, px(1000), px(200), px(1000), px(2000), px(3000), px(3000), 0, 0, 0};
+    sizeGrid();
     int gridWidth = 0;
-    for (int column = 0; column < GridColumns; ++column) {
-        MSFlexGrid1->setColumnWidth(column, widths[column]);
-        gridWidth += widths[column];
-    }
-    // The key, user and kind columns are for the program only.
-    for (int column : {int(KeyColumn), 7, 8, 9})
-        MSFlexGrid1->setColumnHidden(column, true);
+    for (int column = 0; column < GridColumns; ++column)
+        if (!MSFlexGrid1->isColumnHidden(column))
+            gridWidth += MSFlexGrid1->columnWidth(column);
     MSFlexGrid1->setFixedSize(gridWidth + MSFlexGrid1->verticalScrollBar()->sizeHint().width() +
                                   2 * MSFlexGrid1->frameWidth(),
                               480);
@@ -174,10 +260,10 @@ void frmdailyschedule::layoutControls() {
 }
 
 void frmdailyschedule::connectSignals() {
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int previousRow, int previousColumn) {
-                leaveCell(previousRow, previousColumn);
-                enterCell(row, column);
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                leaveCell(previous.row(), previous.column());
+                enterCell(current.row(), current.column());
             });
     // The box would be left behind by a scroll: it follows its cell while the
     // cell is in view, and leaves it otherwise. Placed once the view has
@@ -195,103 +281,63 @@ void frmdailyschedule::connectSignals() {
     chkdone->installEventFilter(this);
 }
 
+// The documented widths and heights, or what the font needs when it is larger.
+void frmdailyschedule::sizeGrid() {
+    QFont bold = MSFlexGrid1->font();
+    bold.setBold(true);
+    for (int column = 0; column < GridColumns; ++column) {
+        int width = column <= NotesColumn
+                        ? ColumnWidthFor(bold, Widths[column], QString::fromLatin1(Headings[column]))
+                        : 0;
+        if (column == TimeColumn) // the widest time shown
+            width = ColumnWidthFor(MSFlexGrid1->font(), width, QStringLiteral("00:00 PM"));
+        if (column == DoneColumn)
+            width = std::max(width, chkdone->sizeHint().width() + px(100));
+        MSFlexGrid1->setColumnWidth(column, width);
+    }
+    // The key, user and kind columns are for the program only.
+    for (int column : {int(KeyColumn), 7, 8, 9})
+        MSFlexGrid1->setColumnHidden(column, true);
+    // An empty row keeps the style's height; a line's texts wrap onto a second line.
+    QHeaderView* rows = MSFlexGrid1->verticalHeader();
+    m_emptyHeight = rows->defaultSectionSize();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(RowHeightFor(MSFlexGrid1->font(), LineHeight, 2));
+    chkdone->setFixedSize(std::max(px(600) + 14, chkdone->sizeHint().width()),
+                          std::max(px(525), chkdone->sizeHint().height()));
+}
+
 void frmdailyschedule::load() {
     m_day = m_services.state.ScheduleDay;
     const Key user = m_services.state.CurrentUserNo;
     Database& db = m_services.db();
 
     chkdone->hide();
-    gridrefresh();
-    m_lines.clear();
+    m_boxRow = -1;
 
-    int row = 0;
-    for (const DayReminder& reminder : GatherDayReminders(db, user, m_day)) {
-        ++row;
-        ensureRow(row);
-        setCell(row, KeyColumn, "R" + std::to_string(reminder.reminderno));
-        setCell(row, TimeColumn, reminder.time);
-        setCell(row, DoneColumn, "");
-        setCell(row, ReminderColumn, reminder.reminder);
-        setCell(row, NotesColumn, reminder.notes);
-        setCell(row, 7, std::to_string(reminder.userNo));
-        setCell(row, 8, std::string(1, reminder.kind));
-        MSFlexGrid1->setRowHeight(row, LineHeight);
-    }
-
-    txtdate->setText(text(m_day));
+    txtdate->setText(qs(m_day));
     const int weekday = WeekdayNumber(m_day);
     txtday->setText(weekday == 0 ? QString()
-                                 : text(LocaleWeekdayNames()[static_cast<std::size_t>(weekday - 1)]));
+                                 : qs(LocaleWeekdayNames()[static_cast<std::size_t>(weekday - 1)]));
 
-    for (const PlacedTask& task : LayDay(db, user, m_day)) {
-        ++row;
-        ensureRow(row);
-        setCell(row, KeyColumn, std::to_string(task.taskno));
-        m_lines[row] = DoneLine{task.taskno, task.taskname, task.done};
-        setCell(row, TimeColumn, task.shownTime);
-        if (task.colour) {
-            long long colour = LeadingNumber(*task.colour);
-            // Painted as 1, the black that reads as a colour rather than as none.
-            if (colour == 0)
-                colour = 1;
-            MSFlexGrid1->item(row, ColourColumn)->setBackground(colourFromNumber(colour));
-        }
-        setCell(row, DoneColumn, task.done);
-        setCell(row, TaskColumn, task.taskname);
-        setCell(row, NotesColumn, task.notes);
-        MSFlexGrid1->setRowHeight(row, LineHeight);
-        ++row; // an empty line after each task
-        ensureRow(row);
-    }
-}
+    m_grid->setLines(GatherDayReminders(db, user, m_day), LayDay(db, user, m_day));
 
-// Clears the grid back to its heading row and empty lines.
-void frmdailyschedule::gridrefresh() {
-    MSFlexGrid1->clearContents();
-    MSFlexGrid1->setRowCount(StartRows);
-    for (int row = 0; row < StartRows; ++row)
-        for (int column = 0; column < GridColumns; ++column)
-            setCell(row, column, "");
-    const char* headings[] = {"", "Time", "", "Done", "Task", "Reminder", "Notes"};
-    for (int column = TimeColumn; column <= NotesColumn; ++column) {
-        QTableWidgetItem* item = MSFlexGrid1->item(0, column);
-        item->setText(QString::fromLatin1(headings[column]));
-        QFont bold = item->font();
-        bold.setBold(true);
-        item->setFont(bold);
-    }
-    MSFlexGrid1->setRowHeight(0, HeadingHeight);
-    for (int row = 1; row < StartRows; ++row)
-        MSFlexGrid1->setRowHeight(row, MSFlexGrid1->verticalHeader()->defaultSectionSize());
-}
-
-void frmdailyschedule::setCell(int row, int column, const std::string& value) {
-    QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        const bool centred = column == TimeColumn || column == ColourColumn || column == DoneColumn;
-        item->setTextAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-        MSFlexGrid1->setItem(row, column, item);
-    }
-    item->setText(text(leftTrimmed(value)));
-}
-
-void frmdailyschedule::ensureRow(int row) {
-    if (row < MSFlexGrid1->rowCount())
-        return;
-    const int first = MSFlexGrid1->rowCount();
-    MSFlexGrid1->setRowCount(row + 1);
-    for (int added = first; added <= row; ++added)
-        for (int column = 0; column < GridColumns; ++column)
-            setCell(added, column, "");
+    // Reminder and task rows are of the default height; the heading, the row
+    // after each task and the empty rows to the end are set one by one.
+    QFont bold = MSFlexGrid1->font();
+    bold.setBold(true);
+    MSFlexGrid1->setRowHeight(0, RowHeightFor(bold, HeadingHeight, 1));
+    const int firstTask = m_grid->reminders() + 1;
+    for (int task = 0; task < m_grid->tasks(); ++task)
+        MSFlexGrid1->setRowHeight(firstTask + 2 * task + 1, m_emptyHeight);
+    for (int row = firstTask + 2 * m_grid->tasks(); row < StartRows; ++row)
+        MSFlexGrid1->setRowHeight(row, m_emptyHeight);
 }
 
 bool frmdailyschedule::isDoneCell(int row, int column) const {
     if (row <= 0 || column != DoneColumn)
         return false;
-    const QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-    return item != nullptr && !item->text().isEmpty();
+    return !m_grid->text(row, column).isEmpty();
 }
 
 void frmdailyschedule::enterCell(int row, int column) {
@@ -299,11 +345,11 @@ void frmdailyschedule::enterCell(int row, int column) {
     m_boxRow = -1;
     if (!isDoneCell(row, column))
         return;
-    const bool ticked = MSFlexGrid1->item(row, column)->text() == QStringLiteral("Yes");
+    const bool ticked = m_grid->text(row, column) == QStringLiteral("Yes");
     // Setting the box only shows the cell's state; nothing is written.
     chkdone->setChecked(ticked);
     chkdone->setText(ticked ? QStringLiteral("Yes") : QStringLiteral("No"));
-    const QRect cell = MSFlexGrid1->visualItemRect(MSFlexGrid1->item(row, column));
+    const QRect cell = MSFlexGrid1->visualRect(m_grid->index(row, column));
     chkdone->move(cell.topLeft() + QPoint(px(100), px(100)));
     chkdone->show();
     chkdone->raise();
@@ -312,48 +358,47 @@ void frmdailyschedule::enterCell(int row, int column) {
 }
 
 void frmdailyschedule::followScroll() {
-    const int row = MSFlexGrid1->currentRow();
-    const int column = MSFlexGrid1->currentColumn();
-    const QTableWidgetItem* item = MSFlexGrid1->item(row, column);
+    const QModelIndex current = MSFlexGrid1->currentIndex();
+    const int row = current.row();
+    const int column = current.column();
     const bool inView =
-        item != nullptr && MSFlexGrid1->viewport()->rect().contains(MSFlexGrid1->visualItemRect(item));
+        current.isValid() && MSFlexGrid1->viewport()->rect().contains(MSFlexGrid1->visualRect(current));
     if (!inView)
         leaveCell(row, column);
     else if (row != m_boxRow)
         enterCell(row, column);
     else
-        chkdone->move(MSFlexGrid1->visualItemRect(item).topLeft() + QPoint(px(100), px(100)));
+        chkdone->move(MSFlexGrid1->visualRect(current).topLeft() + QPoint(px(100), px(100)));
 }
 
 // Only the cell the box was shown over takes its state.
 void frmdailyschedule::leaveCell(int row, int column) {
     if (row == m_boxRow && isDoneCell(row, column))
-        MSFlexGrid1->item(row, column)
-            ->setText(chkdone->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
+        m_grid->setText(row, column, chkdone->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
     chkdone->hide();
     m_boxRow = -1;
 }
 
 void frmdailyschedule::doneClick(bool ticked) {
     chkdone->setText(ticked ? QStringLiteral("Yes") : QStringLiteral("No"));
-    const int row = MSFlexGrid1->currentRow();
-    if (MSFlexGrid1->currentColumn() != DoneColumn || row <= 0)
+    const int row = MSFlexGrid1->currentIndex().row();
+    if (MSFlexGrid1->currentIndex().column() != DoneColumn || row <= 0)
         return;
-    const auto line = m_lines.find(row);
-    if (line == m_lines.end())
+    const PlacedTask* placed = m_grid->task(row);
+    if (placed == nullptr)
         return;
+    const DoneLine line{placed->taskno, placed->taskname, placed->done};
     // The box keeps the stored mark until the write has gone through, so a
     // refused write (database busy or full) leaves box and cell as stored.
     showDone(row, !ticked);
     if (const auto notice =
-            SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, line->second, ticked, m_day)) {
+            SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, line, ticked, m_day)) {
         chkdone->hide();
         m_boxRow = -1;
         tell(*notice);
         load();
         return;
     }
-    line->second.done = ticked ? "Yes" : "No";
     showDone(row, ticked);
 }
 
@@ -361,22 +406,17 @@ void frmdailyschedule::showDone(int row, bool done) {
     const QString text = done ? QStringLiteral("Yes") : QStringLiteral("No");
     chkdone->setChecked(done);
     chkdone->setText(text);
-    MSFlexGrid1->item(row, DoneColumn)->setText(text);
+    m_grid->setText(row, DoneColumn, text);
 }
 
 void frmdailyschedule::print() {
-    const std::filesystem::path folder = m_services.session.file().parent_path();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto notice = PrintDailyReport(m_services.db(), m_services.state.CurrentUserNo, m_day,
-                                         LocaleWeekdayNames(), folder);
-    QApplication::restoreOverrideCursor();
-    if (notice) {
-        tell(*notice);
-        return;
-    }
-    const std::filesystem::path page = folder / ReportFileName;
-    if (!m_services.launcher.openFile(page))
-        tell(ReportNotOpened(page));
+    PrintAndOpen(
+        m_services,
+        [this](const std::filesystem::path& folder) {
+            return PrintDailyReport(m_services.db(), m_services.state.CurrentUserNo, m_day,
+                                    LocaleWeekdayNames(), folder);
+        },
+        [this](const Notice& notice) { tell(notice); });
 }
 
 void frmdailyschedule::savePdf() {

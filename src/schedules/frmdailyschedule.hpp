@@ -7,14 +7,13 @@
 
 #include <QDialog>
 
-#include <map>
 #include <string>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace ostrel {
 
@@ -49,9 +48,7 @@ private:
     void connectSignals();
     void load();
 
-    void gridrefresh();
-    void setCell(int row, int column, const std::string& text);
-    void ensureRow(int row);
+    void sizeGrid();
     bool isDoneCell(int row, int column) const;
     void enterCell(int row, int column);
     void leaveCell(int row, int column);
@@ -66,15 +63,17 @@ private:
     Services& m_services;
     std::string m_day;
     bool m_placed = false;
-    int m_boxRow = -1;               // the row whose Done cell the box is shown over
-    std::map<int, DoneLine> m_lines; // the task on each row, as laid out
+    int m_boxRow = -1;     // the row whose Done cell the box is shown over
+    int m_emptyHeight = 0; // the height of a row without a line
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* txtdate = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* txtday = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
+    QTableView* MSFlexGrid1 = nullptr;
+    class DayRows;
+    DayRows* m_grid = nullptr; // the day's lines as laid out
     QCheckBox* chkdone = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* cmdpdf = nullptr;

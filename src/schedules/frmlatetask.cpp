@@ -4,24 +4,29 @@
 #include "projects/qtcolourbox.hpp"
 #include "schedules/done.hpp"
 #include "schedules/latetasks.hpp"
+#include "schedules/qtgridmodel.hpp"
+#include "schedules/qtprint.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/qtpdf.hpp"
+#include "shell/qttext.hpp"
+#include "shell/qttheme.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace ostrel {
@@ -29,36 +34,80 @@ namespace ostrel {
 namespace {
 
 constexpr int StartRows = 21;
+constexpr int Columns = 6;
 constexpr int DoneColumn = 2;
 constexpr int HeadingHeight = 27; // 400 twips
 constexpr int TaskHeight = 43;    // 650 twips
 const QColor Blue(0, 0, 255);
 
-QTableWidgetItem* cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grid->setItem(row, column, item);
-    }
-    return item;
-}
+const char* const Headings[Columns] = {"", "Pro. Color", "Done", "Duration", "Task", "Notes"};
+const int Widths[Columns] = {1, 84, 70, 74, 220, 250};
 
-// Text copied into the grid loses its leading blanks.
-QString shown(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? QString() : QString::fromStdString(text.substr(first));
+std::vector<QString> headingTexts() {
+    return std::vector<QString>(std::begin(Headings), std::end(Headings));
 }
-
-// The wait pointer while a step runs.
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 } // namespace
+
+// The late tasks as the core listed them; a ticked mark changes the task's
+// done text, as the list is not worked out again while the window is open.
+class frmlatetask::LateRows : public QtGridModel {
+public:
+    explicit LateRows(QObject* parent)
+        : QtGridModel(headingTexts(),
+                      {Qt::AlignLeft, Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter,
+                       Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter},
+                      1, true, StartRows, parent) {}
+
+    void setTasks(std::vector<LateTask> tasks) {
+        beginResetModel();
+        m_tasks = std::move(tasks);
+        m_colours.assign(m_tasks.size(), QColor());
+        for (std::size_t i = 0; i < m_tasks.size(); ++i)
+            if (m_tasks[i].colour)
+                m_colours[i] = colourFromNumber(PaintedColour(*m_tasks[i].colour));
+        endResetModel();
+    }
+    int tasks() const { return static_cast<int>(m_tasks.size()); }
+    std::optional<DoneLine> line(int row) const {
+        if (row < 1 || row > tasks())
+            return std::nullopt;
+        const LateTask& task = at(row);
+        return DoneLine{task.taskno, task.taskname, task.done};
+    }
+
+protected:
+    int lineRows() const override { return tasks(); }
+    QString lineText(int row, int column) const override {
+        const LateTask& task = at(row);
+        switch (column) {
+        case 0:
+            return QString::number(task.taskno);
+        case DoneColumn:
+            return GridText(task.done);
+        case 3:
+            return GridText(task.duration);
+        case 4:
+            return GridText(task.taskname);
+        case 5:
+            return GridText(task.notes);
+        default:
+            return {};
+        }
+    }
+    QColor lineColour(int row) const override { return m_colours[static_cast<std::size_t>(row - 1)]; }
+    bool storeText(int row, int column, const QString& text) override {
+        if (column != DoneColumn)
+            return false;
+        m_tasks[static_cast<std::size_t>(row - 1)].done = toStd(text);
+        return true;
+    }
+
+private:
+    const LateTask& at(int row) const { return m_tasks[static_cast<std::size_t>(row - 1)]; }
+    std::vector<LateTask> m_tasks;
+    std::vector<QColor> m_colours;
+};
 
 frmlatetask::frmlatetask(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QString::fromLatin1(screen::LateTasks));
@@ -71,7 +120,8 @@ frmlatetask::frmlatetask(Services& services, QWidget* parent) : QDialog(parent),
 }
 
 void frmlatetask::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("LATE TASKS"), Blue);
+    Label1 = makeHeading(this, "Label1", QStringLiteral("LATE TASKS"),
+                         readableOn(Blue, palette().color(QPalette::Window)));
 
     txttoday = makeControl<QLineEdit>(this, "txttoday");
     txttoday->setReadOnly(true);
@@ -85,13 +135,8 @@ void frmlatetask::buildControls() {
     Label3->setBuddy(txtday);
 
     const char* hint = "To edit task's done click in corresponding check-box  of done  column.";
-    MSFlexGrid1 = makeControl<QTableWidget>(this, "MSFlexGrid1", {.tip = hint, .accessible = "Late tasks"});
-    MSFlexGrid1->setColumnCount(6);
-    MSFlexGrid1->horizontalHeader()->setVisible(false);
-    MSFlexGrid1->verticalHeader()->setVisible(false);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setWordWrap(true);
+    m_grid = new LateRows(this);
+    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1", {.tip = hint, .accessible = "Late tasks"});
 
     chkdone =
         makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone", {.caption = "No", .accessible = "Done"});
@@ -140,19 +185,26 @@ void frmlatetask::layoutControls() {
 
     setTabOrder(MSFlexGrid1, Command1);
     setTabOrder(Command1, cmdpdf);
-    setFixedSize(760, 640);
+    // Wider when the font needs wider columns than the documented ones.
+    sizeGrid();
+    int gridWidth = 2 * MSFlexGrid1->frameWidth() + MSFlexGrid1->verticalScrollBar()->sizeHint().width();
+    for (int column = 1; column < Columns; ++column)
+        gridWidth += MSFlexGrid1->columnWidth(column);
+    setFixedSize(std::max(760, gridWidth + 32), 640);
 }
 
 void frmlatetask::connectSignals() {
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int previousRow, int previousColumn) {
-                leaveCell(previousRow, previousColumn);
-                enterCell(row, column);
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                leaveCell(previous.row(), previous.column());
+                enterCell(current.row(), current.column());
             });
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { enterCell(row, column); });
-    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { leaveCell(MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()); });
+    connect(MSFlexGrid1, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { enterCell(index.row(), index.column()); });
+    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        const QModelIndex current = MSFlexGrid1->currentIndex();
+        leaveCell(current.row(), current.column());
+    });
     connect(chkdone, &QCheckBox::clicked, this, &frmlatetask::doneClick);
     chkdone->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frmlatetask::print);
@@ -163,85 +215,42 @@ void frmlatetask::load() {
     latetasks();
 }
 
-void frmlatetask::gridrefresh() {
-    MSFlexGrid1->clearContents();
-    MSFlexGrid1->setRowCount(StartRows);
+// The documented widths and heights, or what the font needs when it is larger.
+void frmlatetask::sizeGrid() {
+    QFont bold = MSFlexGrid1->font();
+    bold.setBold(true);
     MSFlexGrid1->setColumnHidden(0, true);
-    const int widths[] = {1, 84, 70, 74, 220, 250};
-    const Qt::Alignment alignments[] = {Qt::AlignLeft,
-                                        Qt::AlignCenter,
-                                        Qt::AlignCenter,
-                                        Qt::AlignCenter,
-                                        Qt::AlignLeft | Qt::AlignVCenter,
-                                        Qt::AlignLeft | Qt::AlignVCenter};
-    const char* headings[] = {"", "Pro. Color", "Done", "Duration", "Task", "Notes"};
-    for (int column = 0; column < 6; ++column) {
-        MSFlexGrid1->setColumnWidth(column, widths[column]);
-        QTableWidgetItem* heading = cell(MSFlexGrid1, 0, column);
-        heading->setText(QString::fromLatin1(headings[column]));
-        heading->setTextAlignment(Qt::AlignCenter);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
+    for (int column = 0; column < Columns; ++column) {
+        int width = ColumnWidthFor(bold, Widths[column], QString::fromLatin1(Headings[column]));
+        if (column == 3) // a duration of up to 99 hours
+            width = ColumnWidthFor(MSFlexGrid1->font(), width, QStringLiteral("00:00"));
+        if (column == DoneColumn)
+            width = std::max(width, chkdone->sizeHint().width() + 14);
+        MSFlexGrid1->setColumnWidth(column, width);
     }
-    MSFlexGrid1->setRowHeight(0, HeadingHeight);
-    for (int row = 1; row < StartRows; ++row)
-        for (int column = 0; column < 6; ++column)
-            cell(MSFlexGrid1, row, column)->setTextAlignment(alignments[column]);
+    // An empty row keeps the style's height; a task's name and notes wrap
+    // onto a second line.
+    m_emptyHeight = MSFlexGrid1->verticalHeader()->defaultSectionSize();
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(RowHeightFor(MSFlexGrid1->font(), TaskHeight, 2));
+    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
 }
 
 void frmlatetask::latetasks() {
     hideDoneBox();
     m_today = m_services.clock.today();
-    txttoday->setText(QString::fromStdString(m_today));
+    txttoday->setText(qs(m_today));
     const int weekday = WeekdayNumber(m_today);
-    txtday->setText(weekday == 0 ? QString() : QString::fromStdString(LocaleWeekdayNames()[weekday - 1]));
-    gridrefresh();
+    txtday->setText(weekday == 0 ? QString() : qs(LocaleWeekdayNames()[weekday - 1]));
 
-    const Qt::Alignment alignments[] = {Qt::AlignLeft,
-                                        Qt::AlignCenter,
-                                        Qt::AlignCenter,
-                                        Qt::AlignCenter,
-                                        Qt::AlignLeft | Qt::AlignVCenter,
-                                        Qt::AlignLeft | Qt::AlignVCenter};
-    const std::vector<LateTask> late =
-        ostrel::latetasks(m_services.db(), m_services.state.CurrentUserNo, m_today);
-    // A long list gets its rows at once, each new cell complete before it
-    // goes in, and, as every row below the heading then holds a task, one
-    // height for all: row by row the grid would work out every row's place
-    // again for each change.
-    const int rows = static_cast<int>(late.size()) + 1;
-    const bool allTasks = rows > MSFlexGrid1->rowCount();
-    if (allTasks) {
-        MSFlexGrid1->verticalHeader()->setDefaultSectionSize(TaskHeight);
-        MSFlexGrid1->setRowCount(rows);
-        MSFlexGrid1->setRowHeight(0, HeadingHeight);
-    }
-    int row = 1;
-    m_lines.clear();
-    for (const LateTask& task : late) {
-        m_lines[row] = DoneLine{task.taskno, task.taskname, task.done};
-        const QString texts[] = {
-            QString::number(task.taskno), QString(),        shown(task.done), shown(task.duration),
-            shown(task.taskname),         shown(task.notes)};
-        for (int column = 0; column < 6; ++column) {
-            QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-            const bool fresh = item == nullptr;
-            if (fresh) {
-                item = new QTableWidgetItem;
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            }
-            item->setText(texts[column]);
-            item->setTextAlignment(alignments[column]);
-            if (column == 1 && task.colour)
-                item->setBackground(colourFromNumber(PaintedColour(*task.colour)));
-            if (fresh)
-                MSFlexGrid1->setItem(row, column, item);
-        }
-        if (!allTasks)
-            MSFlexGrid1->setRowHeight(row, TaskHeight);
-        ++row;
-    }
+    m_grid->setTasks(ostrel::latetasks(m_services.db(), m_services.state.CurrentUserNo, m_today));
+
+    // Every task row is of the default height; the heading and the empty
+    // rows, at most 21 of them, are set one by one.
+    QFont bold = MSFlexGrid1->font();
+    bold.setBold(true);
+    MSFlexGrid1->setRowHeight(0, RowHeightFor(bold, HeadingHeight, 1));
+    for (int row = m_grid->tasks() + 1; row < StartRows; ++row)
+        MSFlexGrid1->setRowHeight(row, m_emptyHeight);
 }
 
 void frmlatetask::hideDoneBox() {
@@ -256,13 +265,13 @@ void frmlatetask::enterCell(int row, int column) {
     hideDoneBox();
     if (row < 1 || column != DoneColumn)
         return;
-    const QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-    if (item == nullptr || item->text().isEmpty())
+    const QString text = m_grid->text(row, column);
+    if (text.isEmpty())
         return;
-    const bool done = item->text() == QLatin1String("Yes");
+    const bool done = text == QLatin1String("Yes");
     chkdone->setChecked(done);
     chkdone->setText(done ? QStringLiteral("Yes") : QStringLiteral("No"));
-    const QRect rect = MSFlexGrid1->visualItemRect(item);
+    const QRect rect = MSFlexGrid1->visualRect(m_grid->index(row, column));
     chkdone->move(rect.topLeft() + QPoint(7, 7));
     chkdone->resize(chkdone->sizeHint().width(), std::min(chkdone->sizeHint().height(), rect.height() - 10));
     chkdone->show();
@@ -271,32 +280,29 @@ void frmlatetask::enterCell(int row, int column) {
 }
 
 void frmlatetask::leaveCell(int row, int column) {
-    if (row >= 1 && column == DoneColumn) {
-        QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-        if (item != nullptr && !item->text().isEmpty() && chkdone->isVisible())
-            item->setText(chkdone->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
-    }
+    if (row >= 1 && column == DoneColumn && !m_grid->text(row, column).isEmpty() && chkdone->isVisible())
+        m_grid->setText(row, column, chkdone->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
     hideDoneBox();
 }
 
 void frmlatetask::doneClick(bool ticked) {
-    const int row = MSFlexGrid1->currentRow();
-    if (MSFlexGrid1->currentColumn() != DoneColumn || row < 1)
+    const QModelIndex current = MSFlexGrid1->currentIndex();
+    const int row = current.row();
+    if (current.column() != DoneColumn || row < 1)
         return;
-    const auto line = m_lines.find(row);
-    if (line == m_lines.end())
+    const std::optional<DoneLine> line = m_grid->line(row);
+    if (!line)
         return;
     // The box keeps the stored mark until the write has gone through, so a
     // refused write (database busy or full) leaves box and cell as stored.
     showDone(row, !ticked);
     // The done date is the day of the click, which may be later than the list's day.
-    if (const auto notice = SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, line->second, ticked,
+    if (const auto notice = SetTaskDone(m_services.db(), m_services.state.CurrentUserNo, *line, ticked,
                                         m_services.clock.today())) {
         m_services.prompt.show(*notice);
         latetasks();
         return;
     }
-    line->second.done = ticked ? "Yes" : "No";
     showDone(row, ticked);
 }
 
@@ -305,24 +311,14 @@ void frmlatetask::showDone(int row, bool done) {
     const QString text = done ? QStringLiteral("Yes") : QStringLiteral("No");
     chkdone->setChecked(done);
     chkdone->setText(text);
-    cell(MSFlexGrid1, row, DoneColumn)->setText(text);
+    m_grid->setText(row, DoneColumn, text);
 }
 
 void frmlatetask::print() {
-    const std::filesystem::path folder = m_services.session.file().parent_path();
-    std::optional<Notice> notice;
-    {
-        WaitPointer wait;
-        notice = PrintLateTasksReport(m_services.db(), m_services.state.CurrentUserNo, m_today,
-                                      m_services.clock.today(), LocaleWeekdayNames(), folder);
-    }
-    if (notice) {
-        m_services.prompt.show(*notice);
-        return;
-    }
-    const std::filesystem::path page = folder / ReportFileName;
-    if (!m_services.launcher.openFile(page))
-        m_services.prompt.show(ReportNotOpened(page));
+    PrintAndOpen(m_services, [this](const std::filesystem::path& folder) {
+        return PrintLateTasksReport(m_services.db(), m_services.state.CurrentUserNo, m_today,
+                                    m_services.clock.today(), LocaleWeekdayNames(), folder);
+    });
 }
 
 void frmlatetask::savePdf() {

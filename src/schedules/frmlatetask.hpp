@@ -7,14 +7,13 @@
 
 #include "schedules/done.hpp"
 
-#include <map>
 #include <string>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace ostrel {
 
@@ -35,8 +34,8 @@ private:
     void connectSignals();
     void load();
 
-    void gridrefresh();
     void latetasks();
+    void sizeGrid();
     void enterCell(int row, int column);
     void leaveCell(int row, int column);
     void hideDoneBox();
@@ -46,15 +45,17 @@ private:
     void savePdf();
 
     Services& m_services;
-    std::string m_today;             // the day of the list, fixed when the window opens
-    std::map<int, DoneLine> m_lines; // the task on each row, as listed
+    std::string m_today;   // the day of the list, fixed when the window opens
+    int m_emptyHeight = 0; // the height of a row without a task
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* txttoday = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* txtday = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
+    QTableView* MSFlexGrid1 = nullptr;
+    class LateRows;
+    LateRows* m_grid = nullptr; // the tasks as listed, a task a row from row 1
     QCheckBox* chkdone = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* cmdpdf = nullptr;

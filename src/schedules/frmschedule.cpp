@@ -2,6 +2,7 @@
 #include "schedules/frmschedule.hpp"
 
 #include "projects/qtcolourbox.hpp"
+#include "schedules/qtprint.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
@@ -322,20 +323,13 @@ void frmschedule::printWeek() {
     WeekChoice choice;
     if (!chooseWeek(true, choice))
         return;
-    const std::filesystem::path folder = m_services.session.file().parent_path();
-    std::optional<Notice> notice;
-    {
-        WaitPointer wait;
-        notice = PrintWeeklyReport(m_services.db(), m_services.state.CurrentUserNo, choice.year, choice.week,
-                                   LocaleWeekdayNames(), folder);
-    }
-    if (notice) {
-        tell(*notice);
-        return;
-    }
-    const std::filesystem::path page = folder / ReportFileName;
-    if (!m_services.launcher.openFile(page))
-        tell(ReportNotOpened(page));
+    PrintAndOpen(
+        m_services,
+        [&](const std::filesystem::path& folder) {
+            return PrintWeeklyReport(m_services.db(), m_services.state.CurrentUserNo, choice.year,
+                                     choice.week, LocaleWeekdayNames(), folder);
+        },
+        [this](const Notice& notice) { tell(notice); });
 }
 
 void frmschedule::savePdf() {

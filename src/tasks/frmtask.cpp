@@ -4,20 +4,25 @@
 #include "projects/projects.hpp"
 #include "schedules/forecast.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qttext.hpp"
+#include "shell/qttheme.hpp"
 #include "shell/screennames.hpp"
+#include "tasks/qtoutlinemodel.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
 #include "timeframes/timefigures.hpp"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -25,11 +30,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
-
-#include <functional>
-#include <map>
 
 namespace ostrel {
 
@@ -37,12 +39,8 @@ namespace {
 
 constexpr int NotesLimit = 255;
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 std::string text(const QLineEdit* box) {
-    return box->text().toStdString();
+    return toStd(box->text());
 }
 
 // The outline's two pictures: a small house for the project, a sheet for a task.
@@ -92,6 +90,40 @@ QLabel* unitLabel(QWidget* parent, const char* name, const char* caption, QWidge
 
 } // namespace
 
+static_assert(frmtask::ImageKeyRole == QtOutlineModel::ImageKeyRole);
+
+// The subtasks of the chosen task as the core listed them.
+class frmtask::SubtaskRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(std::vector<SubtaskRow> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const SubtaskRow& row = m_rows[static_cast<std::size_t>(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return qs(row.text);
+        case Qt::UserRole:
+            return qlonglong{row.taskno};
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<SubtaskRow> m_rows;
+};
+
 frmtask::frmtask(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator), m_state(services.state) {
     setObjectName(QString::fromLatin1(screen::Task));
@@ -103,9 +135,6 @@ frmtask::frmtask(Services& services, Navigator& navigator, QWidget* parent)
 }
 
 void frmtask::buildControls() {
-    m_rootIcon = rootPicture();
-    m_subIcon = taskPicture();
-
     txtproject = makeControl<QLineEdit>(this, "txtproject", {.label = QStringLiteral("Project")});
     txtproject->setReadOnly(true);
     txtproject->setAlignment(Qt::AlignCenter);
@@ -130,20 +159,24 @@ void frmtask::buildControls() {
     lblForecast->setTextFormat(Qt::PlainText);
     lblForecast->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    TreeView1 = makeControl<QTreeWidget>(
+    TreeView1 = makeControl<QTreeView>(
         this, "TreeView1",
         {.tip = QStringLiteral("Select parent tasks here."), .label = QStringLiteral("OUTLINE")});
+    m_outline = new QtOutlineModel(rootPicture(), taskPicture(), this);
+    TreeView1->setModel(m_outline);
     TreeView1->setHeaderHidden(true);
-    TreeView1->setColumnCount(1);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setUniformRowHeights(true);
     TreeView1->setIconSize(QSize(16, 16));
     TreeView1->setExpandsOnDoubleClick(true);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);
-    lblFootnote = new QLabel(
-        QStringLiteral(
-            "<span style=\"color:#0000ff\">*</span> Double-click on the icon to expand the outline."),
-        this);
+    lblFootnote =
+        new QLabel(QStringLiteral("<span style=\"color:%1\">*</span> Double-click on the icon to "
+                                  "expand the outline.")
+                       .arg(readableOn(QColor(0, 0, 255), palette().color(QPalette::Window)).name()),
+                   this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setTextFormat(Qt::RichText);
 
@@ -181,9 +214,12 @@ void frmtask::buildControls() {
     CmdOK = makeControl<QPushButton>(
         this, "CmdOK", {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Add/Edit Subtask.")});
 
-    List1 = makeControl<QListWidget>(this, "List1",
-                                     {.tip = QStringLiteral("To edit, select item in Subtask list."),
-                                      .label = QStringLiteral("Subtask List")});
+    List1 = makeControl<QListView>(this, "List1",
+                                   {.tip = QStringLiteral("To edit, select item in Subtask list."),
+                                    .label = QStringLiteral("Subtask List")});
+    m_subtasks = new SubtaskRows(this);
+    List1->setModel(m_subtasks);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     Text4 = makeControl<QLineEdit>(
         this, "Text4", {.tip = QStringLiteral("Task's order."), .label = QStringLiteral("Order")});
@@ -330,22 +366,23 @@ void frmtask::layoutControls() {
 }
 
 void frmtask::connectSignals() {
-    connect(TreeView1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { outlineClick(item); });
-    connect(TreeView1, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { m_expanded.insert(item->data(0, Qt::UserRole).toLongLong()); });
-    connect(TreeView1, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { m_expanded.erase(item->data(0, Qt::UserRole).toLongLong()); });
+    connect(TreeView1, &QTreeView::clicked, this, [this](const QModelIndex& node) { outlineClick(node); });
+    connect(TreeView1, &QTreeView::expanded, this, [this](const QModelIndex& node) {
+        m_expanded.insert(node.data(QtOutlineModel::TaskNoRole).toLongLong());
+    });
+    connect(TreeView1, &QTreeView::collapsed, this, [this](const QModelIndex& node) {
+        m_expanded.erase(node.data(QtOutlineModel::TaskNoRole).toLongLong());
+    });
     TreeView1->installEventFilter(this);
 
     // A click and a keyboard move both choose the row; a second click on the
     // row being edited changes nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_refreshing)
             listClick();
     });
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (m_editMode != 2 || item->data(Qt::UserRole).toLongLong() != m_currentTaskNo)
+    connect(List1, &QListView::clicked, this, [this](const QModelIndex& row) {
+        if (m_editMode != 2 || row.data(Qt::UserRole).toLongLong() != m_currentTaskNo)
             listClick();
     });
 
@@ -386,8 +423,8 @@ bool frmtask::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-            TreeView1->currentItem() != nullptr) {
-            outlineClick(TreeView1->currentItem());
+            TreeView1->currentIndex().isValid()) {
+            outlineClick(TreeView1->currentIndex());
             return true;
         }
     }
@@ -438,57 +475,38 @@ void frmtask::setEditorEnabled(bool enabled) {
 
 void frmtask::refreshOutline() {
     Database& db = m_services.db();
-    TreeView1->clear();
-    std::map<Key, QTreeWidgetItem*> items;
-    for (const OutlineNode& node : ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo)) {
-        QTreeWidgetItem* item = nullptr;
-        if (node.level == 0) {
-            item = new QTreeWidgetItem(TreeView1);
-        } else {
-            auto parent = items.find(node.parent);
-            if (parent == items.end())
-                continue;
-            item = new QTreeWidgetItem(parent->second);
-        }
-        item->setText(0, qs(node.text));
-        item->setData(0, Qt::UserRole, qlonglong{node.taskno});
-        item->setData(0, ImageKeyRole, node.level == 0 ? QStringLiteral("IM") : QStringLiteral("SUBI"));
-        item->setIcon(0, node.level == 0 ? m_rootIcon : m_subIcon);
-        items[node.taskno] = item;
-    }
-    // What the user opened stays open; tasks that are gone are forgotten.
-    std::erase_if(m_expanded, [&items](Key taskNo) { return !items.contains(taskNo); });
-    for (Key taskNo : std::set<Key>(m_expanded))
-        items[taskNo]->setExpanded(true);
+    const std::vector<OutlineNode> nodes = ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo);
     txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
-    showForecast(items);
+    m_outline->setOutline(nodes, showForecast(), m_expanded);
+    // What the user opened stays open; tasks that are gone are forgotten.
+    std::erase_if(m_expanded, [this](Key taskNo) { return !m_outline->contains(taskNo); });
+    for (Key taskNo : std::set<Key>(m_expanded))
+        TreeView1->expand(m_outline->indexOf(taskNo));
 }
 
-void frmtask::showForecast(const std::map<Key, QTreeWidgetItem*>& items) {
+std::vector<std::pair<Key, QString>> frmtask::showForecast() {
     const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
                                                     m_state.SelProjectNo, m_services.clock.today());
     const QString line = qs(ForecastLine(forecast));
     lblForecast->setText(line);
     // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.
     lblForecast->setAccessibleName(line);
+    std::vector<std::pair<Key, QString>> tips;
+    tips.reserve(forecast.tasks.size());
     for (const TaskEnd& end : forecast.tasks)
-        if (auto item = items.find(end.taskno); item != items.end())
-            item->second->setToolTip(0, qs(TaskEndTip(end)));
+        tips.emplace_back(end.taskno, qs(TaskEndTip(end)));
+    return tips;
 }
 
 void frmtask::refreshList() {
     m_refreshing = true;
-    List1->clear();
-    for (const SubtaskRow& row :
-         ReadSubtasks(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo)) {
-        auto* item = new QListWidgetItem(qs(row.text), List1);
-        item->setData(Qt::UserRole, qlonglong{row.taskno});
-    }
+    m_subtasks->setRows(
+        ReadSubtasks(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo));
     m_refreshing = false;
     if (m_state.ListRestorePending && m_state.ListRestoreIndex >= 0 &&
-        m_state.ListRestoreIndex < List1->count()) {
+        m_state.ListRestoreIndex < m_subtasks->rowCount()) {
         m_refreshing = true;
-        List1->setCurrentRow(m_state.ListRestoreIndex);
+        List1->setCurrentIndex(m_subtasks->index(m_state.ListRestoreIndex));
         m_refreshing = false;
         listClick();
     }
@@ -522,10 +540,10 @@ void frmtask::updateTreeList() {
     refreshList();
 }
 
-void frmtask::outlineClick(QTreeWidgetItem* item) {
-    if (item == nullptr)
+void frmtask::outlineClick(const QModelIndex& node) {
+    if (!node.isValid())
         return;
-    const Key taskNo = item->data(0, Qt::UserRole).toLongLong();
+    const Key taskNo = node.data(QtOutlineModel::TaskNoRole).toLongLong();
     txtsubtask->clear();
     Text4->clear();
     Check1->setChecked(false);
@@ -555,12 +573,12 @@ void frmtask::outlineClick(QTreeWidgetItem* item) {
 }
 
 void frmtask::listClick() {
-    QListWidgetItem* item = List1->currentItem();
-    if (item == nullptr || !item->isSelected())
+    const QModelIndex item = List1->currentIndex();
+    if (!item.isValid() || !List1->selectionModel()->isSelected(item))
         return;
     Database& db = m_services.db();
     std::optional<TaskRecord> task =
-        ReadTask(db, m_state.CurrentUserNo, m_state.SelProjectNo, item->data(Qt::UserRole).toLongLong());
+        ReadTask(db, m_state.CurrentUserNo, m_state.SelProjectNo, item.data(Qt::UserRole).toLongLong());
     m_shownSubtask = task;
     if (!task)
         return;
@@ -574,7 +592,7 @@ void frmtask::listClick() {
     Text4->setText(QString::number(task->order));
     txtdone->setText(qs(task->done));
     m_state.ListRestorePending = true;
-    m_state.ListRestoreIndex = List1->row(item);
+    m_state.ListRestoreIndex = item.row();
     if (task->final) {
         Check1->setChecked(true);
         txtnotes->setEnabled(true);
@@ -639,7 +657,7 @@ void frmtask::okClick() {
         return;
     Database& db = m_services.db();
     SubtaskEntry entry{text(txtsubtask), Check1->isChecked(), text(txtduration), text(txtduration1),
-                       txtnotes->toPlainText().toStdString()};
+                       toStd(txtnotes->toPlainText())};
     std::optional<Notice> refused;
     if (m_editMode == 1) {
         refused = AddSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo, entry);
@@ -665,10 +683,10 @@ void frmtask::okClick() {
 }
 
 Key frmtask::selectedSubtask() const {
-    QListWidgetItem* item = List1->currentItem();
-    if (item == nullptr || !item->isSelected())
+    const QModelIndex item = List1->currentIndex();
+    if (!item.isValid() || !List1->selectionModel()->isSelected(item))
         return 0;
-    return item->data(Qt::UserRole).toLongLong();
+    return item.data(Qt::UserRole).toLongLong();
 }
 
 void frmtask::deleteClick() {
@@ -714,7 +732,7 @@ void frmtask::setOrder() {
 }
 
 void frmtask::arrowClick(int direction) {
-    std::optional<std::string> order = ArrowOrder(text(Text4), direction, List1->count());
+    std::optional<std::string> order = ArrowOrder(text(Text4), direction, m_subtasks->rowCount());
     if (!order)
         return;
     Text4->setText(qs(*order));

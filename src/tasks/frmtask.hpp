@@ -5,23 +5,26 @@
 #include "shell/services.hpp"
 #include "tasks/tasktree.hpp"
 
-#include <QIcon>
+#include <QString>
 #include <QWidget>
 
-#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace ostrel {
+
+class QtOutlineModel;
 
 // TASK BREAKDOWN: the outline of one project's task tree, the subtasks of the
 // task chosen in it, and the editor that adds, saves, orders and deletes them.
@@ -32,7 +35,7 @@ public:
     frmtask(Services& services, Navigator& navigator, QWidget* parent = nullptr);
 
     // The picture key an outline item shows ("IM" for the root, "SUBI" for the others).
-    static constexpr int ImageKeyRole = Qt::UserRole + 1;
+    static constexpr int ImageKeyRole = Qt::UserRole + 1; // as the outline's model gives it
 
     // Room for a deep outline beside the editor, within the main window.
     QSize sizeHint() const override { return {1040, 760}; }
@@ -49,7 +52,7 @@ private:
     void refreshOutline();
     void refreshList();
     void updateTreeList();
-    void outlineClick(QTreeWidgetItem* item);
+    void outlineClick(const QModelIndex& node);
     void listClick();
     void finalBox(bool checked);
     void okClick();
@@ -57,8 +60,8 @@ private:
     void setOrder();
     void arrowClick(int direction);
     void timeCheck();
-    // The forecast finish line and, on the outline's final tasks, when each ends.
-    void showForecast(const std::map<Key, QTreeWidgetItem*>& items);
+    // The forecast finish line; answers, for the outline's final tasks, when each ends.
+    std::vector<std::pair<Key, QString>> showForecast();
     void tell(const Notice& notice);
     // Shows the tree and the lists as they are stored now, nothing chosen in the list.
     void reload();
@@ -82,7 +85,6 @@ private:
     std::optional<TaskRecord> m_shownSubtask; // the list's subtask as listClick read it
     std::set<Key> m_expanded;
     bool m_refreshing = false;
-    QIcon m_rootIcon, m_subIcon;
 
     QLineEdit* txtproject = nullptr;
     QLineEdit* txtstart = nullptr;
@@ -90,7 +92,8 @@ private:
     QLineEdit* txttimeneed = nullptr;
     QLineEdit* txttimeused = nullptr;
     QLabel* lblForecast = nullptr;
-    QTreeWidget* TreeView1 = nullptr;
+    QTreeView* TreeView1 = nullptr;
+    QtOutlineModel* m_outline = nullptr;
     QLabel* lblFootnote = nullptr;
     QLineEdit* txttask = nullptr;
     QLineEdit* txtsubtask = nullptr;
@@ -102,7 +105,9 @@ private:
     QCheckBox* Check1 = nullptr;
     QLineEdit* txtdone = nullptr;
     QPushButton* CmdOK = nullptr;
-    QListWidget* List1 = nullptr;
+    QListView* List1 = nullptr;
+    class SubtaskRows;
+    SubtaskRows* m_subtasks = nullptr; // the list's rows, as read
     QLineEdit* Text4 = nullptr;
     QPushButton* cmdset = nullptr;
     QPushButton* CmdUp = nullptr;

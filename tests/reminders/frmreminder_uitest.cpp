@@ -16,7 +16,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,16 +43,16 @@ struct Screen {
     std::unique_ptr<frmReminder> screen;
     explicit Screen(Env& env) : screen(env.show<frmReminder>()) {}
     template <class T> T* get(const char* name) { return test::child<T>(*screen, name); }
-    QListWidget* list() { return get<QListWidget>("List1"); }
+    QListView* list() { return get<QListView>("List1"); }
     QStringList rows() {
         QStringList shown;
-        for (int i = 0; i < list()->count(); ++i)
-            shown << list()->item(i)->text();
+        for (int i = 0; i < list()->model()->rowCount(); ++i)
+            shown << list()->model()->index(i, 0).data().toString();
         return shown;
     }
     void clickRow(int row) {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualItemRect(list()->item(row)).center());
+                          list()->visualRect(list()->model()->index(row, 0)).center());
     }
     void fill(const QString& text, const QString& time, int half) {
         get<QPlainTextEdit>("txtreminder")->setPlainText(text);
@@ -82,7 +82,7 @@ private slots:
         const WeekdayNames names = LocaleWeekdayNames();
         for (int i = 0; i < 7; ++i)
             QCOMPARE(s.get<QCheckBox>(WeekdayBoxes[i])->text(), QString::fromStdString(names[i]));
-        QVERIFY(s.get<QListWidget>("List1")->font().fixedPitch());
+        QVERIFY(s.get<QListView>("List1")->font().fixedPitch());
     }
 
     void kindSwitchShowsWhatTheKindNeeds() {
@@ -232,6 +232,34 @@ private slots:
         s.get<QPushButton>("cmddelete")->click();
         QCOMPARE(s.rows(), QStringList{" 04 15\t\t09:00 PM\tTax"});
         QCOMPARE(test::countRows(env.db(), "reminderannual"), 2);
+    }
+
+    void aLongListIsChosenFromByKeyboard() {
+        Env env;
+        {
+            Transaction writing = env.db().transaction();
+            for (int day = 1; day <= 3000; ++day)
+                env.seed.singleReminder(1, "Call " + std::to_string(day), "2026/01/01", "09:00 AM",
+                                        "note " + std::to_string(day));
+            writing.commit();
+        }
+        Screen s(env);
+        QCOMPARE(s.rows().size(), 3000);
+        QCOMPARE(s.rows().back(), QString(" 2026/01/01\t09:00 AM\tCall 3000"));
+        QListView* list = s.list();
+        s.clickRow(0);
+        QCOMPARE(s.get<QPlainTextEdit>("txtreminder")->toPlainText(), QString("Call 1"));
+        // A move by the keys chooses the reminder as a click does.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(s.get<QPlainTextEdit>("txtnote")->toPlainText(), QString("note 2"));
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), 2999);
+        QCOMPARE(s.get<QPlainTextEdit>("txtreminder")->toPlainText(), QString("Call 3000"));
+        env.prompt.answers = {true};
+        s.get<QPushButton>("cmddelete")->click();
+        QCOMPARE(s.rows().size(), 2999);
+        QCOMPARE(test::countRows(env.db(), "remindersingle"), 2999);
+        QVERIFY(!s.rows().contains(QString(" 2026/01/01\t09:00 AM\tCall 3000")));
     }
 
     void dailyDatesCountTheirDaysAndRefuseAnEarlyEnd() {

@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -51,9 +51,13 @@ const Case cases[] = {
     {"late tasks", [](Env& env) { return std::make_unique<frmlatetask>(env.services); }, 1, 2},
 };
 
-void enterCell(QTableWidget* grid, int row, int column) {
-    grid->setCurrentCell(row, column);
+void enterCell(QTableView* grid, int row, int column) {
+    grid->setCurrentIndex(grid->model()->index(row, column));
     QCoreApplication::processEvents();
+}
+
+QString text(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
 }
 
 } // namespace
@@ -70,7 +74,7 @@ private slots:
             std::unique_ptr<QDialog> window = c.open(env);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            auto* grid = test::child<QTableWidget>(window.get(), "MSFlexGrid1");
+            auto* grid = test::child<QTableView>(window.get(), "MSFlexGrid1");
             auto* box = test::child<QCheckBox>(window.get(), "chkdone");
             enterCell(grid, c.row, c.doneColumn);
             QVERIFY2(box->isVisible(), c.screen);
@@ -90,7 +94,7 @@ private slots:
             QVERIFY2(!box->isChecked(), c.screen);
             QCOMPARE(box->text(), QString("No"));
             enterCell(grid, c.row, c.doneColumn + 1);
-            QCOMPARE(grid->item(c.row, c.doneColumn)->text(), QString("No"));
+            QCOMPARE(text(grid, c.row, c.doneColumn), QString("No"));
 
             // Once the database is free the same click is stored and shown.
             enterCell(grid, c.row, c.doneColumn);
@@ -100,7 +104,7 @@ private slots:
             QVERIFY(box->isChecked());
             QCOMPARE(box->text(), QString("Yes"));
             enterCell(grid, c.row, c.doneColumn + 1);
-            QCOMPARE(grid->item(c.row, c.doneColumn)->text(), QString("Yes"));
+            QCOMPARE(text(grid, c.row, c.doneColumn), QString("Yes"));
         }
     }
 };

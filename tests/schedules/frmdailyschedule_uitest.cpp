@@ -10,13 +10,14 @@
 #include "support/uitest.hpp"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <fstream>
@@ -48,15 +49,28 @@ struct Env : test::ScreenEnv {
     }
 };
 
-QStringList rowTexts(QTableWidget* grid, int row) {
+QModelIndex cell(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column);
+}
+
+QString text(QTableView* grid, int row, int column) {
+    const QModelIndex index = cell(grid, row, column);
+    return index.isValid() ? index.data().toString() : QString("?");
+}
+
+QStringList rowTexts(QTableView* grid, int row) {
     QStringList texts;
     for (int column = 0; column <= 8; ++column)
-        texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString("?"));
+        texts << text(grid, row, column);
     return texts;
 }
 
-void enterCell(QTableWidget* grid, int row, int column) {
-    grid->setCurrentCell(row, column);
+int currentRow(QTableView* grid) {
+    return grid->currentIndex().row();
+}
+
+void enterCell(QTableView* grid, int row, int column) {
+    grid->setCurrentIndex(cell(grid, row, column));
     QCoreApplication::processEvents();
 }
 
@@ -72,7 +86,7 @@ private slots:
         QCOMPARE(screen.windowTitle(), QString("DAILY SCHEDULE"));
         QCOMPARE(test::child<QLineEdit>(screen, "txtdate")->text(), QString("2024/03/06"));
         QCOMPARE(test::child<QLineEdit>(screen, "txtday")->text(), QLocale::system().dayName(3));
-        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+        auto* grid = test::child<QTableView>(screen, "MSFlexGrid1");
         const QString t1 = QString::number(env.tasks[0]), t2 = QString::number(env.tasks[1]),
                       t3 = QString::number(env.tasks[2]);
         const QList<QStringList> expected = {
@@ -88,15 +102,21 @@ private slots:
         };
         for (int row = 0; row < expected.size(); ++row)
             QCOMPARE(rowTexts(grid, row), expected[row]);
-        QCOMPARE(grid->rowCount(), 21);
-        QVERIFY(grid->item(0, 1)->font().bold());
+        QCOMPARE(grid->model()->rowCount(), 21);
+        QVERIFY(cell(grid, 0, 1).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!cell(grid, 3, 4).data(Qt::FontRole).value<QFont>().bold());
+        // The heading keeps each column's alignment.
+        QCOMPARE(cell(grid, 0, 4).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(cell(grid, 3, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
         QCOMPARE(grid->rowHeight(0), 27);
         for (int row : {1, 2, 3, 5, 7})
             QCOMPARE(grid->rowHeight(row), 43);
         QVERIFY(grid->rowHeight(4) < 43);
-        QCOMPARE(grid->item(3, 2)->background().color(), QColor(255, 0, 0));
-        QCOMPARE(grid->item(7, 2)->background().color(), QColor(1, 0, 0)); // a stored 0
-        QCOMPARE(grid->item(1, 2)->background().style(), Qt::NoBrush);
+        QCOMPARE(cell(grid, 3, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+        QCOMPARE(cell(grid, 7, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(1, 0, 0)); // a stored 0
+        QVERIFY(!cell(grid, 1, 2).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!cell(grid, 3, 4).data(Qt::BackgroundRole).isValid());
         QVERIFY(grid->isColumnHidden(0));
         QCOMPARE(grid->columnWidth(4), 133);
     }
@@ -106,8 +126,8 @@ private slots:
         env.state.ScheduleDay = "2024/03/07"; // Thursday: nothing
         {
             frmdailyschedule screen(env.services);
-            auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
-            QCOMPARE(grid->rowCount(), 21);
+            auto* grid = test::child<QTableView>(screen, "MSFlexGrid1");
+            QCOMPARE(grid->model()->rowCount(), 21);
             for (int row = 1; row < 21; ++row)
                 QCOMPARE(rowTexts(grid, row).join(""), QString());
         }
@@ -117,11 +137,11 @@ private slots:
                                rank);
         env.seed.singleFrame(env.ann, big, 0, {"2024/03/07", "08 AM", "01 PM"});
         frmdailyschedule screen(env.services);
-        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
-        QCOMPARE(grid->rowCount(), 61);
-        QCOMPARE(grid->item(59, 4)->text(), QString("Step 30"));
-        QCOMPARE(grid->item(59, 1)->text(), QString("12:50 PM"));
-        QCOMPARE(grid->item(60, 4)->text(), QString());
+        auto* grid = test::child<QTableView>(screen, "MSFlexGrid1");
+        QCOMPARE(grid->model()->rowCount(), 61);
+        QCOMPARE(text(grid, 59, 4), QString("Step 30"));
+        QCOMPARE(text(grid, 59, 1), QString("12:50 PM"));
+        QCOMPARE(text(grid, 60, 4), QString());
 
         // Reaching a Done cell far down scrolls it into view with its box over it.
         screen.show();
@@ -133,19 +153,44 @@ private slots:
         QTest::keyClick(box, Qt::Key_Space); // Step 1 done: the box is ticked when it moves on
         for (int step = 0; step < 29; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(grid->currentRow(), 30);
+        QCOMPARE(currentRow(grid), 30);
         QVERIFY(grid->verticalScrollBar()->value() > 0);
         for (int step = 0; step < 29; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(grid->currentRow(), 59);
+        QCOMPARE(currentRow(grid), 59);
         QTRY_VERIFY(box->isVisible());
         QVERIFY(grid->viewport()->rect().contains(box->geometry()));
         QVERIFY(!box->isChecked());
-        QCOMPARE(grid->item(59, 3)->text(), QString("No"));
+        QCOMPARE(text(grid, 59, 3), QString("No"));
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(test::rows(env.db(), "SELECT taskname FROM task WHERE done = 'Yes' AND projectno = " +
                                           std::to_string(big) + " ORDER BY taskno"),
                  (std::vector<test::Row>{{"Step 1"}, {"Step 30"}}));
+    }
+
+    void aLargerFontWidensColumnsAndRows() {
+        Env env;
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSize(before.pointSize() * 3);
+        QApplication::setFont(large);
+        {
+            frmdailyschedule screen(env.services);
+            auto* grid = test::child<QTableView>(screen, "MSFlexGrid1");
+            auto* box = test::child<QCheckBox>(screen, "chkdone");
+            QFont bold = grid->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(grid->font());
+            QVERIFY(grid->rowHeight(3) >= 2 * metrics.lineSpacing());
+            QVERIFY(grid->rowHeight(3) > 43);
+            QVERIFY(grid->rowHeight(0) >= QFontMetrics(bold).height());
+            QVERIFY(grid->columnWidth(1) >= QFontMetrics(bold).horizontalAdvance("Time"));
+            QVERIFY(grid->columnWidth(1) >= metrics.horizontalAdvance("04:00 PM"));
+            // The box fits in the Done cell it is laid over.
+            QVERIFY(grid->columnWidth(3) >= box->width());
+            QVERIFY(box->width() >= box->sizeHint().width());
+        }
+        QApplication::setFont(before);
     }
 
     void tickingATaskWritesAtOnce() {
@@ -153,7 +198,7 @@ private slots:
         frmdailyschedule screen(env.services);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        auto* grid = test::child<QTableWidget>(screen, "MSFlexGrid1");
+        auto* grid = test::child<QTableView>(screen, "MSFlexGrid1");
         auto* box = test::child<QCheckBox>(screen, "chkdone");
         const std::string task = std::to_string(env.tasks[0]);
         auto stored = [&] {
@@ -176,16 +221,16 @@ private slots:
         QCOMPARE(stored(), (std::vector<test::Row>{{"Yes", "2024/03/06"}}));
         enterCell(grid, 3, 4);
         QVERIFY(!box->isVisible());
-        QCOMPARE(grid->item(3, 3)->text(), QString("Yes"));
+        QCOMPARE(text(grid, 3, 3), QString("Yes"));
 
         enterCell(grid, 3, 3);
         QVERIFY(box->isChecked());
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(stored(), (std::vector<test::Row>{{"No", " "}}));
         QTest::keyClick(box, Qt::Key_Down); // the arrows still move through the grid
-        QCOMPARE(grid->currentRow(), 4);
+        QCOMPARE(currentRow(grid), 4);
         QVERIFY(!box->isVisible());
-        QCOMPARE(grid->item(3, 3)->text(), QString("No"));
+        QCOMPARE(text(grid, 3, 3), QString("No"));
         // The other tasks are untouched.
         QCOMPARE(test::rows(env.db(), "SELECT done FROM task WHERE finaltask = 'Y' ORDER BY taskno"),
                  (std::vector<test::Row>{{"No"}, {"Yes"}, {"No"}}));
@@ -233,8 +278,7 @@ private slots:
         auto answer = test::answerModal<QDialog>(screen::DailySchedule, [](QDialog& window) {
             QCOMPARE(window.windowTitle(), QString("DAILY SCHEDULE"));
             QCOMPARE(test::child<QLineEdit>(window, "txtdate")->text(), QString("2024/03/06"));
-            QCOMPARE(test::child<QTableWidget>(window, "MSFlexGrid1")->item(3, 4)->text(),
-                     QString("Lay floor"));
+            QCOMPARE(text(test::child<QTableView>(window, "MSFlexGrid1"), 3, 4), QString("Lay floor"));
             QVERIFY(window.isModal());
             window.accept();
         });
@@ -290,8 +334,11 @@ private slots:
         QCOMPARE(test::child<QPushButton>(screen, "Command1")->text(), QString("&PRINT"));
         QCOMPARE(test::child<QPushButton>(screen, "Command1")->toolTip(),
                  QString("To Print the daily schedule report."));
-        QCOMPARE(test::child<QTableWidget>(screen, "MSFlexGrid1")->toolTip(),
+        QCOMPARE(test::child<QTableView>(screen, "MSFlexGrid1")->toolTip(),
                  QString("Double click on \"no\" to check off finished tasks."));
+        QCOMPARE(test::child<QTableView>(screen, "MSFlexGrid1")->accessibleDescription(),
+                 QString("Double click on \"no\" to check off finished tasks."));
+        QCOMPARE(test::child<QTableView>(screen, "MSFlexGrid1")->accessibleName(), QString("Daily schedule"));
         QCOMPARE(test::child<QLabel>(screen, "Label2")->buddy(), test::child<QLineEdit>(screen, "txtdate"));
     }
 };

@@ -11,10 +11,13 @@
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <fstream>
@@ -59,16 +62,15 @@ struct Late {
             qWarning("the late tasks were not exposed");
     }
     template <class T> T* get(const char* name) { return test::child<T>(window, name); }
-    QTableWidget* grid() { return get<QTableWidget>("MSFlexGrid1"); }
-    QString text(int row, int column) {
-        const QTableWidgetItem* item = grid()->item(row, column);
-        return item == nullptr ? QString() : item->text();
-    }
+    QTableView* grid() { return get<QTableView>("MSFlexGrid1"); }
+    QModelIndex cell(int row, int column) { return grid()->model()->index(row, column); }
+    QString text(int row, int column) { return cell(row, column).data().toString(); }
+    int rows() { return grid()->model()->rowCount(); }
     void click(int row, int column) {
-        QTableWidget* g = grid();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                          g->visualItemRect(g->item(row, column)).center());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualRect(cell(row, column)).center());
     }
+    void setCurrent(int row, int column) { grid()->setCurrentIndex(cell(row, column)); }
 };
 
 std::string readFile(const std::filesystem::path& file) {
@@ -90,8 +92,8 @@ private slots:
         QCOMPARE(late.window.windowTitle(), QString("LATE TASKS"));
         QCOMPARE(late.get<QLineEdit>("txttoday")->text(), QString("2004/06/14"));
         QCOMPARE(late.get<QLineEdit>("txtday")->text(), QLocale::system().standaloneDayName(1));
-        QTableWidget* grid = late.grid();
-        QCOMPARE(grid->rowCount(), 21);
+        QTableView* grid = late.grid();
+        QCOMPARE(late.rows(), 21);
         QVERIFY(grid->isColumnHidden(0));
         QCOMPARE((QStringList{late.text(0, 1), late.text(0, 2), late.text(0, 3), late.text(0, 4),
                               late.text(0, 5)}),
@@ -106,8 +108,31 @@ private slots:
                                        late.text(row, 4), late.text(row, 5)};
             QCOMPARE(shown, rows[row - 1]);
         }
-        QCOMPARE(grid->item(1, 1)->background().color(), QColor(Qt::red));
+        QCOMPARE(late.cell(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        // Only the colour cell is painted; the others keep the palette's base.
+        QVERIFY(!late.cell(1, 4).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!late.cell(3, 1).data(Qt::BackgroundRole).isValid());
+        QVERIFY(late.cell(0, 4).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!late.cell(1, 4).data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(grid->rowHeight(0), 27);
+        QCOMPARE(grid->rowHeight(1), 43);
+        QCOMPARE(grid->rowHeight(2), 43);
+        QVERIFY(grid->rowHeight(3) < 43);
+        QCOMPARE(grid->columnWidth(4), 220);
+        QCOMPARE(grid->toolTip(),
+                 QString("To edit task's done click in corresponding check-box  of done  column."));
+        QCOMPARE(grid->accessibleDescription(), grid->toolTip());
         QVERIFY(!late.get<QCheckBox>("chkdone")->isVisible());
+
+        // Assistive technologies read the grid cell by cell.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+        QCOMPARE(table->text(QAccessible::Name), QString("Late tasks"));
+        QCOMPARE(table->tableInterface()->rowCount(), 21);
+        QAccessibleInterface* task = table->tableInterface()->cellAt(1, 4);
+        QVERIFY(task != nullptr);
+        QCOMPARE(task->text(QAccessible::Name), QString("T1"));
+        QCOMPARE(table->tableInterface()->cellAt(2, 3)->text(QAccessible::Name), QString("01:00"));
     }
 
     void tickingWritesTheDateOfTheClick() {
@@ -118,7 +143,7 @@ private slots:
         late.click(1, 4);
         QVERIFY(!done->isVisible());
         late.click(2, 2);
-        QCOMPARE(late.grid()->currentColumn(), 2);
+        QCOMPARE(late.grid()->currentIndex().column(), 2);
         QVERIFY(done->isVisible());
         QVERIFY(!done->isChecked());
         QCOMPARE(env.task("T2"), (test::Row{"No", ""}));
@@ -142,14 +167,14 @@ private slots:
 
         // By keyboard: the box comes with the Done cell, Space ticks, the arrows go on.
         late.grid()->setFocus();
-        late.grid()->setCurrentCell(1, 3);
+        late.setCurrent(1, 3);
         QTest::keyClick(late.grid(), Qt::Key_Left);
         QVERIFY(done->isVisible());
         QVERIFY(done->hasFocus());
         QTest::keyClick(done, Qt::Key_Space);
         QCOMPARE(env.task("T1"), (test::Row{"Yes", "2004/06/15"}));
         QTest::keyClick(done, Qt::Key_Down);
-        QCOMPARE(late.grid()->currentRow(), 2);
+        QCOMPARE(late.grid()->currentIndex().row(), 2);
         QCOMPARE(late.text(1, 2), QString("Yes"));
         QVERIFY(done->isVisible()); // the Done cell of T2
         QVERIFY(!done->isChecked());
@@ -162,9 +187,34 @@ private slots:
         for (int i = 1; i <= 25; ++i)
             seed.finalTask(env.ann, old, seed.root(old), "Old " + std::to_string(i), "1:0", i);
         Late late(env);
-        QCOMPARE(late.grid()->rowCount(), 28);
+        QCOMPARE(late.rows(), 28);
+        QCOMPARE(late.grid()->rowHeight(27), 43);
         QCOMPARE(late.text(27, 4), QString("Old 25"));
         QCOMPARE(late.text(1, 4), QString("T1"));
+    }
+
+    void aLargerFontWidensColumnsAndRows() {
+        Env env;
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSize(before.pointSize() * 3);
+        QApplication::setFont(large);
+        {
+            Late late(env);
+            QTableView* grid = late.grid();
+            const QFontMetrics metrics(grid->font());
+            QVERIFY(grid->rowHeight(1) >= 2 * metrics.lineSpacing());
+            QVERIFY(grid->rowHeight(1) > 43);
+            QFont bold = grid->font();
+            bold.setBold(true);
+            QVERIFY(grid->columnWidth(1) >= QFontMetrics(bold).horizontalAdvance("Pro. Color"));
+            QVERIFY(grid->columnWidth(1) > 84);
+            QVERIFY(grid->columnWidth(3) >= metrics.horizontalAdvance("01:30"));
+            QVERIFY(grid->columnWidth(2) >=
+                    test::child<QCheckBox>(late.window, "chkdone")->sizeHint().width());
+            QVERIFY(grid->rowHeight(0) >= QFontMetrics(bold).height());
+        }
+        QApplication::setFont(before);
     }
 
     void printWritesTheListAndOpensIt() {
@@ -203,7 +253,7 @@ private slots:
         auto home = env.show<frmuserhome>();
         QString listed;
         auto late = test::answerModal<frmlatetask>(screen::LateTasks, [&](frmlatetask& window) {
-            listed = test::child<QTableWidget>(window, "MSFlexGrid1")->item(1, 4)->text();
+            listed = test::child<QTableView>(window, "MSFlexGrid1")->model()->index(1, 4).data().toString();
         });
         test::child<QPushButton>(*home, "cmdlatetask")->click();
         QVERIFY(late->answered());

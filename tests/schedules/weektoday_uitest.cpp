@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -32,14 +33,20 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-QPoint centreOf(QTableWidget* grid, int row, int column) {
-    return grid->visualItemRect(grid->item(row, column)).center();
+// The week is a grid of items, the day a view over its rows: both are read
+// through their models.
+QString textAt(QTableView* grid, int row, int column) {
+    return grid->model()->index(row, column).data().toString();
+}
+
+QPoint centreOf(QTableView* grid, int row, int column) {
+    return grid->visualRect(grid->model()->index(row, column)).center();
 }
 
 // The row of the grid whose column holds the text; -1 when none does.
-int rowWith(QTableWidget* grid, int column, const QString& text) {
-    for (int row = 0; row < grid->rowCount(); ++row)
-        if (grid->item(row, column) != nullptr && grid->item(row, column)->text() == text)
+int rowWith(QTableView* grid, int column, const QString& text) {
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        if (textAt(grid, row, column) == text)
             return row;
     return -1;
 }
@@ -80,10 +87,10 @@ private slots:
 
         bool ticked = false;
         auto day = test::answerModal<QDialog>(screen::DailySchedule, [&](QDialog& window) {
-            auto* grid = test::child<QTableWidget>(window, "MSFlexGrid1");
+            auto* grid = test::child<QTableView>(window, "MSFlexGrid1");
             const int row = rowWith(grid, 4, "Dig beds");
             QVERIFY(row > 0);
-            QCOMPARE(grid->item(row, 1)->text(), QString("09:00 AM"));
+            QCOMPARE(textAt(grid, row, 1), QString("09:00 AM"));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centreOf(grid, row, 3));
             auto* done = test::child<QCheckBox>(window, "chkdone");
             QTRY_VERIFY(done->isVisible());

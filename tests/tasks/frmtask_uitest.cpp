@@ -13,13 +13,13 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <map>
@@ -43,42 +43,65 @@ struct Screen {
     explicit Screen(Env& env) : screen(env.show<frmtask>()) {}
 
     template <class T> T* get(const char* name) { return test::child<T>(*screen, name); }
-    QTreeWidget* tree() { return get<QTreeWidget>("TreeView1"); }
-    QListWidget* list() { return get<QListWidget>("List1"); }
+    QTreeView* tree() { return get<QTreeView>("TreeView1"); }
+    QAbstractItemModel* outline() { return tree()->model(); }
+    QListView* list() { return get<QListView>("List1"); }
     QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
     QPushButton* button(const char* name) { return get<QPushButton>(name); }
     QCheckBox* final() { return get<QCheckBox>("Check1"); }
 
-    // The outline node whose task has this number (ancestors opened, as the user would).
-    QTreeWidgetItem* node(Key taskNo) {
-        for (QTreeWidgetItemIterator it(tree()); *it; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toInt() == taskNo) {
-                for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
-                    up->setExpanded(true);
-                return *it;
-            }
+    // A branch's children, loaded as the view loads them when the branch opens.
+    int childCount(const QModelIndex& node) {
+        if (outline()->canFetchMore(node))
+            outline()->fetchMore(node);
+        return outline()->rowCount(node);
+    }
+    QModelIndex child(const QModelIndex& node, int row) {
+        childCount(node);
+        return outline()->index(row, 0, node);
+    }
+    QModelIndex top() { return outline()->index(0, 0); }
+    static QString textOf(const QModelIndex& node) { return node.data().toString(); }
+    static QString tipOf(const QModelIndex& node) { return node.data(Qt::ToolTipRole).toString(); }
+    QModelIndex find(const QModelIndex& under, Key taskNo) {
+        for (int row = 0; row < childCount(under); ++row) {
+            const QModelIndex node = outline()->index(row, 0, under);
+            if (node.data(Qt::UserRole).toInt() == taskNo)
+                return node;
+            if (QModelIndex found = find(node, taskNo); found.isValid())
+                return found;
         }
-        QTest::qFail("no outline node for the task", __FILE__, __LINE__);
-        throw test::MissingControl("outline node");
+        return {};
+    }
+    // The outline node whose task has this number (ancestors opened, as the user would).
+    QModelIndex node(Key taskNo) {
+        const QModelIndex found = find(QModelIndex(), taskNo);
+        if (!found.isValid()) {
+            QTest::qFail("no outline node for the task", __FILE__, __LINE__);
+            throw test::MissingControl("outline node");
+        }
+        for (QModelIndex up = found.parent(); up.isValid(); up = up.parent())
+            tree()->expand(up);
+        return found;
     }
     void choose(Key taskNo) {
-        QTreeWidgetItem* item = node(taskNo);
-        tree()->scrollToItem(item);
-        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
+        const QModelIndex item = node(taskNo);
+        tree()->scrollTo(item);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualRect(item).center());
     }
     void clickRow(int row) {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualItemRect(list()->item(row)).center());
+                          list()->visualRect(list()->model()->index(row, 0)).center());
     }
     QStringList rows() {
         QStringList shown;
-        for (int i = 0; i < list()->count(); ++i)
-            shown << list()->item(i)->text();
+        for (int i = 0; i < list()->model()->rowCount(); ++i)
+            shown << list()->model()->index(i, 0).data().toString();
         return shown;
     }
     int selectedRow() {
-        QList<QListWidgetItem*> selected = list()->selectedItems();
-        return selected.isEmpty() ? -1 : list()->row(selected.front());
+        const QModelIndexList selected = list()->selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? -1 : selected.front().row();
     }
     void type(const char* name, const QString& text) {
         box(name)->clear();
@@ -111,23 +134,31 @@ private slots:
         QCOMPARE(s.box("txttimeused")->text(), QStringLiteral("0"));
         QVERIFY(env.prompt.shown.empty());
 
-        QCOMPARE(s.tree()->topLevelItemCount(), 1);
-        QTreeWidgetItem* root = s.tree()->topLevelItem(0);
-        QCOMPARE(root->text(0), QStringLiteral("House"));
-        QCOMPARE(root->data(0, frmtask::ImageKeyRole).toString(), QStringLiteral("IM"));
-        QVERIFY(!root->icon(0).isNull());
-        QVERIFY(!root->isExpanded());
-        QCOMPARE(root->childCount(), 3);
-        QCOMPARE(root->child(0)->text(0), QStringLiteral("Plan...[F].."));
-        QCOMPARE(root->child(1)->text(0), QStringLiteral("Build"));
-        QCOMPARE(root->child(1)->data(0, frmtask::ImageKeyRole).toString(), QStringLiteral("SUBI"));
-        QCOMPARE(root->child(1)->child(1)->child(0)->text(0), QStringLiteral("Tiles...[F].."));
+        QCOMPARE(s.outline()->rowCount(), 1);
+        const QModelIndex root = s.top();
+        QCOMPARE(Screen::textOf(root), QStringLiteral("House"));
+        QCOMPARE(root.data(frmtask::ImageKeyRole).toString(), QStringLiteral("IM"));
+        QVERIFY(!root.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!s.tree()->isExpanded(root));
+        // A closed branch has children but loads them only when it is opened.
+        QVERIFY(s.outline()->hasChildren(root));
+        QCOMPARE(s.outline()->rowCount(root), 0);
+        QCOMPARE(s.childCount(root), 3);
+        QCOMPARE(Screen::textOf(s.child(root, 0)), QStringLiteral("Plan...[F].."));
+        QCOMPARE(Screen::textOf(s.child(root, 1)), QStringLiteral("Build"));
+        QCOMPARE(s.child(root, 1).data(frmtask::ImageKeyRole).toString(), QStringLiteral("SUBI"));
+        QCOMPARE(Screen::textOf(s.child(s.child(s.child(root, 1), 1), 0)), QStringLiteral("Tiles...[F].."));
+        QVERIFY(!s.outline()->hasChildren(s.child(root, 0)));
+        // Assistive technologies hear the outline's nodes by their texts.
+        QAccessibleInterface* outline = QAccessible::queryAccessibleInterface(s.tree());
+        QVERIFY(outline != nullptr && outline->tableInterface() != nullptr);
+        QCOMPARE(outline->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("House"));
 
         for (const char* name : {"CmdOK", "Check1", "txtsubtask"})
             QVERIFY2(!s.get<QWidget>(name)->isEnabled(), name);
         for (const char* name : {"txtnotes", "txtduration", "txtduration1", "txtdone"})
             QVERIFY2(s.get<QWidget>(name)->isHidden(), name);
-        QVERIFY(s.list()->count() == 0);
+        QVERIFY(s.list()->model()->rowCount() == 0);
         // Ranks and depths are given on opening.
         QCOMPARE(env.column("Tiles", "rank"), std::string("3"));
         QCOMPARE(env.column("Tiles", "nextcounter"), std::string("3"));
@@ -165,7 +196,7 @@ private slots:
         QCOMPARE(env.column(fence, "Torder"), std::string("4"));
         QCOMPARE(s.rows(), (QStringList{"Plan..[F]..", "Build", "Paint..[F]..", "Fence..[F].."}));
         QCOMPARE(s.selectedRow(), -1);
-        QCOMPARE(s.node(fence)->text(0), QStringLiteral("Fence...[F].."));
+        QCOMPARE(Screen::textOf(s.node(fence)), QStringLiteral("Fence...[F].."));
         QCOMPARE(s.box("txttimeneed")->text(), QStringLiteral("12:5"));
         // Needed time with no frames at all: the time check speaks.
         QCOMPARE(shownText(env.prompt), TimeShortNotice("0", "12:5")->text);
@@ -287,7 +318,7 @@ private slots:
         QCOMPARE(s.selectedRow(), 1);
         QCOMPARE(s.box("txtsubtask")->text(), QStringLiteral("Paint"));
         QCOMPARE(s.box("Text4")->text(), QStringLiteral("2"));
-        QCOMPARE(s.tree()->topLevelItem(0)->childCount(), 2);
+        QCOMPARE(s.childCount(s.top()), 2);
         QCOMPARE(s.box("txttimeneed")->text(), QStringLiteral("5:30"));
 
         // The last row deleted: nothing left to select.
@@ -378,23 +409,82 @@ private slots:
         QCOMPARE(s.box("txttask")->text(), QStringLiteral("Walls"));
     }
 
+    void aBranchLoadsItsChildrenWhenOpenedByMouseOrKeys() {
+        Env env;
+        Screen s(env);
+        const QModelIndex root = s.top();
+        QCOMPARE(s.outline()->rowCount(root), 0);
+        // A double click opens it, as the footnote says.
+        const QPoint at = s.tree()->visualRect(root).center();
+        QTest::mousePress(s.tree()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(s.tree()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(s.tree()->viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(s.tree()->isExpanded(root));
+        QCOMPARE(s.outline()->rowCount(root), 3);
+        QCOMPARE(s.outline()->index(1, 0, root).data().toString(), QStringLiteral("Build"));
+        // Build, by the keys: down twice, then right.
+        s.tree()->setFocus();
+        s.tree()->setCurrentIndex(root);
+        QTest::keyClick(s.tree(), Qt::Key_Down);
+        QTest::keyClick(s.tree(), Qt::Key_Down);
+        const QModelIndex build = s.tree()->currentIndex();
+        QCOMPARE(build.data().toString(), QStringLiteral("Build"));
+        QCOMPARE(s.outline()->rowCount(build), 0);
+        QTest::keyClick(s.tree(), Qt::Key_Right);
+        QVERIFY(s.tree()->isExpanded(build));
+        QCOMPARE(s.outline()->rowCount(build), 2);
+        // Enter chooses it as a click does.
+        QTest::keyClick(s.tree(), Qt::Key_Return);
+        QCOMPARE(s.box("txttask")->text(), QStringLiteral("Build"));
+        QCOMPARE(s.rows().size(), 2);
+    }
+
+    void aLargeProjectShowsOnlyWhatIsOpen() {
+        Env env;
+        const Key root = env.task.at("House");
+        {
+            Transaction writing = env.db().transaction();
+            for (int branch = 1; branch <= 40; ++branch) {
+                const Key room = env.seed.task(
+                    env.user, env.project,
+                    {.name = "Room " + std::to_string(branch), .parent = root, .order = 10 + branch});
+                for (int leaf = 1; leaf <= 100; ++leaf)
+                    env.seed.task(env.user, env.project,
+                                  {.name = "Job " + std::to_string(branch) + "." + std::to_string(leaf),
+                                   .parent = room,
+                                   .order = leaf});
+            }
+            writing.commit();
+        }
+        Screen s(env);
+        QCOMPARE(s.outline()->rowCount(s.top()), 0);
+        const QModelIndex last = s.node(env.task.at("House"));
+        QCOMPARE(s.childCount(last), 43);
+        const QModelIndex room = s.child(last, 42);
+        QCOMPARE(Screen::textOf(room), QStringLiteral("Room 40"));
+        QCOMPARE(s.outline()->rowCount(room), 0);
+        QCOMPARE(s.childCount(room), 100);
+        QCOMPARE(Screen::textOf(s.child(room, 99)), QStringLiteral("Job 40.100"));
+    }
+
     void openedNodesStayOpenAfterAChange() {
         Env env;
         Screen s(env);
         s.choose(env.task.at("Roof")); // opens House and Build on the way
         s.type("txtsubtask", "Gutter");
         s.button("CmdOK")->click();
-        QVERIFY(s.node(env.task.at("House")) != nullptr);
-        QVERIFY(s.tree()->topLevelItem(0)->isExpanded());
-        QTreeWidgetItem* build = s.tree()->topLevelItem(0)->child(1);
-        QVERIFY(build->isExpanded());
-        QVERIFY(!build->child(1)->isExpanded()); // Roof was never opened
-        QCOMPARE(build->child(1)->childCount(), 2);
+        QVERIFY(s.node(env.task.at("House")).isValid());
+        QVERIFY(s.tree()->isExpanded(s.top()));
+        const QModelIndex build = s.child(s.top(), 1);
+        QVERIFY(s.tree()->isExpanded(build));
+        QVERIFY(!s.tree()->isExpanded(s.child(build, 1))); // Roof was never opened
+        QCOMPARE(s.childCount(s.child(build, 1)), 2);
 
-        build->setExpanded(false); // closed by the user: stays closed
+        s.tree()->collapse(build); // closed by the user: stays closed
         s.type("txtsubtask", "Flashing");
         s.button("CmdOK")->click();
-        QVERIFY(!s.tree()->topLevelItem(0)->child(1)->isExpanded());
+        QVERIFY(s.tree()->isExpanded(s.top()));
+        QVERIFY(!s.tree()->isExpanded(s.child(s.top(), 1)));
     }
 
     void durationBoxesTakeDigitsOnly() {
@@ -418,8 +508,8 @@ private slots:
         Screen s(env);
         auto* line = s.get<QLabel>("lblForecast");
         QCOMPARE(line->text(), QStringLiteral("Forecast finish: 2026/12/15 — 3 late tasks"));
-        QCOMPARE(s.node(env.task.at("Paint"))->toolTip(0), QStringLiteral("ends 2026/12/15 11:05 AM"));
-        QCOMPARE(s.node(env.task.at("Walls"))->toolTip(0),
+        QCOMPARE(Screen::tipOf(s.node(env.task.at("Paint"))), QStringLiteral("ends 2026/12/15 11:05 AM"));
+        QCOMPARE(Screen::tipOf(s.node(env.task.at("Walls"))),
                  QStringLiteral("late: was due 2026/12/08 10:15 AM"));
 
         // Ten more hours run past the end date; the line says so at once.
@@ -432,7 +522,7 @@ private slots:
         QCOMPARE(line->text(),
                  QStringLiteral("Forecast finish: 2027/01/12 — 2 weeks after the end date; about 2 "
                                 "more hours a week would finish on time; 3 late tasks"));
-        QCOMPARE(s.node(fence)->toolTip(0), QStringLiteral("ends 2027/01/12 09:05 AM"));
+        QCOMPARE(Screen::tipOf(s.node(fence)), QStringLiteral("ends 2027/01/12 09:05 AM"));
     }
 
     void screenReadersHearTheWholeForecastLine() {
