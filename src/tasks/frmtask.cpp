@@ -382,7 +382,8 @@ void frmtask::connectSignals() {
             listClick();
     });
     connect(List1, &QListView::clicked, this, [this](const QModelIndex& row) {
-        if (m_editMode != 2 || row.data(Qt::UserRole).toLongLong() != m_currentTaskNo)
+        if (m_editMode != EditMode::EditChosenSubtask ||
+            row.data(Qt::UserRole).toLongLong() != m_currentTaskNo)
             listClick();
     });
 
@@ -536,7 +537,7 @@ void frmtask::updateTreeList() {
             m_services.prompt.show(FinalTaskNotice());
         }
     }
-    m_editMode = 1;
+    m_editMode = EditMode::AddUnderOutlineTask;
     refreshList();
 }
 
@@ -568,7 +569,7 @@ void frmtask::outlineClick(const QModelIndex& node) {
             setEditorEnabled(false);
         }
     }
-    m_editMode = 1;
+    m_editMode = EditMode::AddUnderOutlineTask;
     refreshList();
 }
 
@@ -585,7 +586,7 @@ void frmtask::listClick() {
     if (std::optional<TaskRecord> parent =
             ReadTask(db, m_state.CurrentUserNo, task->projectno, task->anterior))
         txttask->setText(qs(parent->taskname));
-    m_editMode = 2;
+    m_editMode = EditMode::EditChosenSubtask;
     m_currentTaskNo = task->taskno;
     m_state.SelProjectNo = task->projectno;
     txtsubtask->setText(qs(task->taskname));
@@ -653,13 +654,13 @@ void frmtask::timeCheck() {
 }
 
 void frmtask::okClick() {
-    if (txttask->text().isEmpty() || m_editMode == 0)
+    if (txttask->text().isEmpty() || m_editMode == EditMode::None)
         return;
     Database& db = m_services.db();
     SubtaskEntry entry{text(txtsubtask), Check1->isChecked(), text(txtduration), text(txtduration1),
                        toStd(txtnotes->toPlainText())};
     std::optional<Notice> refused;
-    if (m_editMode == 1) {
+    if (m_editMode == EditMode::AddUnderOutlineTask) {
         refused = AddSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, m_currentTaskNo, entry);
     } else {
         refused = SaveSubtask(db, m_state.CurrentUserNo, m_state.SelProjectNo, shownSubtask(m_currentTaskNo),

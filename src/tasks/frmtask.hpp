@@ -79,7 +79,9 @@ private:
     // Working state of the screen.
     Key m_currentTaskNo = 0;
     Key m_currentParentNo = 0;
-    int m_editMode = 0; // 0 nothing chosen, 1 add under the outline's task, 2 edit the chosen subtask
+    // What OK does with the boxes.
+    enum class EditMode { None, AddUnderOutlineTask, EditChosenSubtask };
+    EditMode m_editMode = EditMode::None;
     std::string m_treeTaskName;
     Key m_treeTaskNo = 0; // the outline's task, found again by its number after each change
     std::optional<TaskRecord> m_shownSubtask; // the list's subtask as listClick read it
