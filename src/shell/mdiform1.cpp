@@ -5,6 +5,7 @@
 #include "shell/frmhelp.hpp"
 #include "shell/frmshortcut.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtfit.hpp"
 #include "shell/screennames.hpp"
 
 #include <QAbstractButton>
@@ -54,6 +55,10 @@ void MDIForm1::buildControls() {
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
     MDIArea->setBackground(QColor(0x80, 0x80, 0x80));
+    // A screen larger than the working area (a small screen, a large font or
+    // scale) is reached by scrolling the area, never cut off.
+    MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto action = [this](const char* name, const char* caption, const QKeySequence& key = {}) {
         auto* act = new QAction(QString::fromUtf8(caption), this);
@@ -287,6 +292,7 @@ QWidget* MDIForm1::openScreen(const QString& objectName) const {
 }
 
 QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
+    growToContent(widget);
     QMdiSubWindow* sub = MDIArea->addSubWindow(widget, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
