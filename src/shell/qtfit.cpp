@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtfit.hpp"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -79,7 +80,63 @@ int headerWidthFor(const QHeaderView* header, const QString& caption) {
     return header->fontMetrics().horizontalAdvance(caption) + 4 * margin;
 }
 
+namespace {
+
+// The longest text a box shows: its text, the full text of its input mask,
+// its placeholder, or as many digits as it takes.
+QString widestEntry(const QLineEdit* box) {
+    QString widest = box->text();
+    const auto take = [&widest, box](const QString& text) {
+        if (box->fontMetrics().horizontalAdvance(text) > box->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    };
+    if (!box->inputMask().isEmpty()) {
+        QString filled;
+        bool escaped = false;
+        for (const QChar c : box->inputMask().section(QLatin1Char(';'), 0, 0)) {
+            if (escaped) {
+                filled += c;
+                escaped = false;
+            } else if (c == QLatin1Char('\\')) {
+                escaped = true;
+            } else if (QStringLiteral("AaNnXx").contains(c)) {
+                filled += QLatin1Char('W');
+            } else if (QStringLiteral("9D0dHhBb#").contains(c)) {
+                filled += QLatin1Char('8');
+            } else if (!QStringLiteral("><!{}[]").contains(c)) {
+                filled += c;
+            }
+        }
+        take(filled);
+    }
+    take(box->placeholderText());
+    if (box->maxLength() <= 4)
+        take(QString(box->maxLength(), QLatin1Char('8')));
+    return widest;
+}
+
+// Boxes of a fixed width widen to the text they show in the current font.
+void widenBoxes(QWidget* screen) {
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        if (box->minimumWidth() != box->maximumWidth() || box->echoMode() != QLineEdit::Normal)
+            continue;
+        const int needed = lineEditWidthFor(box, widestEntry(box));
+        if (needed > box->width() && needed > box->minimumWidth())
+            box->setFixedWidth(needed);
+    }
+    for (QAbstractSpinBox* box : screen->findChildren<QAbstractSpinBox*>()) {
+        if (box->minimumWidth() != box->maximumWidth())
+            continue;
+        const int needed = box->sizeHint().width();
+        if (needed > box->minimumWidth())
+            box->setFixedWidth(needed);
+    }
+}
+
+} // namespace
+
 void growToContent(QWidget* screen) {
+    widenBoxes(screen);
     QLayout* layout = screen->layout();
     if (layout == nullptr)
         return;
