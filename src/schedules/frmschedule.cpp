@@ -412,7 +412,8 @@ void frmschedule::drawWeek(const WeekGrid& grid) {
     const WeekdayNames names = LocaleWeekdayNames();
     // A free hour is the theme's own cell colour; a taken one keeps its
     // project's or activity's colour, with black or white text on it.
-    const QBrush free = MSFlexGrid1->palette().brush(QPalette::Base);
+    // The screen's own palette: the grid takes a new theme only after the screen.
+    const QBrush free = palette().brush(QPalette::Base);
     for (int column = 1; column <= 7; ++column) {
         const std::string& date = grid.dates[column - 1];
         if (date.empty())

@@ -18,6 +18,8 @@ namespace ostrel {
 namespace {
 
 const char* const LabelProperty = "ostrelLabel";
+// 4.5:1 (WCAG AA) with room for the rounding of a colour to the screen's 8 bits.
+constexpr double DrawnTextContrast = 4.6;
 
 class EnterFilter : public QObject {
 public:
@@ -67,7 +69,7 @@ protected:
 
 private:
     void apply(QWidget* control) const {
-        const QColor shown = readableOn(m_wanted, control->palette().color(m_behind));
+        const QColor shown = readableOn(m_wanted, control->palette().color(m_behind), DrawnTextContrast);
         // Setting the same colour again would only send another change.
         if (control->palette().color(m_role) == shown)
             return;
@@ -155,6 +157,10 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, c
 
 QLabel* makeStar(QWidget* parent, const char* name) {
     auto* star = makeControl<QLabel>(parent, name, {.caption = QStringLiteral("*")});
+    // Bold, so that its thin strokes show the whole of its colour.
+    QFont font = star->font();
+    font.setBold(true);
+    star->setFont(font);
     keepReadable(star, QPalette::WindowText, QColor(255, 0, 0), QPalette::Window);
     star->setAlignment(Qt::AlignTop);
     return star;
@@ -211,7 +217,8 @@ void LinkLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font);
     // Drawn in the link colour itself, which no toolbar or style changes,
     // made readable where a theme's link colour is too faint on its window.
-    painter.setPen(readableOn(palette().color(QPalette::Link), palette().color(QPalette::Window)));
+    painter.setPen(
+        readableOn(palette().color(QPalette::Link), palette().color(QPalette::Window), DrawnTextContrast));
     painter.drawText(rect().marginsRemoved(LinkPadding), static_cast<int>(m_alignment | Qt::TextSingleLine),
                      text());
 }

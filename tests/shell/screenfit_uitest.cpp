@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen in a main window of 1280 x 720, at the default font and at
+// 16 pt: each control can be scrolled into view whole and no text is cut.
+// CTest runs this at scale 1 and, on a screen of twice the pixels, at scale 2.
+#include "support/everyscreen.hpp"
+#include "support/screencheck.hpp"
+#include "support/ui_registry.hpp"
+
+#include <QScopeGuard>
+#include <QScreen>
+#include <QtTest>
+
+using namespace ostrel;
+using namespace ostrel::test;
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlIsReachableAndNoTextIsCut_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("default font") << 0;
+        QTest::newRow("16 pt font") << 16;
+    }
+
+    void everyControlIsReachableAndNoTextIsCut() {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+        if (points > 0) {
+            QFont large = before;
+            large.setPointSize(points);
+            QApplication::setFont(large);
+        }
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(room.width() >= 1280 && room.height() >= 720, "the test screen is too small");
+
+        Program program;
+        QList<QPair<QString, QStringList>> screens;
+        const QStringList missing =
+            visitEveryScreen(program, QSize(1280, 720), [&](const ShownScreen& shown) {
+                QStringList problems;
+                QWidget* window = shown.widget->window();
+                if (window != program.main() &&
+                    (window->width() > room.width() || window->height() > room.height()))
+                    problems << QStringLiteral("opens at %1 x %2, larger than the screen")
+                                    .arg(window->width())
+                                    .arg(window->height());
+                problems << unreachable(shown.widget, shown.scroller) << cutTexts(shown.widget);
+                screens.append({shown.name, problems});
+            });
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" did not show")));
+        // Start-up dialog, six main screens, shortcuts, seven windows, help.
+        QCOMPARE(screens.size(), 16);
+        // Screens whose grids still lay out their columns in fixed pixels.
+        const QStringList fixedGrids = {QStringLiteral("frmreminder"), QStringLiteral("frmtimeframe"),
+                                        QStringLiteral("frmdailyschedule"), QStringLiteral("frmlatetask")};
+        for (const auto& [name, problems] : screens) {
+            for (const QString& problem : problems)
+                qWarning("%s: %s", qPrintable(name), qPrintable(problem));
+            if (fixedGrids.contains(name))
+                QEXPECT_FAIL("16 pt font", "its grid does not follow the font yet", Continue);
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(name + QStringLiteral(": controls out of reach or texts cut")));
+        }
+    }
+
+    // The checks themselves: a box too narrow for its text, and a control
+    // out of reach, are found.
+    void theChecksFindCutTextAndControlsOutOfReach() {
+        QWidget screen;
+        auto* label = new QLabel(QStringLiteral("A caption that needs room"), &screen);
+        label->setObjectName(QStringLiteral("narrow"));
+        label->setGeometry(0, 0, 40, 30);
+        auto* year = new QLineEdit(&screen);
+        year->setInputMask(QStringLiteral("0000;_"));
+        year->setGeometry(0, 40, 20, 30);
+        screen.resize(400, 300);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const QStringList cut = cutTexts(&screen);
+        QCOMPARE(cut.size(), 2);
+        QVERIFY(cut[0].contains(QStringLiteral("narrow")));
+
+        auto* outside = new QPushButton(QStringLiteral("Far"), &screen);
+        outside->setGeometry(380, 280, 60, 30);
+        outside->show();
+        QCOMPARE(unreachable(&screen, nullptr).size(), 1);
+    }
+};
+
+OSTREL_UI_TEST(ScreenFitTest)
+
+#include "screenfit_uitest.moc"
