@@ -97,6 +97,9 @@ inline QPoint scrollToPoint(QAbstractScrollArea* area, const QWidget* widget, QP
     for (int pass = 0; pass < 2; ++pass) {
         const QPoint at = widget->mapTo(viewport, inWidget);
         const auto move = [](QScrollBar* bar, int position, int extent) {
+            // Only a bar that shows is one a person can move.
+            if (!bar->isVisible())
+                return;
             if (position < 0)
                 bar->setValue(bar->value() + position);
             else if (position >= extent)
