@@ -2,10 +2,13 @@
 // Every screen in a main window of 1280 x 720, at the default font and at
 // 16 pt: each control can be scrolled into view whole and no text is cut.
 // CTest runs this at scale 1 and, on a screen of twice the pixels, at scale 2.
+#include "shell/qtfit.hpp"
 #include "support/everyscreen.hpp"
 #include "support/screencheck.hpp"
 #include "support/ui_registry.hpp"
 
+#include <QDialog>
+#include <QGridLayout>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
@@ -64,6 +67,45 @@ private slots:
             QVERIFY2(problems.isEmpty(),
                      qPrintable(name + QStringLiteral(": controls out of reach or texts cut")));
         }
+    }
+
+    // A window larger than the room on the screen opens at most that large,
+    // and every control in it can be scrolled to; a smaller one is left as it is.
+    void aWindowLargerThanTheScreenScrolls_data() {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("small screen") << QSize(600, 400) << true;
+        QTest::newRow("too short only") << QSize(1200, 500) << true;
+        QTest::newRow("large screen") << QSize(1200, 900) << false;
+    }
+
+    void aWindowLargerThanTheScreenScrolls() {
+        QFETCH(QSize, room);
+        QFETCH(bool, scrolls);
+        QDialog window;
+        window.setObjectName(QStringLiteral("wide"));
+        auto* grid = new QGridLayout(&window);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 3; ++column) {
+                auto* button = new QPushButton(QStringLiteral("Button %1.%2").arg(row).arg(column), &window);
+                button->setObjectName(QStringLiteral("button%1%2").arg(row).arg(column));
+                grid->addWidget(button, row, column);
+            }
+        window.setFixedSize(900, 700);
+        fitToScreen(&window, room);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.width() <= room.width() && window.height() <= room.height());
+        const ShownScreen shown = asWindow(&window);
+        QCOMPARE(shown.scroller != nullptr, scrolls);
+        const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 12);
+        QVERIFY(std::all_of(buttons.begin(), buttons.end(),
+                            [](const QPushButton* button) { return button->isVisible(); }));
+        if (!scrolls)
+            QCOMPARE(window.size(), QSize(900, 700));
+        const QStringList out = unreachable(&window, shown.scroller);
+        QVERIFY2(out.isEmpty(), qPrintable(out.join(QLatin1Char('\n'))));
     }
 
     // The checks themselves: a box too narrow for its text, and a control
