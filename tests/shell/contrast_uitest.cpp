@@ -138,6 +138,23 @@ private slots:
                 4.5);
         QCOMPARE(week->palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
         QVERIFY(freeHour());
+
+        // The colour picker's name box, disabled against typing, shows the
+        // new theme's text as it showed the old one's.
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        bool checked = false;
+        program.services().state.SelKind = "P";
+        QVERIFY(visitWindow(
+            QStringLiteral("frmcolorpicker"),
+            [&] { program.services().windows.open("frmcolorpicker", program.main()); },
+            [&](const ShownScreen& shown) {
+                auto* name = child<QLineEdit>(shown.widget, "txtproject");
+                QApplication::setPalette(DarkPalette());
+                settle();
+                checked = name->palette().color(QPalette::Disabled, QPalette::Text) ==
+                          DarkPalette().color(QPalette::Active, QPalette::Text);
+            }));
+        QVERIFY(checked);
     }
 };
 
