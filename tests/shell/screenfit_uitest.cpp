@@ -69,6 +69,29 @@ private slots:
         }
     }
 
+    // The first screen is placed before the window is maximised: it moves to
+    // the middle of the larger working area, unless the user moved it.
+    void aScreenStaysInTheMiddleWhenTheWindowGrows() {
+        Program program;
+        QVERIFY(program.start());
+        program.choose(Program::Open);
+        MDIForm1* main = program.main();
+        main->showNormal();
+        main->setGeometry(0, 0, 800, 600);
+        settle();
+        QMdiSubWindow* sub = main->area()->activeSubWindow();
+        QVERIFY(sub != nullptr);
+        main->setGeometry(0, 0, 1280, 720);
+        settle();
+        const QPoint middle = main->area()->viewport()->rect().center();
+        QVERIFY2((sub->geometry().center() - middle).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(sub->x()).arg(sub->y())));
+        sub->move(10, 10);
+        main->setGeometry(0, 0, 1100, 700);
+        settle();
+        QCOMPARE(sub->pos(), QPoint(10, 10));
+    }
+
     // A window larger than the room on the screen opens at most that large,
     // and every control in it can be scrolled to; a smaller one is left as it is.
     void aWindowLargerThanTheScreenScrolls_data() {
