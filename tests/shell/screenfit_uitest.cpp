@@ -54,8 +54,8 @@ private slots:
             });
         QVERIFY2(missing.isEmpty(),
                  qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" did not show")));
-        // Start-up dialog, six main screens, shortcuts, seven windows, help.
-        QCOMPARE(screens.size(), 16);
+        // Start-up dialog, toolbar, six main screens, shortcuts, seven windows, help.
+        QCOMPARE(screens.size(), 17);
         // Screens whose grids still lay out their columns in fixed pixels.
         const QStringList fixedGrids = {QStringLiteral("frmreminder"), QStringLiteral("frmtimeframe"),
                                         QStringLiteral("frmdailyschedule"), QStringLiteral("frmlatetask")};

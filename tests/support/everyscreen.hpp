@@ -71,7 +71,7 @@ inline bool visitWindow(const QString& name, const std::function<void()>& open, 
 }
 
 // Runs the program on the sample plan in a main window of `size`, and visits
-// every screen and window it has: the start-up dialog, each main screen of
+// every screen and window it has: the start-up dialog, the toolbar, each main screen of
 // the table, the shortcut screen, each window of the table and the help
 // window. Returns the names of those that did not show.
 inline QStringList visitEveryScreen(Program& program, const QSize& size, const ScreenVisit& visit) {
@@ -90,6 +90,9 @@ inline QStringList visitEveryScreen(Program& program, const QSize& size, const S
     main->setGeometry(QRect(QPoint(0, 0), size));
     settle();
 
+    // The window's own bar: its buttons and links.
+    if (auto* bar = main->findChild<QWidget*>(QStringLiteral("Toolbar1")))
+        visit({bar->objectName(), bar, nullptr});
     AppState& state = program.services().state;
     state.CurrentUserNo = *FindUserNo(program.db(), "Ann O'Neil");
     main->setUserChosen(true);

@@ -154,6 +154,10 @@ inline int buttonTextRoom(const QAbstractButton* button) {
         return style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
     if (qobject_cast<const QCheckBox*>(button) != nullptr)
         return style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width();
+    // Any other kind (a tool button, a link) asks for what its text needs.
+    if (qobject_cast<const QPushButton*>(button) == nullptr)
+        return button->width() - (button->sizeHint().width() -
+                                  button->fontMetrics().horizontalAdvance(shownCaption(button->text())));
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     int room = button->width() - 2 * frame - margin;
