@@ -142,11 +142,15 @@ void growToContent(QWidget* screen) {
         return;
     layout->activate();
     const QSize need = layout->totalMinimumSize();
-    const QSize least = screen->minimumSize();
-    if (least == screen->maximumSize())
-        screen->setFixedSize(least.expandedTo(need));
+    // Each way on its own: a screen may be fixed in width only.
+    if (screen->minimumWidth() == screen->maximumWidth())
+        screen->setFixedWidth(std::max(screen->minimumWidth(), need.width()));
     else
-        screen->setMinimumSize(least.expandedTo(need));
+        screen->setMinimumWidth(std::max(screen->minimumWidth(), need.width()));
+    if (screen->minimumHeight() == screen->maximumHeight())
+        screen->setFixedHeight(std::max(screen->minimumHeight(), need.height()));
+    else
+        screen->setMinimumHeight(std::max(screen->minimumHeight(), need.height()));
 }
 
 QSize roomOnScreen(const QWidget* window) {

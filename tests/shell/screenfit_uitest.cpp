@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace ostrel;
@@ -67,6 +68,49 @@ private slots:
             QVERIFY2(problems.isEmpty(),
                      qPrintable(name + QStringLiteral(": controls out of reach or texts cut")));
         }
+    }
+
+    // A screen keeps its documented size where its controls fit in it, and
+    // grows (each way on its own) where they do not.
+    void aFixedScreenGrowsToWhatItsControlsNeed_data() {
+        QTest::addColumn<QSize>("fixed"); // -1: that way is free
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("room enough") << QSize(500, 300) << true;
+        QTest::newRow("too small") << QSize(40, 10) << false;
+        QTest::newRow("too narrow, height free") << QSize(40, -1) << false;
+    }
+
+    void aFixedScreenGrowsToWhatItsControlsNeed() {
+        QFETCH(QSize, fixed);
+        QFETCH(bool, keeps);
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* label = new QLabel(QStringLiteral("A caption of some length"), &screen);
+        layout->addWidget(label);
+        auto* year = new QLineEdit(&screen);
+        year->setInputMask(QStringLiteral("0000;_"));
+        year->setFixedWidth(8);
+        layout->addWidget(year);
+        if (fixed.height() < 0)
+            screen.setFixedWidth(fixed.width());
+        else
+            screen.setFixedSize(fixed);
+        growToContent(&screen);
+        const QSize need = layout->totalMinimumSize();
+        QCOMPARE(screen.minimumWidth(), screen.maximumWidth());
+        if (keeps) {
+            QCOMPARE(screen.minimumSize(), fixed);
+            QCOMPARE(screen.maximumSize(), fixed);
+        } else {
+            QVERIFY(screen.minimumWidth() >= need.width());
+            QVERIFY(screen.minimumHeight() >= need.height());
+        }
+        QCOMPARE(screen.maximumHeight() == QWIDGETSIZE_MAX, fixed.height() < 0);
+        // The year box now shows four digits whole.
+        QVERIFY(year->width() > 8);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY2(cutTexts(&screen).isEmpty(), qPrintable(cutTexts(&screen).join(QLatin1Char('\n'))));
     }
 
     // The first screen is placed before the window is maximised: it moves to
