@@ -54,13 +54,6 @@ int lineEditWidthFor(const QLineEdit* box, const QString& sample) {
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width();
 }
 
-int lineEditTextWidth(const QLineEdit* box) {
-    const QStyleOptionFrame option = lineEditOption(box);
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins text = box->textMargins();
-    return contents.width() - text.left() - text.right() - 2 * LineEditMargin;
-}
-
 void fitLineEdit(QLineEdit* box, int documented, const QString& sample) {
     box->setFixedWidth(std::max(documented, lineEditWidthFor(box, sample)));
 }

@@ -18,8 +18,6 @@ namespace ostrel {
 
 // The width a line edit needs to show `sample` whole in its own font.
 int lineEditWidthFor(const QLineEdit* box, const QString& sample);
-// The width inside a line edit that its text gets.
-int lineEditTextWidth(const QLineEdit* box);
 // Fixes the box's width at `documented`, or wider where `sample` needs it.
 void fitLineEdit(QLineEdit* box, int documented, const QString& sample);
 // The width a table column needs for `sample` in `font`-sized cells: the
