@@ -21,6 +21,8 @@
 #include "shell/frmshortcut.hpp"
 #include "shell/mdiform1.hpp"
 #include "shell/qtapplication.hpp"
+#include "shell/qtfit.hpp"
+#include "shell/qtpalettes.hpp"
 #include "shell/qtpdf.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
@@ -59,6 +61,16 @@ namespace {
 
 QDir output;
 int failures = 0;
+// Ends the name of every picture of a second look at the screens ("-dark",
+// "-1366x768"); such a run leaves the pages and PDF files to the first.
+QString variant;
+
+// A window as the program opens it: no larger than the screen.
+template <class Window> Window* opened(Window* window) {
+    fitToScreen(window, roomOnScreen(window));
+    window->show();
+    return window;
+}
 
 void settle() {
     for (int i = 0; i < 5; ++i) {
@@ -69,7 +81,7 @@ void settle() {
 
 void save(QWidget* widget, const QString& name) {
     settle();
-    QString file = output.filePath(name + QStringLiteral(".png"));
+    QString file = output.filePath(name + variant + QStringLiteral(".png"));
     if (widget == nullptr || !widget->grab().save(file)) {
         std::fprintf(stderr, "could not save %s\n", qPrintable(file));
         ++failures;
@@ -239,7 +251,7 @@ void shootLateForecast(MDIForm1* main, Services& services, const std::string& to
     });
     settle();
     const QRect area(main->mapToGlobal(QPoint(0, 0)), main->size());
-    const QString file = output.filePath(QStringLiteral("frmtask-late.png"));
+    const QString file = output.filePath(QStringLiteral("frmtask-late") + variant + QStringLiteral(".png"));
     QPixmap picture = main->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     // A Wayland compositor gives no picture of its screen: the window alone, without the tip.
     if (picture.isNull())
@@ -314,13 +326,16 @@ void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
     const Key chosen = services.state.CurrentUserNo;
     services.state.CurrentUserNo = dailyScheduleData(services.db());
     services.state.ScheduleDay = SampleDay;
-    auto* window = new frmdailyschedule(services, main);
-    window->show();
+    auto* window = opened(new frmdailyschedule(services, main));
     if (auto* grid = window->findChild<QTableView*>(QStringLiteral("MSFlexGrid1")))
         grid->setCurrentIndex(grid->model()->index(5, 3)); // the Done box of the second task
     save(window, QStringLiteral("frmdailyschedule"));
     window->close();
     delete window;
+    if (!variant.isEmpty()) {
+        services.state.CurrentUserNo = chosen;
+        return;
+    }
 
     const QString page = output.filePath(QStringLiteral("frmdailyschedule-report.htm"));
     std::ofstream(page.toStdString(), std::ios::binary)
@@ -334,6 +349,8 @@ void dailySchedule(OstrelApp& ostrel, MDIForm1* main) {
 // Saves a page as FOLDER/name.pdf, as "Save as PDF" writes it; scripts/screenshot
 // renders its first page.
 void savePdf(const QString& name, const std::string& page) {
+    if (!variant.isEmpty())
+        return;
     const QString file = output.filePath(name + QStringLiteral(".pdf"));
     if (WritePdf(page, file.toStdString(), name.toStdString())) {
         std::fprintf(stderr, "could not save %s\n", qPrintable(file));
@@ -345,6 +362,8 @@ void savePdf(const QString& name, const std::string& page) {
 
 // Saves a page as FOLDER/name.htm; scripts/screenshot renders it with Chromium.
 void savePage(const QString& name, const std::string& page) {
+    if (!variant.isEmpty())
+        return;
     const QString file = output.filePath(name + QStringLiteral(".htm"));
     std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
     out << page;
@@ -428,8 +447,7 @@ void weekAndLateTasks(OstrelApp& ostrel, MDIForm1* main) {
         ok->click();
     save(main, QStringLiteral("frmschedule"));
 
-    auto* late = new frmlatetask(services, main);
-    late->show();
+    auto* late = opened(new frmlatetask(services, main));
     save(late, QStringLiteral("frmlatetask"));
     late->close();
 
@@ -485,7 +503,7 @@ void reminderShots(OstrelApp& ostrel, MDIForm1* main) {
 
     auto* alert = new frmrem(services, main);
     alert->addReminders(today, DueReminders(db, ann, today, 9, 30));
-    alert->show();
+    opened(alert);
     save(alert, QStringLiteral("frmrem"));
     alert->close();
 }
@@ -495,7 +513,18 @@ void reminderShots(OstrelApp& ostrel, MDIForm1* main) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // ostrel_screenshots [FOLDER [--dark] [--variant=NAME]]
     output.setPath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    for (int i = 2; i < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("--dark")) {
+            // Fusion in the colours of a dark desktop theme.
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QApplication::setPalette(DarkPalette());
+        } else if (option.startsWith(QLatin1String("--variant="))) {
+            variant = QLatin1Char('-') + option.section(QLatin1Char('='), 1);
+        }
+    }
     QDir().mkpath(output.path());
 
     QTemporaryDir temp;
@@ -524,6 +553,8 @@ int main(int argc, char** argv) {
     MDIForm1* main = menu.mainWindow();
     // Xvfb has no window manager to maximise the window.
     main->setGeometry(main->screen()->availableGeometry());
+    // The first start: no user yet, and the hint how to add one.
+    save(main, QStringLiteral("frmuserselect-first"));
     sampleData(ostrel.services().db());
     // The selection screen read the (then empty) user list when it opened.
     main->openScreen(QStringLiteral("frmuserselect"))->parentWidget()->close();
@@ -550,8 +581,7 @@ int main(int argc, char** argv) {
 
     state.SelKind = "P";
     state.SelProjectNo = 1;
-    auto* picker = new frmcolorpicker(ostrel.services(), main);
-    picker->show();
+    auto* picker = opened(new frmcolorpicker(ostrel.services(), main));
     save(picker, QStringLiteral("frmcolorpicker"));
     picker->close();
 
@@ -571,8 +601,7 @@ int main(int argc, char** argv) {
     }
     shootTasks(main, ostrel.services());
     shootLateForecast(main, ostrel.services(), clock.today());
-    auto* calendar = new frmexportcalendar(ostrel.services(), main);
-    calendar->show();
+    auto* calendar = opened(new frmexportcalendar(ostrel.services(), main));
     save(calendar, QStringLiteral("frmexportcalendar"));
     calendar->close();
     // The two windows of the Options menu; the day's first opening made a backup to offer.

@@ -98,10 +98,7 @@ void frmcolorpicker::buildControls() {
     QFont bold = txtproject->font();
     bold.setBold(true);
     txtproject->setFont(bold);
-    // Disabled only so that it cannot be typed in: the name must stay readable.
-    QPalette readable = txtproject->palette();
-    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
-    txtproject->setPalette(readable);
+    keepNameReadable();
     Label1 = makeControl<QLabel>(this, "Label1", {.caption = "Project/Activity"});
     Label1->setBuddy(txtproject);
 
@@ -286,6 +283,19 @@ void frmcolorpicker::store() {
         StoreColour(m_services.db(), m_services.state.CurrentUserNo, m_kind, m_number,
                     LongValue->text().toStdString());
     accept();
+}
+
+void frmcolorpicker::keepNameReadable() {
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    txtproject->setPalette(readable);
+}
+
+void frmcolorpicker::changeEvent(QEvent* event) {
+    // The window takes a new theme before its boxes do.
+    if (event->type() == QEvent::PaletteChange && txtproject != nullptr)
+        keepNameReadable();
+    QDialog::changeEvent(event);
 }
 
 } // namespace ostrel

@@ -28,8 +28,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The name box is disabled only so that it cannot be typed in: it shows
+    // the theme's text colour all the same.
+    void keepNameReadable();
     void buildControls();
     void layoutControls();
     void connectSignals();
@@ -47,7 +51,7 @@ private:
     std::optional<QPoint> m_pickPoint; // where the spectrum was last picked
 
     QLabel* Label1;
-    QLineEdit* txtproject;
+    QLineEdit* txtproject = nullptr;
     QFrame* Picture1;
     QLabel* Picker;
     QFrame* CurColor;

@@ -6,7 +6,9 @@
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtfit.hpp"
 #include "shell/qtpdf.hpp"
+#include "shell/qttheme.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
@@ -37,6 +39,8 @@ constexpr int TimeWidth = 72; // 800 twips, widened for "11:00 AM" in a bold fon
 constexpr int DayWidth = 92;  // 1100 twips, widened for a bold date
 constexpr int RowHeight = 22; // 300 twips, and the same for the hours
 constexpr int SignWidth = 44;
+// The widest texts of the columns; a larger font widens them.
+const QString WidestDate = QStringLiteral("2026/12/17");
 const QColor Blue(0, 0, 255);
 
 QTableWidgetItem* cell(QTableWidget* grid, int row, int column) {
@@ -63,7 +67,8 @@ QTableWidget* makeLegend(QWidget* parent, const char* name, const char* heading,
     legend->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     legend->horizontalHeader()->setStretchLastSection(true);
     legend->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    legend->setColumnWidth(0, SignWidth);
+    legend->setColumnWidth(
+        0, std::max(SignWidth, headerWidthFor(legend->horizontalHeader(), QStringLiteral("Sign"))));
     legend->setEditTriggers(QAbstractItemView::NoEditTriggers);
     legend->setSelectionMode(QAbstractItemView::NoSelection);
     legend->setFixedWidth(300);
@@ -109,13 +114,13 @@ void frmschedule::buildControls() {
 
     txtweekno = makeControl<QLineEdit>(this, "txtweekno", {.tip = "Week no."});
     txtweekno->setMaxLength(2);
-    txtweekno->setFixedWidth(40);
+    fitLineEdit(txtweekno, 40, QStringLiteral("88"));
     Label4 = makeControl<QLabel>(this, "Label4", {.caption = "Week No."});
     Label4->setBuddy(txtweekno);
 
     MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2", {.tip = "Year."});
     MaskEdBox2->setInputMask(QStringLiteral("0000;_"));
-    MaskEdBox2->setFixedWidth(60);
+    fitLineEdit(MaskEdBox2, 60, QStringLiteral("8888"));
     Label7 = makeControl<QLabel>(this, "Label7", {.caption = "Year"});
     Label7->setBuddy(MaskEdBox2);
 
@@ -133,16 +138,14 @@ void frmschedule::buildControls() {
     txtyear = makeControl<QLineEdit>(this, "txtyear");
     txtyear->setReadOnly(true);
     txtyear->setAlignment(Qt::AlignCenter);
-    txtyear->setFixedWidth(70);
-    QPalette blueText = txtyear->palette();
-    blueText.setColor(QPalette::Text, Blue);
-    txtyear->setPalette(blueText);
+    fitLineEdit(txtyear, 70, QStringLiteral("8888"));
+    keepReadable(txtyear, QPalette::Text, Blue, QPalette::Base);
     Label8 = makeControl<QLabel>(this, "Label8", {.caption = "Year :"});
     Label8->setBuddy(txtyear);
     txtweek = makeControl<QLineEdit>(this, "txtweek");
     txtweek->setReadOnly(true);
     txtweek->setAlignment(Qt::AlignCenter);
-    txtweek->setFixedWidth(50);
+    fitLineEdit(txtweek, 50, QStringLiteral("88"));
     Label6 = makeControl<QLabel>(this, "Label6", {.caption = "Week No. :"});
     Label6->setBuddy(txtweek);
 
@@ -238,8 +241,9 @@ void frmschedule::layoutControls() {
     layout->addLayout(middle, 1);
     layout->addLayout(hint);
 
-    const int gridWidth = TimeWidth + 7 * DayWidth + 2 * MSFlexGrid1->frameWidth();
-    MSFlexGrid1->setFixedSize(gridWidth, Rows * RowHeight + 2 * MSFlexGrid1->frameWidth());
+    measureGrid();
+    const int gridWidth = m_timeWidth + 7 * m_dayWidth + 2 * MSFlexGrid1->frameWidth();
+    MSFlexGrid1->setFixedSize(gridWidth, Rows * m_rowHeight + 2 * MSFlexGrid1->frameWidth());
 
     const QList<QWidget*> tabs = {optsingle, MaskEdBox1,  optweekly, txtweekno,   MaskEdBox2,  Command2,
                                   Command4,  cmdreminder, cmdhome,   MSFlexGrid1, MSFlexGrid2, MSFlexGrid3};
@@ -247,6 +251,33 @@ void frmschedule::layoutControls() {
         setTabOrder(tabs[i - 1], tabs[i]);
     setTabOrder(Command4, cmdpdf);
     setFixedSize(1140, 820);
+    applyThemeColours();
+}
+
+void frmschedule::measureGrid() {
+    QStringList hours = {QStringLiteral("Time")};
+    for (int hour = 0; hour < WeekHours; ++hour)
+        hours << QString::fromStdString(HourLabel(hour));
+    m_timeWidth = TimeWidth;
+    for (const QString& hour : hours)
+        m_timeWidth = columnWidthFor(MSFlexGrid1, m_timeWidth, hour, true);
+    m_dayWidth = columnWidthFor(MSFlexGrid1, DayWidth, WidestDate, true);
+    for (const std::string& name : LocaleWeekdayNames())
+        m_dayWidth = columnWidthFor(MSFlexGrid1, m_dayWidth, QString::fromStdString(name));
+    QFont bold = MSFlexGrid1->font();
+    bold.setBold(true);
+    m_rowHeight = std::max(rowHeightFor(MSFlexGrid1, RowHeight), QFontMetrics(bold).height() + 6);
+}
+
+void frmschedule::applyThemeColours() {
+    if (m_shown)
+        drawWeek(*m_shown);
+}
+
+void frmschedule::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        applyThemeColours();
+    QWidget::changeEvent(event);
 }
 
 void frmschedule::connectSignals() {
@@ -353,11 +384,11 @@ void frmschedule::resetGrids() {
     MSFlexGrid3->setRowCount(0);
     MSFlexGrid1->clearContents();
     MSFlexGrid1->setRowCount(Rows);
-    MSFlexGrid1->setColumnWidth(0, TimeWidth);
+    MSFlexGrid1->setColumnWidth(0, m_timeWidth);
     for (int column = 1; column <= 7; ++column)
-        MSFlexGrid1->setColumnWidth(column, DayWidth);
+        MSFlexGrid1->setColumnWidth(column, m_dayWidth);
     for (int row = 0; row < Rows; ++row) {
-        MSFlexGrid1->setRowHeight(row, RowHeight);
+        MSFlexGrid1->setRowHeight(row, m_rowHeight);
         for (int column = 0; column <= 7; ++column)
             cell(MSFlexGrid1, row, column)->setTextAlignment(Qt::AlignCenter);
     }
@@ -369,9 +400,14 @@ void frmschedule::resetGrids() {
 }
 
 void frmschedule::drawWeek(const WeekGrid& grid) {
+    if (m_shown.get() != &grid)
+        m_shown = std::make_shared<const WeekGrid>(grid);
     resetGrids();
     const WeekdayNames names = LocaleWeekdayNames();
-    const QColor white = colourFromNumber(WhiteColour);
+    // A free hour is the theme's own cell colour; a taken one keeps its
+    // project's or activity's colour, with black or white text on it.
+    // The screen's own palette: the grid takes a new theme only after the screen.
+    const QBrush free = palette().brush(QPalette::Base);
     for (int column = 1; column <= 7; ++column) {
         const std::string& date = grid.dates[column - 1];
         if (date.empty())
@@ -382,8 +418,14 @@ void frmschedule::drawWeek(const WeekGrid& grid) {
         cell(MSFlexGrid1, 1, column)->setText(QString::fromStdString(names[column - 1]));
         for (int hour = 0; hour < WeekHours; ++hour) {
             const auto& colour = grid.cells[hour][column - 1];
-            cell(MSFlexGrid1, hour + 2, column)
-                ->setBackground(colour ? colourFromNumber(PaintedColour(*colour)) : white);
+            QTableWidgetItem* item = cell(MSFlexGrid1, hour + 2, column);
+            if (colour) {
+                const QColor fill = colourFromNumber(PaintedColour(*colour));
+                item->setBackground(fill);
+                item->setForeground(textOn(fill));
+            } else {
+                item->setBackground(free);
+            }
         }
     }
     auto fill = [](QTableWidget* legend, const std::vector<LegendEntry>& entries) {

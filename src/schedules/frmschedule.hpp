@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QDateEdit;
@@ -32,6 +33,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -48,11 +50,19 @@ private:
     void savePdf();
     void resetGrids();
     void drawWeek(const WeekGrid& grid);
+    // Column widths and row heights of the week for the current font.
+    void measureGrid();
+    // The theme's colours for the texts and cells that have none of their own.
+    void applyThemeColours();
     void openDay(int column);
     void tell(const Notice& notice);
 
     Services& m_services;
     Navigator& m_navigator;
+    std::shared_ptr<const WeekGrid> m_shown; // the week on the grid, drawn again in another theme
+    int m_timeWidth = 0;
+    int m_dayWidth = 0;
+    int m_rowHeight = 0;
 
     QLabel* Label1 = nullptr;
     QRadioButton* optsingle = nullptr;

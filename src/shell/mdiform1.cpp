@@ -5,6 +5,7 @@
 #include "shell/frmhelp.hpp"
 #include "shell/frmshortcut.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtfit.hpp"
 #include "shell/screennames.hpp"
 
 #include <QAbstractButton>
@@ -54,6 +55,10 @@ void MDIForm1::buildControls() {
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
     MDIArea->setBackground(QColor(0x80, 0x80, 0x80));
+    // A screen larger than the working area (a small screen, a large font or
+    // scale) is reached by scrolling the area, never cut off.
+    MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto action = [this](const char* name, const char* caption, const QKeySequence& key = {}) {
         auto* act = new QAction(QString::fromUtf8(caption), this);
@@ -264,6 +269,8 @@ bool MDIForm1::isWindowShortcut(const QKeyEvent& key) const {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MDIArea->viewport() && event->type() == QEvent::Resize)
+        recentreChildren();
     // A text box claims Ctrl+U and Ctrl+E for its own editing before any
     // shortcut is tried; inside this window the documented keys come first.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -287,6 +294,7 @@ QWidget* MDIForm1::openScreen(const QString& objectName) const {
 }
 
 QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
+    growToContent(widget);
     QMdiSubWindow* sub = MDIArea->addSubWindow(widget, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -294,11 +302,31 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* widget, bool centre) {
     sub->setWindowIcon(windowIcon());
     sub->adjustSize();
     if (centre) {
-        QSize client = MDIArea->viewport()->size();
-        sub->move(std::max(0, (client.width() - sub->width()) / 2),
-                  std::max(0, (client.height() - sub->height()) / 2));
+        centreChild(sub);
+        m_centred.append({sub, sub->pos()});
     }
     return sub;
+}
+
+void MDIForm1::centreChild(QMdiSubWindow* sub) {
+    const QSize client = MDIArea->viewport()->size();
+    sub->move(std::max(0, (client.width() - sub->width()) / 2),
+              std::max(0, (client.height() - sub->height()) / 2));
+}
+
+void MDIForm1::recentreChildren() {
+    for (auto it = m_centred.begin(); it != m_centred.end();) {
+        if (it->first.isNull()) {
+            it = m_centred.erase(it);
+            continue;
+        }
+        // One the user moved (or scrolled) stays where it is.
+        if (it->first->pos() == it->second) {
+            centreChild(it->first);
+            it->second = it->first->pos();
+        }
+        ++it;
+    }
 }
 
 const MainScreen& MDIForm1::mainScreen(const std::string& name) const {

@@ -73,6 +73,12 @@ private:
     // The table's entry of that name; std::logic_error when there is none.
     const MainScreen& mainScreen(const std::string& name) const;
     QMdiSubWindow* addChild(QWidget* screen, bool centre);
+    // Places the screen in the middle of the working area, or at its top
+    // left where it is larger.
+    void centreChild(QMdiSubWindow* sub);
+    // The working area changed size (the window was maximised after its first
+    // screen was placed): the screens still where they were put move to its middle.
+    void recentreChildren();
     // A menu whose letter a control of the screen in front also uses gives
     // the letter up while that screen is in front (F10 still reaches it).
     void yieldMenuLetters(QWidget* front);
@@ -84,6 +90,7 @@ private:
     std::map<std::string, QPointer<QMdiSubWindow>> m_open; // main screens by table name
     QList<QPair<QMenu*, QString>> m_menus;                 // with their own captions
     QPointer<QMdiSubWindow> m_shortcutWindow;
+    QList<QPair<QPointer<QMdiSubWindow>, QPoint>> m_centred; // and where they were put
     QPointer<QWidget> m_help;
     bool m_loaded = false;
 

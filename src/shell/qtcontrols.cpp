@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtcontrols.hpp"
 
+#include "shell/qtfit.hpp"
+#include "shell/qttheme.hpp"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -8,11 +11,15 @@
 #include <QTextDocument>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
 
 const char* const LabelProperty = "ostrelLabel";
+// 4.5:1 (WCAG AA) with room for the rounding of a colour to the screen's 8 bits.
+constexpr double DrawnTextContrast = 4.6;
 
 class EnterFilter : public QObject {
 public:
@@ -35,7 +42,53 @@ private:
     std::function<void()> m_action;
 };
 
+// Keeps one colour of a control readable on its background, theme after theme.
+class ReadableColour : public QObject {
+public:
+    ReadableColour(QWidget* control, QPalette::ColorRole role, const QColor& wanted,
+                   QPalette::ColorRole behind)
+        : QObject(control), m_role(role), m_behind(behind), m_wanted(wanted) {
+        control->installEventFilter(this);
+        apply(control);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::ParentChange:
+        case QEvent::Polish:
+            apply(static_cast<QWidget*>(watched));
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply(QWidget* control) const {
+        const QColor shown = readableOn(m_wanted, control->palette().color(m_behind), DrawnTextContrast);
+        // Setting the same colour again would only send another change.
+        if (control->palette().color(m_role) == shown)
+            return;
+        QPalette palette = control->palette();
+        palette.setColor(m_role, shown);
+        control->setPalette(palette);
+    }
+
+    QPalette::ColorRole m_role;
+    QPalette::ColorRole m_behind;
+    QColor m_wanted;
+};
+
 } // namespace
+
+void keepReadable(QWidget* control, QPalette::ColorRole role, const QColor& wanted,
+                  QPalette::ColorRole behind) {
+    new ReadableColour(control, role, wanted, behind);
+}
 
 namespace detail {
 
@@ -97,19 +150,18 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, c
     font.setPointSize(12);
     font.setBold(true);
     heading->setFont(font);
-    if (colour.isValid()) {
-        QPalette palette = heading->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        heading->setPalette(palette);
-    }
+    if (colour.isValid())
+        keepReadable(heading, QPalette::WindowText, colour, QPalette::Window);
     return heading;
 }
 
 QLabel* makeStar(QWidget* parent, const char* name) {
     auto* star = makeControl<QLabel>(parent, name, {.caption = QStringLiteral("*")});
-    QPalette red = star->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    star->setPalette(red);
+    // Bold, so that its thin strokes show the whole of its colour.
+    QFont font = star->font();
+    font.setBold(true);
+    star->setFont(font);
+    keepReadable(star, QPalette::WindowText, QColor(255, 0, 0), QPalette::Window);
     star->setAlignment(Qt::AlignTop);
     return star;
 }
@@ -118,6 +170,10 @@ QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width) {
     auto* box = makeControl<QLineEdit>(parent, name);
     box->setReadOnly(true);
     box->setFixedWidth(width);
+    // Wider in a larger font, for the text it is given.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, width](const QString& text) {
+        box->setFixedWidth(std::max({width, box->width(), lineEditWidthFor(box, text)}));
+    });
     return box;
 }
 
@@ -159,8 +215,10 @@ void LinkLabel::paintEvent(QPaintEvent* /*event*/) {
     QFont font = this->font();
     font.setUnderline(underMouse() || hasFocus());
     painter.setFont(font);
-    // Drawn in the link colour itself, which no toolbar or style changes.
-    painter.setPen(palette().color(QPalette::Link));
+    // Drawn in the link colour itself, which no toolbar or style changes,
+    // made readable where a theme's link colour is too faint on its window.
+    painter.setPen(
+        readableOn(palette().color(QPalette::Link), palette().color(QPalette::Window), DrawnTextContrast));
     painter.drawText(rect().marginsRemoved(LinkPadding), static_cast<int>(m_alignment | Qt::TextSingleLine),
                      text());
 }

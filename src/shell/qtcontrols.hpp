@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,12 @@ QString PlainToolTip(const QString& text);
 
 // The label makeControl made for the control, or null when it has none.
 QLabel* labelOf(const QWidget* control);
+
+// Shows the control's `role` (its text) in the wanted colour where that reads
+// on its `behind` role, and in the same hue made lighter or darker where it
+// does not (a dark theme); follows every later change of the theme.
+void keepReadable(QWidget* control, QPalette::ColorRole role, const QColor& wanted,
+                  QPalette::ColorRole behind);
 
 // A screen's bold title line, in its colour (the palette's text colour when invalid).
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, const QColor& colour = {});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtscreens.hpp"
 
+#include "shell/qtfit.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,6 +20,7 @@ bool WindowTable::open(const std::string& name, QWidget* parent) {
         if (window.isNull()) {
             window = entry->make(*m_services, parent);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            fitToScreen(window, roomOnScreen(window));
         }
         window->show();
         window->raise();
@@ -26,6 +29,7 @@ bool WindowTable::open(const std::string& name, QWidget* parent) {
     }
     // Deleted when the dialog returns, also when a screen behind it went meanwhile.
     QPointer<QDialog> dialog = entry->make(*m_services, parent);
+    fitToScreen(dialog, roomOnScreen(dialog));
     // Modal to the window it opens over only: the alert window stays usable.
     dialog->setWindowModality(Qt::WindowModal);
     const bool accepted = dialog->exec() == QDialog::Accepted;

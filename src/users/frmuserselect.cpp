@@ -35,6 +35,11 @@ void frmuserselect::buildControls() {
     cmbuser->setPlaceholderText(QStringLiteral("Select a user"));
     cmbuser->installEventFilter(this);
 
+    // The first step on a new plan, beside the list while it is empty.
+    lblfirstuser = makeControl<QLabel>(this, "lblfirstuser",
+                                       {.caption = "No users yet: type a name under Add User and press OK."});
+    lblfirstuser->hide();
+
     cmdgo = makeControl<QPushButton>(this, "cmdgo", {.caption = "&USER HOME", .tip = "User Home Page"});
     cmddelete = makeControl<QPushButton>(this, "cmddelete", {.caption = "&DELETE", .tip = "Delete User"});
 
@@ -65,8 +70,9 @@ void frmuserselect::layoutControls() {
     choose->setVerticalSpacing(12);
     choose->addWidget(labelOf(cmbuser), 0, 0);
     choose->addWidget(cmbuser, 0, 1, 1, 2);
-    choose->addWidget(cmdgo, 1, 1);
-    choose->addWidget(cmddelete, 1, 2);
+    choose->addWidget(lblfirstuser, 1, 1, 1, 2);
+    choose->addWidget(cmdgo, 2, 1);
+    choose->addWidget(cmddelete, 2, 2);
     choose->setColumnStretch(1, 1);
     choose->setColumnStretch(2, 1);
 
@@ -114,6 +120,7 @@ void frmuserselect::CmbRefresh() {
     for (const std::string& name : UserNames(m_services.db()))
         cmbuser->addItem(QString::fromStdString(name));
     cmbuser->setCurrentIndex(-1);
+    lblfirstuser->setVisible(cmbuser->count() == 0);
 }
 
 void frmuserselect::chooseUser() {

@@ -49,6 +49,7 @@ private:
     LinkLabel* Label3;
     QLabel* Label5;
     QLabel* lblslogan;
+    QLabel* lblfirstuser;
 };
 
 } // namespace ostrel

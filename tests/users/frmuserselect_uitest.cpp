@@ -36,6 +36,30 @@ class UserSelectTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An empty list tells, beside it, how to add the first user; the hint
+    // goes with the first user and comes back when the last one is deleted.
+    void anEmptyListTellsHowToAddTheFirstUser() {
+        Env env;
+        auto screen = env.show<frmuserselect>();
+        auto* hint = child<QLabel>(*screen, "lblfirstuser");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QString("No users yet: type a name under Add User and press OK."));
+        // The documented texts stay.
+        QCOMPARE(child<QLabel>(*screen, "Label5")->text(), QString("Come visit !"));
+        QCOMPARE(child<QLabel>(*screen, "lblslogan")->text(), QString("Plans that hold."));
+
+        QTest::keyClicks(child<QLineEdit>(*screen, "txtuser"), "Mira");
+        child<QPushButton>(*screen, "CmdOK")->click();
+        QVERIFY(!hint->isVisible());
+
+        auto* users = child<QComboBox>(*screen, "cmbuser");
+        users->setCurrentIndex(0);
+        env.prompt.answers.push_back(true);
+        child<QPushButton>(*screen, "cmddelete")->click();
+        QCOMPARE(users->count(), 0);
+        QVERIFY(hint->isVisible());
+    }
+
     void addingRefusesEmptyAndCleanedDuplicateNames() {
         Env env;
         auto screen = env.show<frmuserselect>();
