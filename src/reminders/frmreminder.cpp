@@ -27,6 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
@@ -468,8 +470,13 @@ void frmReminder::placeHeaders() {
     const int origin = List1->frameWidth() + TextMargin;
     const std::array<int, 4> columns = {1, 2 * TabStop, 4 * TabStop, 6 * TabStop};
     const std::array<QLabel*, 4> headers = {Label1, Label2, Label3, Label4};
-    for (std::size_t i = 0; i < headers.size(); ++i)
+    int right = 0;
+    for (std::size_t i = 0; i < headers.size(); ++i) {
         headers[i]->move(origin + columns[i] * charWidth, 2);
+        right = std::max(right, headers[i]->geometry().right() + 1);
+    }
+    // A larger font must widen the row, not cut its last header.
+    headerRow->setMinimumWidth(right);
 }
 
 void frmReminder::Emptyfields() {

@@ -57,14 +57,9 @@ private slots:
                  qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" did not show")));
         // Start-up dialog, toolbar, six main screens, shortcuts, seven windows, help.
         QCOMPARE(screens.size(), 17);
-        // Screens whose grids still lay out their columns in fixed pixels.
-        const QStringList fixedGrids = {QStringLiteral("frmreminder"), QStringLiteral("frmtimeframe"),
-                                        QStringLiteral("frmdailyschedule"), QStringLiteral("frmlatetask")};
         for (const auto& [name, problems] : screens) {
             for (const QString& problem : problems)
                 qWarning("%s: %s", qPrintable(name), qPrintable(problem));
-            if (fixedGrids.contains(name))
-                QEXPECT_FAIL("16 pt font", "its grid does not follow the font yet", Continue);
             QVERIFY2(problems.isEmpty(),
                      qPrintable(name + QStringLiteral(": controls out of reach or texts cut")));
         }
