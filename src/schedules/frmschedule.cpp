@@ -9,6 +9,7 @@
 #include "shell/qtfit.hpp"
 #include "shell/qtpdf.hpp"
 #include "shell/qttheme.hpp"
+#include "shell/qtwaitcursor.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
 
@@ -28,6 +29,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace ostrel {
 
@@ -74,14 +77,6 @@ QTableWidget* makeLegend(QWidget* parent, const char* name, const char* heading,
     legend->setFixedWidth(300);
     return legend;
 }
-
-// The wait pointer while a step runs.
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 } // namespace
 
@@ -346,7 +341,7 @@ void frmschedule::showWeek() {
     WeekChoice choice;
     if (!chooseWeek(false, choice))
         return;
-    WaitPointer wait;
+    WaitCursor wait;
     drawWeek(PaintWeek(m_services.db(), m_services.state.CurrentUserNo, *choice.dates));
 }
 
@@ -450,8 +445,8 @@ void frmschedule::openDay(int column) {
         return;
     m_services.state.ScheduleDay = dateCell->text().toStdString();
     // The wait pointer covers the day's loading only, not the time it stays open.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QTimer::singleShot(0, this, [] { QApplication::restoreOverrideCursor(); });
+    auto wait = std::make_shared<WaitCursor>();
+    QTimer::singleShot(0, this, [wait] {});
     m_services.windows.open(screen::DailySchedule, this);
 }
 
