@@ -109,6 +109,46 @@ struct Builder {
     }
 };
 
+// How many parts each task laid from `first` on had on the days before it, so
+// that a task's parts keep their numbers whatever day the export starts on.
+// A part lies in every frame of the project whose stretch of the stream
+// meets the task's.
+std::map<Key, int> PartsBefore(Database& db, Key userNo, const std::string& first,
+                               const std::map<Key, std::set<Key>>& laid) {
+    std::map<Key, int> before;
+    const std::optional<CivilDate> firstDay = ParseDate(first);
+    for (const auto& [projectNo, tasks] : laid) {
+        const std::optional<ProjectStream> stream = ReadProjectStream(db, userNo, projectNo);
+        if (!stream || !firstDay)
+            continue;
+        const long long used = StreamMinutesBefore(*stream, first);
+        struct Stretch {
+            Key taskno;
+            long long from, to;
+        };
+        std::vector<Stretch> begun;
+        long long position = 0;
+        for (const StreamTask& task : stream->tasks) {
+            const long long length = task.duration.hours * 60 + task.duration.minutes;
+            if (tasks.contains(task.taskno) && length > 0 && position < used)
+                begun.push_back(Stretch{task.taskno, position, position + length});
+            position += length;
+        }
+        const std::optional<CivilDate> start = ParseDate(stream->startdate);
+        if (begun.empty() || !start)
+            continue;
+        long long streamAt = 0;
+        for (long long day = DaysFromCivil(*start); day < DaysFromCivil(*firstDay); ++day)
+            for (const StreamFrame& frame : StreamFramesOn(*stream, FormatDate(CivilFromDays(day)))) {
+                for (const Stretch& task : begun)
+                    if (task.from < streamAt + frame.length && task.to > streamAt)
+                        ++before[task.taskno];
+                streamAt += frame.length;
+            }
+    }
+    return before;
+}
+
 std::string Hex(const unsigned char* bytes, std::size_t size) {
     static const char digits[] = "0123456789abcdef";
     std::string out;
@@ -369,8 +409,12 @@ CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& req
 
     // A task's parts are numbered in their order within the task, so that
     // the next export after a change names the same parts again.
-    std::map<Key, int> parts;
     const auto days = LayDays(db, userNo, request.today, request.weeks * 7);
+    std::map<Key, std::set<Key>> laid;
+    for (const auto& day : days)
+        for (const LaidPart& part : day)
+            laid[part.task.projectno].insert(part.task.taskno);
+    std::map<Key, int> parts = PartsBefore(db, userNo, request.today, laid);
     for (std::size_t i = 0; i < days.size(); ++i) {
         const CivilDate date = CivilFromDays(DaysFromCivil(*today) + static_cast<long long>(i));
         for (const LaidPart& part : days[i]) {

@@ -211,6 +211,43 @@ TEST(CalendarExport, AChangedPlanKeepsItsUidsAndMovesTheChangedEvents) {
     }
 }
 
+// Where each event starts, by UID.
+std::map<std::string, std::string> Starts(const std::string& text) {
+    std::map<std::string, std::string> starts;
+    icalcomponent* parsed = icalparser_parse_string(text.c_str());
+    EXPECT_NE(parsed, nullptr);
+    for (icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(parsed, ICAL_VEVENT_COMPONENT))
+        starts[icalcomponent_get_uid(event)] = icaltime_as_ical_string(icalcomponent_get_dtstart(event));
+    icalcomponent_free(parsed);
+    return starts;
+}
+
+// An export begun on a later day names a task's parts as the first one did,
+// also the rest of a task begun before that day (Walls goes on on Thursday
+// and again on Monday).
+TEST(CalendarExport, AnExportFromALaterDayNamesThePartsAsBefore) {
+    SpringPlan plan;
+    const std::map<std::string, std::string> first = Starts(plan.exportAt(FirstStamp).text);
+    const std::string id = CalendarIdentifier(plan.temp.db);
+    const std::string wallsLast = "task-" + std::to_string(plan.paint - 1) + "-part-3-" + id + "@ostrel";
+    ASSERT_TRUE(first.contains(wallsLast));
+    EXPECT_EQ(first.at(wallsLast), "20270329T090000");
+    for (const char* today : {"2027/03/23", "2027/03/25", "2027/03/26", "2027/03/29"}) {
+        SCOPED_TRACE(today);
+        const std::map<std::string, std::string> later = Starts(
+            MakeCalendar(plan.temp.db, plan.ann, CalendarRequest{today, 1, "Europe/Berlin", SecondStamp})
+                .text);
+        EXPECT_TRUE(later.contains(wallsLast));
+        for (const auto& [uid, start] : later) {
+            if (uid.rfind("task-", 0) != 0)
+                continue;
+            ASSERT_TRUE(first.contains(uid)) << uid;
+            EXPECT_EQ(start, first.at(uid)) << uid;
+        }
+    }
+}
+
 TEST(CalendarExport, EachDatabaseHasItsOwnIdentifier) {
     test::TempDatabase one, other;
     const std::string id = CalendarIdentifier(one.db);
@@ -252,7 +289,6 @@ TEST(CalendarExport, TheZoneHoldsOnlyTheRulesOfTheExportedTimes) {
     icalcomponent_free(parsed);
 
     // With UTC as the zone the times are in UTC and no zone is written.
-    Seed seed(plan.temp.db);
     const CalendarExport utc =
         MakeCalendar(plan.temp.db, plan.ann, CalendarRequest{"2027/03/22", 2, "Etc/UTC", FirstStamp});
     EXPECT_EQ(utc.text.find("VTIMEZONE"), std::string::npos);
