@@ -31,8 +31,9 @@ fi
 # Nothing of the user's own set-up is read or written.
 export TZ=$zone HOME=$dir/home XDG_CONFIG_HOME=$dir/home XDG_DATA_HOME=$dir/home XDG_CACHE_HOME=$dir/home
 khal -c "$config" import --batch -a plan "$file"
-khal -c "$config" list -a plan --day-format "" --format "at {start} {end} {title}" "$from" "${days}d" |
-    grep -v '^[[:space:]]*$' || true
+khal -c "$config" list -a plan --day-format "" --format "at {start} {end} {title}" "$from" "${days}d" \
+    >"$dir/list"
+grep -v '^[[:space:]]*$' "$dir/list" || true
 for event in "$dir"/calendar/*.ics; do
     [ -e "$event" ] || continue
     uid=$(tr -d '\r' <"$event" | sed -n 's/^UID://p' | head -n 1)
