@@ -46,7 +46,7 @@ TEST(HeavyCopy, TheHeavyPlanGoesToTheServerAndBackUnchanged) {
     EXPECT_EQ(test::Placements(onServer, days), placed);
 
     const std::string copied =
-        "Copied " + std::to_string(test::StoredRowCount(original)) + " rows in 15 tables to ";
+        "Copied " + std::to_string(test::StoredRowCount(original)) + " rows in 17 tables to ";
     EXPECT_EQ(to.out, copied + onServer.location() + ".\n");
     EXPECT_EQ(from.out, copied + back.string() + ".\n");
     for (const TableDef& table : SchemaTables()) {

@@ -32,12 +32,20 @@ struct CalendarExport {
 // One event per task part laid in the weeks asked for (its start, the length
 // laid there, the project's name as category) and one per reminder: a single
 // one on its date, a daily one every day from its start to its end date, a
-// weekly one on its weekday, a monthly one on its day and an annual one on
-// its month and day, each with a display alarm at its time.
+// weekly one on all its weekdays, a monthly one on its day and an annual one
+// on its month and day, each with a display alarm at its time.
+// Times are in the zone, whose definition covers the exported times only, or
+// in UTC. An event keeps its UID from one export to the next (a task's parts
+// by their order within the task, a reminder by its number, each with the
+// database's identifier); its SEQUENCE and LAST-MODIFIED move when what it
+// says changed since the last export, which the database remembers.
 CalendarExport MakeCalendar(Database& db, Key userNo, const CalendarRequest& request);
 
 // Whose calendar it is: the user's name as stored, nothing when there is no such user.
 std::optional<std::string> CalendarOwner(Database& db, Key userNo);
+
+// The database's own random identifier in its events' UIDs, made at first need.
+std::string CalendarIdentifier(Database& db);
 
 // "Calendar-2026-12-15.ics" for today "2026/12/15".
 std::string CalendarFileName(const std::string& today);

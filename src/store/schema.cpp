@@ -64,8 +64,9 @@ const TableDef& tableNamed(const std::string& name) {
 // dropped, two different rows under one number are refused.
 void makeKeysUnique(Database& db) {
     for (const IndexDef& index : SchemaIndexes()) {
-        // The marks came with version 3, their key with them.
-        if (!index.unique || index.table == "keymark")
+        // The marks came with version 3, the calendar's tables with version 4, their keys with them.
+        if (!index.unique || index.table == "keymark" || index.table == "dbsetting" ||
+            index.table == "calendarevent")
             continue;
         const TableDef& table = tableNamed(index.table);
         std::string all;
@@ -98,6 +99,21 @@ void addKeyMarks(Database& db) {
     for (const NumberedTable& numbered : NumberedTables())
         if (const auto highest = db.queryInt("SELECT MAX(" + numbered.column + ") FROM " + numbered.table))
             db.run("INSERT INTO keymark (tablename, highest) VALUES (?, ?)", numbered.table, *highest);
+}
+
+// Version 4 adds the database's own settings and the calendar's event
+// revisions. A table already there is kept as it is.
+void addCalendarTables(Database& db) {
+    for (const std::string name : {"dbsetting", "calendarevent"}) {
+        std::string sql =
+            tableSql(tableNamed(name), db.isServer() ? Dialect::Server : Dialect::Sqlite, false);
+        db.exec(sql.insert(sql.find("TABLE ") + 6, "IF NOT EXISTS "));
+        for (const IndexDef& index : SchemaIndexes())
+            if (index.table == name) {
+                std::string create = indexSql(index);
+                db.exec(create.insert(create.find("INDEX ") + 6, "IF NOT EXISTS "));
+            }
+    }
 }
 
 } // namespace
@@ -212,6 +228,11 @@ const std::vector<TableDef>& SchemaTables() {
         // The highest number each numbered table has given, so that a number
         // freed by a delete is never given again (see Database::nextKey).
         {"keymark", {{"tablename", Text}, {"highest", Int}}},
+        // Values that belong to the database itself, by name (its calendar identifier).
+        {"dbsetting", {{"name", Text}, {"value", Text}}},
+        // Each exported calendar event's content hash, revision and time of its last change,
+        // so that a calendar sees which events changed since the last export.
+        {"calendarevent", {{"uid", Text}, {"hash", Text}, {"revision", Int}, {"modified", Int}}},
     };
     return tables;
 }
@@ -248,6 +269,8 @@ const std::vector<IndexDef>& SchemaIndexes() {
         {"reminderannual_key", "reminderannual", "reminderno", true},
         {"sc_key", "SC", "scno", true},
         {"keymark_key", "keymark", "tablename", true},
+        {"dbsetting_key", "dbsetting", "name", true},
+        {"calendarevent_key", "calendarevent", "uid", true},
     };
     return indexes;
 }
@@ -279,6 +302,8 @@ void MigrateSchema(Database& db, int fromVersion) {
         makeKeysUnique(db);
     if (fromVersion < 3)
         addKeyMarks(db);
+    if (fromVersion < 4)
+        addCalendarTables(db);
 }
 
 } // namespace ostrel

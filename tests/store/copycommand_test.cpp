@@ -56,7 +56,7 @@ TEST(CopyStore, TheProgramCopiesAPlanToAServerAndBack) {
     Outcome to = ostrel(home, "--copy-to " + quoted(empty.conninfo() + " password=hunter2"));
     Database onServer(StoreLocation::Server(empty.conninfo()), "secret");
     EXPECT_EQ(to.status, 0) << to.err;
-    EXPECT_EQ(to.out, "Copied " + total + " rows in 15 tables to " + onServer.location() + ".\n");
+    EXPECT_EQ(to.out, "Copied " + total + " rows in 17 tables to " + onServer.location() + ".\n");
     EXPECT_EQ(to.err, "");
     EXPECT_EQ(test::StoredSnapshot(onServer), test::StoredSnapshot(original));
 
@@ -67,7 +67,7 @@ TEST(CopyStore, TheProgramCopiesAPlanToAServerAndBack) {
     const std::filesystem::path back = home / "back.mdb";
     Outcome from = ostrel(home, "--copy-from " + quoted(empty.conninfo()) + " " + quoted(back.string()));
     EXPECT_EQ(from.status, 0) << from.err;
-    EXPECT_EQ(from.out, "Copied " + total + " rows in 15 tables to " + back.string() + ".\n");
+    EXPECT_EQ(from.out, "Copied " + total + " rows in 17 tables to " + back.string() + ".\n");
     Database copy(back, "secret");
     EXPECT_EQ(test::StoredSnapshot(copy), test::StoredSnapshot(original));
 

@@ -52,7 +52,7 @@ template <class Db> void expectKeysRefuseDuplicates(Db& db) {
         db.exec(insertSql(index, 2));
         EXPECT_THROW(db.exec(insertSql(index, 1)), DbError);
     }
-    EXPECT_EQ(keys, 14);
+    EXPECT_EQ(keys, 16);
 }
 
 TEST(Schema, KeysRefuseDuplicatesOnBothEngines) {
