@@ -12,7 +12,7 @@
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
@@ -377,13 +377,13 @@ class ServerScratch {
 public:
     explicit ServerScratch(std::string server)
         : m_server(std::move(server)), m_name("ostrel_bench_" + std::to_string(::getpid())) {
-        PgConnection admin(m_server);
+        PgEngine admin(m_server);
         admin.exec("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
         admin.exec("CREATE DATABASE " + m_name);
     }
     ~ServerScratch() {
         try {
-            PgConnection admin(m_server);
+            PgEngine admin(m_server);
             admin.exec("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
         } catch (const DbError&) {
             // A server that went away took the database with it.

@@ -2,6 +2,7 @@
 #include "store/backups.hpp"
 
 #include "store/database.hpp"
+#include "store/filemaintenance.hpp"
 #include "store/session.hpp"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <regex>
-#include <sqlite3.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -74,7 +74,7 @@ std::string failureText(const fs::filesystem_error& error) {
 }
 
 std::string failureText(const DbError& error) {
-    return (error.code() & 0xff) == SQLITE_FULL ? "the disk is full" : error.what();
+    return error.kind() == DbError::Kind::Full ? "the disk is full" : error.what();
 }
 
 // What to do about a failure, after "Nothing was changed." and the like.
@@ -201,7 +201,7 @@ bool BackupChecks::sound(const fs::path& file) {
     const auto seen = m_seen.find(file);
     if (seen != m_seen.end() && seen->second.size == size && seen->second.changed == changed)
         return seen->second.sound;
-    const bool ok = Database::checkCopy(file) == "ok";
+    const bool ok = CheckCopy(file) == "ok";
     m_seen[file] = Seen{size, changed, ok};
     return ok;
 }
@@ -246,9 +246,9 @@ std::optional<Notice> DailyBackup(Database& db, const std::string& today) {
     try {
         makeFolder(folder);
         // A damaged copy of the day is made again.
-        if (fs::exists(target) && Database::checkCopy(target) == "ok")
+        if (fs::exists(target) && CheckCopy(target) == "ok")
             return std::nullopt;
-        db.backupTo(target);
+        BackupTo(db, target);
         prune(db.file());
         return std::nullopt;
     } catch (const fs::filesystem_error& error) {
@@ -279,7 +279,7 @@ RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, con
     // takes the database's name only when it is whole and checked.
     const fs::path copy = withSuffix(file, ".restoring");
     try {
-        Database::copyWithLock(chosen.file, copy, session.password());
+        CopyWithLock(chosen.file, copy, session.password());
     } catch (const OpenError& error) {
         if (error.problem() == OpenError::Problem::WrongPassword)
             return {false, Notice{"The backup of " + chosen.label() +

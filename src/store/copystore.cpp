@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/copystore.hpp"
 
-#include "store/pgconnection.hpp"
+#include "store/filemaintenance.hpp"
+#include "store/pgengine.hpp"
 #include "store/schema.hpp"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 std::int64_t serverTables(const std::string& conninfo) {
-    PgConnection probe(conninfo);
+    PgEngine probe(conninfo);
     return probe.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()").value_or(0);
 }
 
@@ -166,16 +167,16 @@ std::int64_t serverTables(const std::string& conninfo) {
 // there is Ostrel's, since the database held no table before.
 void dropMadeTables(const std::string& conninfo) {
     try {
-        PgConnection server(conninfo);
-        PgTransaction tx = server.transaction();
-        PgStatement tables = server.prepare(
+        PgEngine server(conninfo);
+        server.begin();
+        auto tables = server.prepare(
             "SELECT quote_ident(tablename) FROM pg_tables WHERE schemaname = current_schema()");
         std::string names;
-        while (tables.step())
-            names += (names.empty() ? "" : ", ") + tables.getText(0);
+        while (tables->step())
+            names += (names.empty() ? "" : ", ") + tables->getText(0);
         if (!names.empty())
             server.exec("DROP TABLE " + names + " CASCADE");
-        tx.commit();
+        server.commit();
     } catch (const DbError&) {
         // The server went away with the copy: what it rolled back was all there was.
     }
@@ -216,7 +217,7 @@ CopyCount CopyStore(Database& source, Database& target, const CopyProgressFn& pr
     } catch (const DbError& error) {
         throw DbError("Ostrel could not copy the plan from " + from + " into " + count.target + ": " +
                           error.what() + "\nNothing was copied.",
-                      error.code(), error.kind());
+                      error.kind());
     }
     for (const TableDef& table : SchemaTables()) {
         if (table.scratch)
@@ -271,7 +272,7 @@ CopyCount copyToFile(Database& source, const std::filesystem::path& file, const 
             count.target = file.string();
         }
         Database written(part, password);
-        written.checkIntact();
+        CheckIntact(written);
     } catch (...) {
         removeFileAndJournal(part);
         throw;
@@ -294,7 +295,7 @@ CopyCount CopyPlan(const StoreLocation& from, const StoreLocation& to, const std
     // Opening an empty store would make its tables: the source is only read.
     if (from.isServer()) {
         if (serverTables(from.server) == 0)
-            throw DbError("There is no plan to copy: the database " + PgConnection(from.server).server() +
+            throw DbError("There is no plan to copy: the database " + PgEngine(from.server).location() +
                           " holds no Ostrel tables.\nNothing was changed.");
     } else if (!std::filesystem::exists(from.file)) {
         throw DbError("There is no plan to copy: " + from.file.string() + " does not exist.");
@@ -303,7 +304,7 @@ CopyCount CopyPlan(const StoreLocation& from, const StoreLocation& to, const std
     reading.readOnly = true;
     Database source(reading, password);
     // A damaged page would end the copy half-way with the engine's word for it.
-    source.checkIntact();
+    CheckIntact(source);
     if (to.isServer())
         return copyToServer(source, to.server, password, progress);
     return copyToFile(source, to.file, password, progress);

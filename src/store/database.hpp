@@ -12,40 +12,40 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace ostrel {
 
-class PgConnection;
-class PgStatement;
-class PgTransaction;
+class Engine;
+class EngineStatement;
 
 // An error of the database engine (or of opening the file), carrying the
-// engine's own message and result code (0 when the engine gave none).
-// Expected outcomes are never reported this way.
+// engine's own message and what kind of failure it was, the same on both
+// stores. Expected outcomes are never reported this way.
 class DbError : public std::runtime_error {
 public:
     enum class Kind {
         Other,
-        Serialization,  // another connection's transaction got in the way
+        Busy,           // another connection holds a lock, or a statement was cancelled
+        Full,           // the disk is full, or the server ran out of room
         ConnectionLost, // the server cannot be reached, or the connection broke
-        CommitUnknown,  // the connection broke during a commit that may have been stored
+        Serialization,  // another connection's transaction got in the way
+        DuplicateKey,   // a row with the same key is already stored
         Permission,     // the server refused the write: the role may not, or the server is read-only
+        Damaged,        // the database's pages are damaged, or it is no database
+        CommitUnknown,  // the connection broke during a commit that may have been stored
     };
 
-    explicit DbError(const std::string& message, int code = 0, bool serializationFailure = false)
-        : DbError(message, code, serializationFailure ? Kind::Serialization : Kind::Other) {}
-    DbError(const std::string& message, int code, Kind kind)
-        : std::runtime_error(message), m_code(code), m_kind(kind) {}
+    explicit DbError(const std::string& message, Kind kind = Kind::Other)
+        : std::runtime_error(message), m_kind(kind) {}
 
-    // The engine's extended result code.
-    int code() const { return m_code; }
     Kind kind() const { return m_kind; }
     // A condition that passes (disk full, database busy or locked by another
-    // connection, the server away for a moment): the statement's transaction
-    // rolled back whole, and the database can still be trusted.
-    bool isTemporary() const;
+    // connection, another machine's transaction, the server away for a
+    // moment): the statement's transaction rolled back whole, and the
+    // database can still be trusted.
+    bool isTemporary() const {
+        return m_kind == Kind::Busy || m_kind == Kind::Full || m_kind == Kind::ConnectionLost ||
+               m_kind == Kind::Serialization;
+    }
     // Another connection's transaction got in the way of this one's; running
     // the whole transaction again may succeed.
     bool isSerializationFailure() const { return m_kind == Kind::Serialization; }
@@ -59,10 +59,9 @@ public:
     // nothing was written.
     bool isPermissionDenied() const { return m_kind == Kind::Permission; }
     // A row with the same key is already stored.
-    bool isDuplicateKey() const;
+    bool isDuplicateKey() const { return m_kind == Kind::DuplicateKey; }
 
 private:
-    int m_code;
     Kind m_kind;
 };
 
@@ -76,8 +75,8 @@ public:
         NotWritable,   // the file or its folder is read-only
         Newer,         // written by a newer Ostrel
     };
-    OpenError(Problem problem, const std::string& message, int code = 0)
-        : DbError(message, code), m_problem(problem) {}
+    OpenError(Problem problem, const std::string& message)
+        : DbError(message, problem == Problem::Damaged ? Kind::Damaged : Kind::Other), m_problem(problem) {}
     Problem problem() const { return m_problem; }
 
 private:
@@ -92,8 +91,9 @@ void pauseBeforeRetry(Database& db, int attempt, bool connectionLost);
 
 // Makes statements fail on purpose, so that a test can prove that a write
 // which fails at any statement leaves nothing behind: asked before each
-// statement starts, a non-zero engine result code (an I/O error, a full disk)
-// fails the statement with that code instead of running it.
+// statement starts (transaction statements too), a non-zero result code in
+// SQLite's numbering (an I/O error, a full disk, a busy lock) fails the
+// statement as the engine would instead of running it, on either store.
 using FaultHook = std::function<int()>;
 
 // One prepared statement. Parameters are 1-based, columns 0-based.
@@ -134,14 +134,10 @@ public:
 
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt, const FaultHook* fault);
-    Statement(PgStatement statement, const FaultHook* fault);
-    void check(int rc) const;
+    Statement(std::unique_ptr<EngineStatement> statement, const FaultHook* fault);
 
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_stmt = nullptr;
+    std::unique_ptr<EngineStatement> m_statement;
     const FaultHook* m_fault = nullptr;
-    std::unique_ptr<PgStatement> m_server;
 };
 
 // Rolls back in its destructor unless committed. Nested transactions become
@@ -163,7 +159,6 @@ private:
     Database* m_db;
     int m_depth;
     bool m_done = false;
-    std::unique_ptr<PgTransaction> m_server;
 };
 
 // Where the database lives: the SQLite file of the data folder, or a
@@ -199,7 +194,7 @@ public:
 
     // The file; empty on a server.
     const std::filesystem::path& file() const { return m_file; }
-    bool isServer() const { return m_server != nullptr; }
+    bool isServer() const;
     // The file, or the server's user, host, port and database (never its
     // password), for messages.
     std::string location() const;
@@ -242,34 +237,11 @@ public:
     // Statements fail as the hook says from now on; an empty hook ends that.
     void setFaultHook(FaultHook hook) { m_fault = std::move(hook); }
 
-    // The engine's quick check of every page: "ok", or what it found wrong.
-    std::string quickCheck();
-    // Refuses (OpenError) a file in which the quick check finds damage.
-    void checkIntact();
-
     // The password lock: whether the file has one, whether a password opens
     // it, and a new lock (an empty password removes it), written in one step.
     bool hasPassword();
     bool passwordOpens(const std::string& password);
     void setPassword(const std::string& password);
-
-    // Writes a consistent copy of the database to `target` (mode 0600) while
-    // it stays open; the copy is written under a name of its own, checked,
-    // and only then named `target`, so it is whole or not there. DbError on
-    // failure (a full disk with the engine's code for it).
-    void backupTo(const std::filesystem::path& target);
-
-    // The check of a copy, read only: its header and size, the quick check
-    // of its pages, and that it holds Ostrel's tables. "ok", or what is wrong.
-    static std::string checkCopy(const std::filesystem::path& file);
-
-    // Makes `target` (mode 0600) a checked copy of the database in `source`,
-    // locked with `password`. A source that is damaged or is not an Ostrel
-    // database of this version is refused (OpenError), and so is one locked
-    // with another password (WrongPassword); `target` is then not made, and
-    // the source is only read. A copy that fails is removed.
-    static void copyWithLock(const std::filesystem::path& source, const std::filesystem::path& target,
-                             const std::string& password);
 
     // Calls onStatement with the text of every statement as it starts to run,
     // its parameters written in as literals; an empty function stops it. For
@@ -282,33 +254,36 @@ public:
     // The transactions retryWrite has run again on this connection so far.
     std::uint64_t retries() const { return m_retries; }
 
+    // The engine underneath, for the store's own parts (the file's maintenance).
+    Engine& engine() { return *m_engine; }
+
 private:
     friend class Transaction;
     friend void detail::pauseBeforeRetry(Database& db, int attempt, bool connectionLost);
-    void openFile(const std::string& password);
-    void openServer(const std::string& conninfo, const std::string& password, bool readOnly);
+    void open(const std::string& password, bool readOnly);
     void createSchema(const std::string& password);
-    void checkWritable();
-    // Refuses (OpenError) a server role or a server that may not change the plan.
-    void checkServerWritable();
+    void migrate(int found);
+    // Fails the next statement as the fault hook says, if it says so.
+    void fault() const;
     // On a server whose connection broke: connects again before the next action.
     void reconnectIfLost();
-    void checkVersionAndPassword(const std::string& password);
-    void migrateServer(int found);
-    [[noreturn]] void refuseDamaged(const std::string& detail, int code = 0) const;
 
     std::filesystem::path m_file;
-    sqlite3* m_db = nullptr;
-    std::unique_ptr<PgConnection> m_server;
+    std::unique_ptr<Engine> m_engine;
     int m_depth = 0;
     FaultHook m_fault;
-    std::function<void(const std::string&)> m_trace;
     std::uint64_t m_retries = 0;
 };
 
 namespace detail {
 constexpr int WriteAttempts = 8;
 bool mayRetry(const Database& db, const DbError& error, int attempt);
+// The password lock's hash, and whether a password opens it.
+std::string hashPassword(const std::string& password);
+bool hashMatches(const std::string& hash, const std::string& password);
+// What the user is told about a file that cannot be used, or that a newer Ostrel wrote.
+std::string damagedText(const std::filesystem::path& file, const std::string& detail);
+std::string newerText(const std::string& where, std::int64_t version);
 } // namespace detail
 
 // Runs one write operation, fn(), which opens its own transaction. On the

@@ -2,6 +2,7 @@
 #include "store/session.hpp"
 
 #include "store/backups.hpp"
+#include "store/filemaintenance.hpp"
 
 namespace ostrel {
 
@@ -35,7 +36,7 @@ std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
         RemoveBackupLeftovers(m_file);
     auto db =
         openFinishingChange(m_server.empty() ? StoreLocation::File(m_file) : StoreLocation::Server(m_server));
-    db->checkIntact();
+    CheckIntact(*db);
     std::vector<Notice> tell;
     if (!m_password.empty() && !db->hasPassword()) {
         db->setPassword(m_password);

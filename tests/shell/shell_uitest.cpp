@@ -8,7 +8,7 @@
 #include "shell/qtcontrols.hpp"
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 #include "support/fakes.hpp"
 #include "support/filemodes.hpp"
 #include "support/program.hpp"
@@ -535,21 +535,21 @@ private slots:
             bool ending;
         };
         const Case cases[] = {
-            {[] { throw DbError("disk I/O error", 10); }, "disk I/O error", true},
-            {[] { throw DbError("database disk image is malformed", 11); },
+            {[] { throw DbError("disk I/O error"); }, "disk I/O error", true},
+            {[] { throw DbError("database disk image is malformed", DbError::Kind::Damaged); },
              "database disk image is malformed", true},
             {[] { throw std::runtime_error("something else"); }, "something else", true},
-            // SQLITE_FULL, SQLITE_BUSY, SQLITE_LOCKED (extended codes too): shown, and Ostrel goes on.
-            {[] { throw DbError("database or disk is full", 13); },
+            // A full disk, a busy or locked database: shown, and Ostrel goes on.
+            {[] { throw DbError("database or disk is full", DbError::Kind::Full); },
              "database or disk is full\nNothing was changed. Please try again.", false},
-            {[] { throw DbError("database is locked", 5); },
+            {[] { throw DbError("database is locked", DbError::Kind::Busy); },
              "database is locked\nNothing was changed. Please try again.", false},
-            {[] { throw DbError("database table is locked", 6 | (1 << 8)); },
+            {[] { throw DbError("database table is locked", DbError::Kind::Busy); },
              "database table is locked\nNothing was changed. Please try again.", false},
             // A server's conflict with another machine's write, still there after the retries.
-            {[] { throw DbError("could not serialize access", 5, true); },
+            {[] { throw DbError("could not serialize access", DbError::Kind::Serialization); },
              "The change could not be written; nothing was changed.\ncould not serialize access", false},
-            {[] { throw DbError("duplicate key value", 2067); },
+            {[] { throw DbError("duplicate key value", DbError::Kind::DuplicateKey); },
              "The change could not be written; nothing was changed.\nduplicate key value", false},
             // A server that refuses the role's write, restarts, or drops a commit's answer.
             {[] { throw PgError("permission denied for table task", "42501"); },

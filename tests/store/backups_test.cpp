@@ -2,6 +2,7 @@
 // Test labels: file-only (about the SQLite file itself; not run again on the test server)
 #include "store/backups.hpp"
 #include "store/database.hpp"
+#include "store/filemaintenance.hpp"
 #include "store/session.hpp"
 #include "support/faultydisk.hpp"
 #include "support/seed.hpp"
@@ -129,7 +130,7 @@ TEST_F(Backups, ADamagedCopyOfTheDayIsMadeAgain) {
     fs::resize_file(made, fs::file_size(made) / 2);
     ASSERT_TRUE(ListBackups(file).empty());
     EXPECT_TRUE(session.OpenDatabase("2026/05/01").empty());
-    EXPECT_EQ(Database::checkCopy(made), "ok");
+    EXPECT_EQ(CheckCopy(made), "ok");
     EXPECT_EQ(labels(ListBackups(file)), (std::vector<std::string>{"2026/05/01"}));
 }
 
@@ -291,7 +292,7 @@ TEST_F(Backups, OnlyABackupWithTheDatabasesPasswordOrNoneIsRestored) {
         {
             Database made(place / "elsewhere.mdb", c.backupLock);
             test::Seed(made).user("Ann");
-            made.backupTo(backupFile);
+            BackupTo(made, backupFile);
         }
         DatabaseSession locked(here, c.password);
         locked.OpenDatabase();

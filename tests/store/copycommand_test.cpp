@@ -4,6 +4,7 @@
 #ifdef OSTREL_PROGRAM
 
 #include "store/copystore.hpp"
+#include "store/filemaintenance.hpp"
 #include "support/commandline.hpp"
 #include "support/sampleplan.hpp"
 #include "support/seed.hpp"
@@ -178,7 +179,7 @@ TEST(CopyStore, ACopyFromKilledAtRandomLeavesNoFileOrAWholeOne) {
         if (std::filesystem::exists(file)) {
             // The run got to its end before the kill.
             Database copy(file, "secret");
-            EXPECT_EQ(copy.quickCheck(), "ok");
+            EXPECT_EQ(QuickCheck(copy), "ok");
             const test::Snapshot copied = test::StoredSnapshot(copy);
             EXPECT_EQ(copied, expected) << test::difference(expected, copied);
             std::filesystem::remove(file);

@@ -2,7 +2,7 @@
 #include "store/copystore.hpp"
 
 #include "store/backups.hpp"
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 #include "support/sampleplan.hpp"
 #include "support/seed.hpp"
 #include "support/tempdir.hpp"
@@ -152,7 +152,7 @@ TEST(CopyStore, NothingIsMadeWithoutAPlanToCopy) {
         EXPECT_FALSE(std::filesystem::exists(dir / "copy.mdb"));
         EXPECT_FALSE(std::filesystem::exists(dir / "missing.mdb"));
     }
-    PgConnection check(empty.conninfo());
+    PgEngine check(empty.conninfo());
     EXPECT_EQ(check.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()"), 0);
 }
 
@@ -190,7 +190,7 @@ void seedLargePlan(Database& db, int tasks) {
 }
 
 std::int64_t serverTables(const std::string& conninfo) {
-    PgConnection check(conninfo);
+    PgEngine check(conninfo);
     return check.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()").value_or(-1);
 }
 

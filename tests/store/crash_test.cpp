@@ -8,6 +8,7 @@
 #include "support/invariants.hpp"
 #include "support/tables.hpp"
 #include "support/tempdir.hpp"
+#include "support/workerprocess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,60 +28,6 @@
 
 namespace ostrel {
 namespace {
-
-// The worker, started with its output on a pipe.
-class WorkerProcess {
-public:
-    WorkerProcess(const std::filesystem::path& file, unsigned seed) {
-        int out[2];
-        if (::pipe(out) != 0)
-            throw std::runtime_error("no pipe");
-        const std::string seedText = std::to_string(seed);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            ::execl(OSTREL_CRASH_WORKER, OSTREL_CRASH_WORKER, file.c_str(), seedText.c_str(), nullptr);
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        m_out = out[0];
-    }
-    ~WorkerProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        ::close(m_out);
-    }
-    WorkerProcess(const WorkerProcess&) = delete;
-    WorkerProcess& operator=(const WorkerProcess&) = delete;
-
-    // True once the worker said it has the file open.
-    bool ready() {
-        pollfd wait{m_out, POLLIN, 0};
-        if (::poll(&wait, 1, 10000) != 1)
-            return false;
-        char line[16] = {};
-        return ::read(m_out, line, sizeof line - 1) > 0 && std::string(line) == "ready\n";
-    }
-
-    // Kills the worker; its status when it had ended by itself meanwhile.
-    std::optional<int> kill() {
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = 0;
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            return std::nullopt;
-        return status;
-    }
-
-private:
-    pid_t m_pid = 0;
-    int m_out = -1;
-};
 
 // The seed of a run, or the one OSTREL_CRASH_SEED names to run a failure again.
 unsigned CrashSeed() {
@@ -112,7 +59,8 @@ TEST(Crash, KilledAtRandomMomentsTheFileStaysSoundAndWhole) {
     for (int round = 0; round < Kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1));
         {
-            WorkerProcess worker(file, seed + static_cast<unsigned>(round));
+            test::WorkerProcess worker(OSTREL_CRASH_WORKER,
+                                       {file.string(), std::to_string(seed + static_cast<unsigned>(round))});
             ASSERT_TRUE(worker.ready()) << "the worker did not start";
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 250)(random)));

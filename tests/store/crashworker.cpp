@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // crash_worker FILE SEED: works on the database FILE without end, choosing
 // its writes at random (SEED), until it is killed. It says "ready" once the
-// file is open. The crash test kills it at random moments and checks what is
+// file is open. With --server CONNINFO in place of FILE it works on a server
+// database instead. The crash test kills it at random moments and checks what is
 // left; an error of its own ends it with status 2 and the message on stderr.
 
 #include "projects/projects.hpp"
@@ -201,13 +202,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: crash_worker FILE SEED\n");
+    const bool server = argc == 4 && std::string(argv[1]) == "--server";
+    if (argc != 3 && !server) {
+        std::fprintf(stderr, "usage: crash_worker FILE SEED | crash_worker --server CONNINFO SEED\n");
         return 2;
     }
     try {
-        Database db(argv[1]);
-        Worker worker(db, static_cast<unsigned>(std::stoul(argv[2])));
+        Database db(server ? StoreLocation::Server(argv[2]) : StoreLocation::File(argv[1]));
+        Worker worker(db, static_cast<unsigned>(std::stoul(argv[server ? 3 : 2])));
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;)

@@ -196,6 +196,7 @@ TEST_F(DatabaseTest, BoundTextIsNeverSql) {
 struct ErrorCase {
     const char* what;
     std::function<void(Database& db, const std::filesystem::path& file)> fail;
+    DbError::Kind kind;
     bool temporary;
 };
 
@@ -211,7 +212,7 @@ const ErrorCase errorCases[] = {
                 std::string(200000, 'x'));
          tx.commit();
      },
-     true},
+     DbError::Kind::Full, true},
     {"busy: another connection writes",
      [](Database& db, const std::filesystem::path& file) {
          Database other(file);
@@ -220,16 +221,25 @@ const ErrorCase errorCases[] = {
          db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
          tx.commit();
      },
-     true},
+     DbError::Kind::Busy, true},
     {"refused by a trigger",
      [](Database& db, const std::filesystem::path&) {
          db.exec(
              "CREATE TEMP TRIGGER refuse BEFORE INSERT ON userinfo BEGIN SELECT RAISE(ABORT, 'boom'); END;");
          db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
      },
-     false},
+     DbError::Kind::Other, false},
+    {"a key taken twice",
+     [](Database& db, const std::filesystem::path&) {
+         Transaction tx = db.transaction();
+         db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Ann')");
+         db.run("INSERT INTO userinfo (userno, username) VALUES (1, 'Bob')");
+         tx.commit();
+     },
+     DbError::Kind::DuplicateKey, false},
     {"statement the schema does not fit",
-     [](Database& db, const std::filesystem::path&) { db.run("SELECT nothing FROM userinfo"); }, false},
+     [](Database& db, const std::filesystem::path&) { db.run("SELECT nothing FROM userinfo"); },
+     DbError::Kind::Other, false},
 };
 
 TEST_F(DatabaseTest, EngineErrorsSayWhetherTheyPass) {
@@ -242,8 +252,8 @@ TEST_F(DatabaseTest, EngineErrorsSayWhetherTheyPass) {
             c.fail(db, path);
             ADD_FAILURE() << "no engine error";
         } catch (const DbError& error) {
-            EXPECT_NE(error.code(), 0) << error.what();
-            EXPECT_EQ(error.isTemporary(), c.temporary) << error.what() << " (" << error.code() << ")";
+            EXPECT_EQ(error.kind(), c.kind) << error.what();
+            EXPECT_EQ(error.isTemporary(), c.temporary) << error.what();
         }
         // Whatever failed rolled back whole and the connection goes on.
         EXPECT_FALSE(db.inTransaction());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/database.hpp"
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 #include "store/schema.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
@@ -61,7 +61,7 @@ TEST(Schema, KeysRefuseDuplicatesOnBothEngines) {
     expectKeysRefuseDuplicates(file);
 
     test::TempServerDatabase server;
-    PgConnection db(server.conninfo());
+    PgEngine db(server.conninfo());
     db.exec(ServerSchemaSql());
     expectKeysRefuseDuplicates(db);
 
@@ -76,7 +76,7 @@ TEST(Schema, ServerGetsTheSameTablesColumnsAndIndexes) {
     test::TempDir dir;
     Database file(dir / "kelvane.mdb");
     test::TempServerDatabase server;
-    PgConnection db(server.conninfo());
+    PgEngine db(server.conninfo());
     db.exec(ServerSchemaSql());
 
     std::vector<std::string> onFile, onServer;
@@ -85,11 +85,10 @@ TEST(Schema, ServerGetsTheSameTablesColumnsAndIndexes) {
                      "WHERE m.type = 'table' ORDER BY lower(m.name), c.cid");
     while (columns.step())
         onFile.push_back(lower(columns.getText(0) + "." + columns.getText(1)));
-    PgStatement serverColumns =
-        db.prepare("SELECT table_name, column_name FROM information_schema.columns "
-                   "WHERE table_schema = 'public' ORDER BY table_name, ordinal_position");
-    while (serverColumns.step())
-        onServer.push_back(serverColumns.getText(0) + "." + serverColumns.getText(1));
+    auto serverColumns = db.prepare("SELECT table_name, column_name FROM information_schema.columns "
+                                    "WHERE table_schema = 'public' ORDER BY table_name, ordinal_position");
+    while (serverColumns->step())
+        onServer.push_back(serverColumns->getText(0) + "." + serverColumns->getText(1));
     EXPECT_EQ(onServer, onFile);
     std::size_t columnCount = 0;
     for (const TableDef& table : SchemaTables())
@@ -102,10 +101,10 @@ TEST(Schema, ServerGetsTheSameTablesColumnsAndIndexes) {
         file.prepare("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY lower(name)");
     while (indexes.step())
         onFile.push_back(lower(indexes.getText(0)));
-    PgStatement serverIndexes = db.prepare("SELECT indexname FROM pg_indexes WHERE schemaname = 'public' "
-                                           "AND indexname NOT LIKE '%pkey' ORDER BY indexname");
-    while (serverIndexes.step())
-        onServer.push_back(serverIndexes.getText(0));
+    auto serverIndexes = db.prepare("SELECT indexname FROM pg_indexes WHERE schemaname = 'public' "
+                                    "AND indexname NOT LIKE '%pkey' ORDER BY indexname");
+    while (serverIndexes->step())
+        onServer.push_back(serverIndexes->getText(0));
     EXPECT_EQ(onServer, onFile);
     EXPECT_EQ(onFile.size(), SchemaIndexes().size());
 }
@@ -124,7 +123,7 @@ TEST(Schema, AnOlderServerDatabaseGetsItsKeyMarksAtOpen) {
     }
     Database first(where);
     Database second(where);
-    PgConnection look(server.conninfo());
+    PgEngine look(server.conninfo());
     EXPECT_EQ(look.queryInt("SELECT COUNT(*) FROM keymark"), 2);
     EXPECT_EQ(look.queryInt("SELECT highest FROM keymark WHERE tablename = 'remindersingle'"), 9);
     EXPECT_EQ(look.queryInt("SELECT highest FROM keymark WHERE tablename = 'userinfo'"), 4);
@@ -138,14 +137,14 @@ TEST(Schema, AnOlderServerDatabaseGetsItsKeyMarksAtOpen) {
 
 TEST(Schema, ServerComparesTextsByteByByte) {
     test::TempServerDatabase server;
-    PgConnection db(server.conninfo());
+    PgEngine db(server.conninfo());
     db.exec(ServerSchemaSql());
     db.exec("INSERT INTO userinfo (userno, username) VALUES (1, 'b'), (2, 'B'), (3, 'a b'), (4, 'ab'), (5, "
             "'_a')");
     std::vector<std::string> names;
-    PgStatement rows = db.prepare("SELECT username FROM userinfo ORDER BY username");
-    while (rows.step())
-        names.push_back(rows.getText(0));
+    auto rows = db.prepare("SELECT username FROM userinfo ORDER BY username");
+    while (rows->step())
+        names.push_back(rows->getText(0));
     EXPECT_EQ(names, (std::vector<std::string>{"B", "_a", "a b", "ab", "b"}));
 }
 

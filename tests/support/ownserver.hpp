@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 #include "support/commandline.hpp"
 
 #include <chrono>
@@ -71,7 +71,7 @@ public:
             throw std::runtime_error("the test's own server did not start again");
         for (int i = 0; i < 3000; ++i) {
             try {
-                PgConnection probe(m_conninfo);
+                PgEngine probe(m_conninfo);
                 return;
             } catch (const DbError&) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -26,13 +26,13 @@ inline std::string TestServer() {
 class TempServerDatabase {
 public:
     TempServerDatabase() : m_name(uniqueName()) {
-        PgConnection admin(TestServer());
+        PgEngine admin(TestServer());
         admin.exec("CREATE DATABASE " + m_name);
         m_conninfo = TestServer() + " dbname=" + m_name;
     }
     ~TempServerDatabase() {
         try {
-            PgConnection admin(TestServer());
+            PgEngine admin(TestServer());
             admin.exec("DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
         } catch (const DbError&) {
             // The server going away with the database is as good.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/copystore.hpp"
 #include "store/database.hpp"
-#include "store/pgconnection.hpp"
+#include "store/pgengine.hpp"
 #include "store/schema.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
@@ -39,10 +39,11 @@ TEST(NumberParameters, QuestionMarksOutsideQuotesAndCommentsBecomeNumbered) {
     EXPECT_THROW(NumberParameters("SELECT ?1", count), DbError);
 }
 
-class PgConnectionTest : public ::testing::Test {
+// The libpq engine as the store uses it, on a table of its own beside the plan's.
+class ServerEngine : public ::testing::Test {
 protected:
     test::TempServerDatabase server;
-    PgConnection db{server.conninfo()};
+    Database db{StoreLocation::Server(server.conninfo())};
 
     void SetUp() override {
         db.exec("CREATE TABLE item (itemno BIGINT NOT NULL, label TEXT, amount BIGINT);"
@@ -52,13 +53,13 @@ protected:
     std::int64_t count() { return db.queryInt("SELECT COUNT(*) FROM item").value_or(-1); }
 };
 
-TEST_F(PgConnectionTest, ValuesComeBackAsBound) {
+TEST_F(ServerEngine, ValuesComeBackAsBound) {
     const std::int64_t big = std::int64_t{1} << 40;
     const std::string text = "O'Brien; \"Ltd\" \xC3\xA9t\xC3\xA9 ?";
     db.run("INSERT INTO item (itemno, label, amount) VALUES (?, ?, ?)", big, text, nullptr);
     db.run("INSERT INTO item (itemno, label, amount) VALUES (?, ?, ?)", 2, "", -7);
 
-    PgStatement rows = db.prepare("SELECT itemno, label, amount FROM item ORDER BY itemno DESC");
+    Statement rows = db.prepare("SELECT itemno, label, amount FROM item ORDER BY itemno DESC");
     ASSERT_TRUE(rows.step());
     EXPECT_EQ(rows.getInt("ITEMNO"), big);
     EXPECT_EQ(rows.getText("Label"), text);
@@ -72,7 +73,7 @@ TEST_F(PgConnectionTest, ValuesComeBackAsBound) {
     EXPECT_THROW(rows.columnIndex("nosuch"), DbError);
 }
 
-TEST_F(PgConnectionTest, NumbersAreReadAsSqliteReadsThem) {
+TEST_F(ServerEngine, NumbersAreReadAsSqliteReadsThem) {
     db.run("INSERT INTO item (itemno, label, amount) VALUES (1, ?, 2), (2, ?, 4)", "16777215", "12abc");
     struct Case {
         std::string sql;
@@ -96,8 +97,8 @@ TEST_F(PgConnectionTest, NumbersAreReadAsSqliteReadsThem) {
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM item WHERE label = ?", "12abc"), 1);
 }
 
-TEST_F(PgConnectionTest, StatementRunsAgainAfterReset) {
-    PgStatement insert = db.prepare("INSERT INTO item (itemno, label) VALUES (?, ?)");
+TEST_F(ServerEngine, StatementRunsAgainAfterReset) {
+    Statement insert = db.prepare("INSERT INTO item (itemno, label) VALUES (?, ?)");
     for (int i = 1; i <= 3; ++i) {
         insert.bindAll(i, "x").run();
         insert.reset();
@@ -112,26 +113,26 @@ TEST_F(PgConnectionTest, StatementRunsAgainAfterReset) {
     EXPECT_EQ(db.changes(), 3) << "a query leaves the count of the last change";
 }
 
-TEST_F(PgConnectionTest, TransactionsAndSavepoints) {
+TEST_F(ServerEngine, TransactionsAndSavepoints) {
     {
-        PgTransaction tx = db.transaction();
+        Transaction tx = db.transaction();
         db.run("INSERT INTO item (itemno) VALUES (1)");
     }
     EXPECT_EQ(count(), 0) << "rolled back unless committed";
     EXPECT_FALSE(db.inTransaction());
 
     {
-        PgTransaction outer = db.transaction();
+        Transaction outer = db.transaction();
         db.run("INSERT INTO item (itemno) VALUES (1)");
         {
-            PgTransaction inner = db.transaction();
+            Transaction inner = db.transaction();
             db.run("INSERT INTO item (itemno) VALUES (2)");
             EXPECT_THROW(outer.commit(), DbError) << "an inner transaction is open";
         }
         {
             // After a failed statement the server refuses everything until
             // the savepoint is rolled back; then the outer work goes on.
-            PgTransaction inner = db.transaction();
+            Transaction inner = db.transaction();
             EXPECT_THROW(db.run("INSERT INTO item (itemno) VALUES (1)"), PgError);
         }
         db.run("INSERT INTO item (itemno) VALUES (3)");
@@ -140,7 +141,7 @@ TEST_F(PgConnectionTest, TransactionsAndSavepoints) {
     EXPECT_EQ(db.queryInt("SELECT SUM(itemno) FROM item"), 4);
 
     {
-        PgTransaction tx = db.transaction();
+        Transaction tx = db.transaction();
         EXPECT_THROW(db.run("INSERT INTO item (itemno) VALUES (1)"), PgError);
         EXPECT_THROW(tx.commit(), PgError) << "the server rolled the failed transaction back";
     }
@@ -148,13 +149,13 @@ TEST_F(PgConnectionTest, TransactionsAndSavepoints) {
     EXPECT_EQ(count(), 2);
 }
 
-TEST_F(PgConnectionTest, ErrorsTellWhatHappened) {
+TEST_F(ServerEngine, ErrorsTellWhatHappened) {
     db.run("INSERT INTO item (itemno) VALUES (1)");
     try {
         db.run("INSERT INTO item (itemno) VALUES (?)", 1);
         ADD_FAILURE() << "a duplicate key was stored";
-    } catch (const PgError& error) {
-        EXPECT_TRUE(error.isUniqueViolation());
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.kind(), DbError::Kind::DuplicateKey);
         EXPECT_FALSE(error.isSerializationFailure());
         EXPECT_FALSE(error.isTemporary());
         EXPECT_NE(std::string(error.what()).find("item_key"), std::string::npos) << error.what();
@@ -164,21 +165,21 @@ TEST_F(PgConnectionTest, ErrorsTellWhatHappened) {
         ADD_FAILURE() << "a wrong column was accepted";
     } catch (const PgError& error) {
         EXPECT_EQ(error.sqlState(), "42703");
-        EXPECT_FALSE(error.isUniqueViolation());
+        EXPECT_EQ(error.kind(), DbError::Kind::Other);
         EXPECT_FALSE(error.isTemporary());
     }
 }
 
 // Two transactions that each read what the other writes: one of them must fail.
-TEST_F(PgConnectionTest, SerializableWritesConflict) {
-    PgConnection other(server.conninfo());
+TEST_F(ServerEngine, SerializableWritesConflict) {
+    Database other(StoreLocation::Server(server.conninfo()));
     db.run("INSERT INTO item (itemno, amount) VALUES (1, 0)");
-    auto addBelowLimit = [](PgConnection& c, int number) {
+    auto addBelowLimit = [](Database& c, int number) {
         c.queryInt("SELECT SUM(amount) FROM item");
         c.run("INSERT INTO item (itemno, amount) VALUES (?, 1)", number);
     };
-    PgTransaction first = db.transaction();
-    PgTransaction second = other.transaction();
+    Transaction first = db.transaction();
+    Transaction second = other.transaction();
     addBelowLimit(db, 2);
     addBelowLimit(other, 3);
     first.commit();
@@ -186,16 +187,16 @@ TEST_F(PgConnectionTest, SerializableWritesConflict) {
         second.commit();
         ADD_FAILURE() << "both transactions committed";
     } catch (const PgError& error) {
-        EXPECT_TRUE(error.isSerializationFailure()) << error.sqlState() << " " << error.what();
+        EXPECT_EQ(error.kind(), DbError::Kind::Serialization) << error.sqlState() << " " << error.what();
         EXPECT_TRUE(error.isTemporary());
     }
     EXPECT_EQ(count(), 2);
 }
 
-TEST_F(PgConnectionTest, RoundTripsAreOnePerStatementRun) {
+TEST_F(ServerEngine, RoundTripsAreOnePerStatementRun) {
     db.run("INSERT INTO item (itemno) VALUES (1), (2), (3)");
     const std::uint64_t before = db.roundTrips();
-    PgStatement rows = db.prepare("SELECT itemno FROM item WHERE itemno > ?", 0);
+    Statement rows = db.prepare("SELECT itemno FROM item WHERE itemno > ?", 0);
     EXPECT_EQ(db.roundTrips(), before) << "preparing sends nothing";
     int seen = 0;
     while (rows.step())
@@ -204,7 +205,7 @@ TEST_F(PgConnectionTest, RoundTripsAreOnePerStatementRun) {
     EXPECT_EQ(db.roundTrips(), before + 1);
 }
 
-TEST(PgConnectionRefused, MessagesNameTheServerButNeverThePassword) {
+TEST(ServerRefuses, MessagesNameTheServerButNeverThePassword) {
     const std::string server = test::TestServer();
     struct Case {
         std::string conninfo;
@@ -222,7 +223,7 @@ TEST(PgConnectionRefused, MessagesNameTheServerButNeverThePassword) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.conninfo);
         try {
-            PgConnection refused(c.conninfo);
+            PgEngine refused(c.conninfo);
             ADD_FAILURE() << "connected";
         } catch (const PgError& error) {
             const std::string message = error.what();
@@ -230,7 +231,7 @@ TEST(PgConnectionRefused, MessagesNameTheServerButNeverThePassword) {
                 EXPECT_NE(message.find(part), std::string::npos) << message;
             EXPECT_EQ(message.find("Hunter2x"), std::string::npos) << message;
             EXPECT_EQ(message.find("stray"), std::string::npos) << message;
-            EXPECT_EQ(error.isConnectionFailure(), c.connectionFailure);
+            EXPECT_EQ(error.isConnectionLost(), c.connectionFailure);
         }
     }
 }
@@ -240,12 +241,12 @@ class TempRole {
 public:
     explicit TempRole(const std::string& purpose)
         : m_name("ostrel_" + purpose + "_" + std::to_string(::getpid())) {
-        PgConnection admin(test::TestServer());
+        PgEngine admin(test::TestServer());
         admin.exec("DROP ROLE IF EXISTS " + m_name + "; CREATE ROLE " + m_name + " LOGIN");
     }
     ~TempRole() {
         try {
-            PgConnection admin(test::TestServer());
+            PgEngine admin(test::TestServer());
             admin.exec("DROP ROLE IF EXISTS " + m_name);
         } catch (const DbError&) {
         }
@@ -261,7 +262,7 @@ private:
 // A role that may only read is refused at open, as a read-only file is; a
 // right taken away later makes the write fail as a refusal the program goes
 // on after, never as an engine failure.
-TEST(PgConnectionRefused, ARoleThatMayNotWriteIsToldAtOpenAndAtTheWrite) {
+TEST(ServerRefuses, ARoleThatMayNotWriteIsToldAtOpenAndAtTheWrite) {
     TempRole reader("reader");
     TempRole writer("writer");
     test::TempServerDatabase server;
@@ -293,7 +294,7 @@ TEST(PgConnectionRefused, ARoleThatMayNotWriteIsToldAtOpenAndAtTheWrite) {
 
     Database db(StoreLocation::Server(server.conninfo() + " user=" + writer.name()));
     {
-        PgConnection admin(server.conninfo());
+        PgEngine admin(server.conninfo());
         admin.exec("REVOKE INSERT ON userinfo FROM " + writer.name());
     }
     int tries = 0;

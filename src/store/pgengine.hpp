@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/database.hpp"
+#include "store/engine.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct pg_conn;
+struct pg_result;
+
+namespace ostrel {
+
+// What kind of failure a server's SQLSTATE is.
+DbError::Kind ServerKind(const std::string& sqlState);
+
+// An error reported by a PostgreSQL server or met on the way to it, with the
+// server's own code besides the kind.
+class PgError : public DbError {
+public:
+    PgError(const std::string& message, std::string sqlState)
+        : DbError(message, ServerKind(sqlState)), m_sqlState(std::move(sqlState)) {}
+
+    const std::string& sqlState() const { return m_sqlState; }
+
+private:
+    std::string m_sqlState;
+};
+
+// Turns the `?` parameters of a statement into the server's `$1`, `$2` ...,
+// leaving quoted text, quoted names and comments alone. Counts them in `count`.
+std::string NumberParameters(std::string_view sql, int& count);
+
+// One connection to a PostgreSQL server through libpq. A statement runs
+// whole when it is first stepped; its rows are then read from memory. The
+// outermost transaction is SERIALIZABLE.
+class PgEngine : public Engine {
+public:
+    // Takes a libpq connection string ("host=... dbname=..." or
+    // "postgresql://user@host:5432/db"); the password, if any, comes from
+    // the usual places (~/.pgpass, PGPASSWORD). Refuses servers before 15.
+    explicit PgEngine(const std::string& conninfo);
+    ~PgEngine() override;
+    PgEngine(const PgEngine&) = delete;
+    PgEngine& operator=(const PgEngine&) = delete;
+
+    bool isServer() const override { return true; }
+    std::string location() const override { return m_server; }
+    void exec(const std::string& sql) override;
+    void execQuietly(const std::string& sql) noexcept override;
+    std::unique_ptr<EngineStatement> prepare(const std::string& sql) override;
+    void begin() override;
+    // After the connection broke during COMMIT, the server is asked whether
+    // it stored the transaction, so that a retry never stores it twice.
+    void commit() override;
+    void rollback() noexcept override;
+    int changes() const override { return m_changes; }
+    std::uint64_t roundTrips() const override { return m_roundTrips; }
+    void reconnectIfLost() override;
+    const std::string& schemaSql() const override;
+    bool holdsNoTables() override;
+    std::optional<int> schemaVersion() override;
+    void setSchemaVersion(int version) override;
+    // Refuses a role or a server that may not change the plan.
+    void checkWritable() override;
+    // One screen's rows stay with this connection: temporary tables hide the shared ones.
+    void startSession() override;
+    void traceStatements(std::function<void(const std::string&)> onStatement) override;
+
+    // The first column of the first row, or nothing (administration, tests).
+    std::optional<std::int64_t> queryInt(const std::string& sql);
+
+    // Whether the connection broke (the server restarted, the network
+    // dropped); found out by the statement that met it.
+    bool isBroken() const;
+    // Connects again and sets the session up again; a PgError (a lost
+    // connection) while the server cannot be reached.
+    void reconnect();
+
+    // For the statements: takes a result of the server, throws PgError
+    // unless it reports success.
+    pg_result* checked(pg_result* result);
+    pg_conn* connection() const { return m_conn; }
+
+private:
+    void settleLostCommit();
+
+    pg_conn* m_conn = nullptr;
+    std::string m_server;
+    std::string m_password; // kept only to keep it out of messages
+    std::string m_xid;      // the open transaction's number, as the server writes it
+    bool m_session = false;
+    int m_changes = 0;
+    std::uint64_t m_roundTrips = 0;
+};
+
+} // namespace ostrel
