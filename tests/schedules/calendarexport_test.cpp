@@ -441,9 +441,12 @@ TEST(CalendarExport, WithoutAKnownZoneTimesStayLocal) {
 
 TEST(CalendarExport, TextThatIsNotUtf8LeavesAsReplacementCharacters) {
     test::TempDatabase temp;
-    if (temp.db.isServer())
-        GTEST_SKIP() << "a server keeps only UTF-8; a file holds what was written into it";
     Seed seed(temp.db);
+    if (temp.db.isServer()) {
+        // A server keeps only UTF-8, so no such text can reach its export.
+        EXPECT_THROW(seed.user("Ann\xE9"), DbError);
+        return;
+    }
     // Every stored text of the file broken another way: a Latin-1 byte, a cut-off
     // sequence, a surrogate, an overlong form, a stray continuation byte.
     const Key ann = seed.user("Ann\xE9");
