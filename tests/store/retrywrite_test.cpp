@@ -201,7 +201,9 @@ TEST(RetryWrite, ACommitCutOffIsRunAgainOnlyWhenTheServerDidNotStoreIt) {
         {"the connection ends", "PERFORM pg_terminate_backend(pg_backend_pid())", false},
         {"the server shuts down",
          // From outside the transaction's own process group, once the commit waits.
-         "COPY (SELECT 1) TO PROGRAM '(sleep 0.2; kill -INT " + std::to_string(server.pid()) +
+         // The program takes the copied row first: a program gone before the row is
+         // written fails the COPY instead of the commit.
+         "COPY (SELECT 1) TO PROGRAM 'cat >/dev/null; (sleep 0.2; kill -INT " + std::to_string(server.pid()) +
              ") >/dev/null 2>&1 &'; PERFORM pg_sleep(10)",
          true},
     };
