@@ -60,7 +60,7 @@ std::filesystem::path databaseFile(const Settings& settings) {
 
 OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
                      Clock& clock, ScreenTable screens)
-    : m_settings(LoadSettings(settingsFile)),
+    : m_settings(LoadSettings(settingsFile)), m_language(m_settings.language),
       m_session(databaseFile(m_settings),
                 KeptPassword{m_settings.databasePassword, m_settings.pendingPassword}, m_settings.server,
                 [file = settingsFile](const KeptPassword& password) {

@@ -149,6 +149,7 @@ Settings LoadSettings(const QString& file) {
     if (ini.contains(QStringLiteral("Database/PendingPassword")))
         settings.pendingPassword = toStd(ini.value(QStringLiteral("Database/PendingPassword")).toString());
     settings.server = value("Data/Server", QString());
+    settings.language = value("General/Language", QString());
     settings.homePageUrl = value("Web/HomePage", QStringLiteral("https://www.ostrel.org/"));
     settings.savingTimeUrl =
         value("Web/SavingTime", QStringLiteral("https://www.ostrel.org/saving-time.html"));

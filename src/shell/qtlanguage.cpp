@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/qtlanguage.hpp"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace ostrel {
+
+namespace {
+
+const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
+                            QStringLiteral("es")};
+
+// "de-AT" and "de_AT" both name German.
+QString languageOf(const QString& name) {
+    return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+} // namespace
+
+QString ProgramLanguage(const QString& setting, const QStringList& uiLanguages) {
+    const QString chosen = setting.trimmed().toLower();
+    if (Languages.contains(chosen))
+        return chosen;
+    for (const QString& wanted : uiLanguages) {
+        const QString language = languageOf(wanted);
+        if (Languages.contains(language))
+            return language;
+    }
+    return Languages.front();
+}
+
+QLocale ProgramLocale(const QString& language, const QLocale& system) {
+    if (languageOf(system.name()) == language)
+        return system;
+    return language == QStringLiteral("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                            : QLocale(language);
+}
+
+LanguageSetup::LanguageSetup(const std::string& setting)
+    : m_language(ProgramLanguage(QString::fromStdString(setting), QLocale::system().uiLanguages())) {
+    QLocale::setDefault(ProgramLocale(m_language, QLocale::system()));
+    if (m_language == QStringLiteral("en"))
+        return;
+    m_ostrelLoaded = m_ostrel.load(QStringLiteral(":/ostrel/translations/ostrel_") + m_language);
+    if (m_ostrelLoaded)
+        QCoreApplication::installTranslator(&m_ostrel);
+    m_qtLoaded =
+        m_qt.load(QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (m_qtLoaded)
+        QCoreApplication::installTranslator(&m_qt);
+}
+
+LanguageSetup::~LanguageSetup() {
+    if (m_qtLoaded)
+        QCoreApplication::removeTranslator(&m_qt);
+    if (m_ostrelLoaded)
+        QCoreApplication::removeTranslator(&m_ostrel);
+    QLocale::setDefault(m_previous);
+}
+
+} // namespace ostrel

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <string>
+
+namespace ostrel {
+
+// The language Ostrel speaks: "en" (the source language), "de", "fr" or "es".
+// `setting` is General/Language: one of those names, or empty to follow the
+// desktop's languages (`uiLanguages`, the most wanted first), taking the first
+// Ostrel has texts for; English when it has none of them.
+QString ProgramLanguage(const QString& setting, const QStringList& uiLanguages);
+
+// The locale whose weekday and month names go with the program's language:
+// the desktop's own when it speaks that language (its region kept), else the
+// language's main one.
+QLocale ProgramLocale(const QString& language, const QLocale& system);
+
+// Puts Ostrel's texts and Qt's own (dialogs, message box buttons) into the
+// program's language, and makes its locale the default one, for as long as it
+// lives. Made before any window, so that every window is made in the language.
+class LanguageSetup {
+public:
+    explicit LanguageSetup(const std::string& setting);
+    ~LanguageSetup();
+    LanguageSetup(const LanguageSetup&) = delete;
+    LanguageSetup& operator=(const LanguageSetup&) = delete;
+
+    const QString& language() const { return m_language; }
+    // False when the language's texts could not be loaded (English is then shown).
+    bool ostrelTextsLoaded() const { return m_ostrelLoaded; }
+
+private:
+    QString m_language;
+    QLocale m_previous;
+    QTranslator m_ostrel;
+    QTranslator m_qt;
+    bool m_ostrelLoaded = false;
+    bool m_qtLoaded = false;
+};
+
+} // namespace ostrel
