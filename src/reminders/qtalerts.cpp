@@ -10,6 +10,7 @@
 #include "shell/screennames.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -131,11 +132,12 @@ void ReminderAlerts::notify() {
     // One notice per alert window, listing what the window lists: a later
     // reminder takes the place of the notice that is up.
     const AlertNoticeText text = AlertNotice(m_listed);
-    DesktopNotice notice{qs(text.summary),
-                         qs(text.body),
-                         {{QStringLiteral("default"), QStringLiteral("REMINDER MESSAGE")},
-                          {QStringLiteral("later"), QStringLiteral("Remind Me Later")},
-                          {QStringLiteral("ok"), QStringLiteral("OK")}}};
+    DesktopNotice notice{
+        qs(text.summary),
+        qs(text.body),
+        {{QStringLiteral("default"), QCoreApplication::translate("frmrem", "REMINDER MESSAGE")},
+         {QStringLiteral("later"), QCoreApplication::translate("frmrem", "Remind Me Later")},
+         {QStringLiteral("ok"), QCoreApplication::translate("frmrem", "OK")}}};
     m_request = m_notifications->show(notice, m_notice);
     if (m_request == 0)
         trayBalloon();
@@ -149,8 +151,8 @@ void ReminderAlerts::trayBalloon() {
     QStringList lines;
     for (const DueReminder& reminder : m_listed)
         lines << qs(reminder.rtime + "  " + reminder.reminder);
-    m_trayHost->trayIcon()->showMessage(QStringLiteral("REMINDER"), lines.join(QLatin1Char('\n')),
-                                        QSystemTrayIcon::Information, 15000);
+    m_trayHost->trayIcon()->showMessage(QCoreApplication::translate("frmrem", "REMINDER"),
+                                        lines.join(QLatin1Char('\n')), QSystemTrayIcon::Information, 15000);
 }
 
 void ReminderAlerts::noticeShown(quint64 request, quint32 id) {

@@ -37,6 +37,32 @@ QLocale ProgramLocale(const QString& language, const QLocale& system) {
                                             : QLocale(language);
 }
 
+QString FillIn(const QString& text, const QStringList& values) {
+    QString filled;
+    filled.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) >= QLatin1Char('1') &&
+            text.at(i + 1) <= QLatin1Char('9')) {
+            const qsizetype place = text.at(i + 1).unicode() - '1';
+            if (place < values.size()) {
+                filled += values.at(place);
+                ++i;
+                continue;
+            }
+        }
+        filled += c;
+    }
+    return filled;
+}
+
+std::string FillIn(const QString& text, std::initializer_list<std::string> values) {
+    QStringList list;
+    for (const std::string& value : values)
+        list << QString::fromStdString(value);
+    return FillIn(text, list).toStdString();
+}
+
 LanguageSetup::LanguageSetup(const std::string& setting)
     : m_language(ProgramLanguage(QString::fromStdString(setting), QLocale::system().uiLanguages())) {
     QLocale::setDefault(ProgramLocale(m_language, QLocale::system()));

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <initializer_list>
 #include <string>
 
 namespace ostrel {
@@ -24,6 +25,12 @@ QLocale ProgramLocale(const QString& language, const QLocale& system);
 // Puts Ostrel's texts and Qt's own (dialogs, message box buttons) into the
 // program's language, and makes its locale the default one, for as long as it
 // lives. Made before any window, so that every window is made in the language.
+// A translated text with numbered places (%1 .. %9) filled by `values`, each
+// put in as it is: a stored name with "%2" in it stays "%2", and no value is
+// ever read as a format.
+QString FillIn(const QString& text, const QStringList& values);
+std::string FillIn(const QString& text, std::initializer_list<std::string> values);
+
 class LanguageSetup {
 public:
     explicit LanguageSetup(const std::string& setting);

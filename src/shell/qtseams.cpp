@@ -66,17 +66,22 @@ void showPlain(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
 }
 
+// The core's messages come as English source texts; shown in the program's language.
+QString shown(const std::string& text) {
+    return QCoreApplication::translate("ostrel::core", text.c_str());
+}
+
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Ok, boxOwner());
+    QMessageBox box(boxIcon(icon), shown(title), shown(text), QMessageBox::Ok, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, shown(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     boxOwner());
     showPlain(box);
     keepAlertUsable(box);
