@@ -2,175 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
-    <name>frmReminder</name>
-    <message>
-        <source>Select date.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month/Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmTimeframe</name>
-    <message>
-        <source>Select AM/PM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hh:mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use ALT key for multiple selections (adding time frames only).
-Shift+click, or dragging down a column, selects several hours too.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmcolorpicker</name>
-    <message>
-        <source>Stored colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chosen colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmdailyschedule</name>
-    <message>
-        <source>Double click on &quot;no&quot; to check off finished tasks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To edit task&apos;s done click in corresponding check-box  of done  column.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmlatetask</name>
-    <message>
-        <source>Pro. Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmrem</name>
-    <message>
-        <source>REMINDER MESSAGE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>REMINDER</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmschedule</name>
-    <message>
-        <source>Sign</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmuserhome</name>
-    <message>
-        <source>Colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ostrel::MDIForm1</name>
     <message>
         <source>Agenda</source>
@@ -467,6 +298,22 @@ Choose a folder you may write in (Data/Folder in the settings).</source>
         <source>View Week and Day schedules.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month/Day</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::frmSelection</name>
@@ -712,6 +559,19 @@ Choose a folder you may write in (Data/Folder in the settings).</source>
         <source>Current Activity</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select AM/PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use ALT key for multiple selections (adding time frames only).
+Shift+click, or dragging down a column, selects several hours too.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::frmcolorpicker</name>
@@ -737,6 +597,14 @@ Choose a folder you may write in (Data/Folder in the settings).</source>
     </message>
     <message>
         <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -788,6 +656,30 @@ Choose a folder you may write in (Data/Folder in the settings).</source>
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click on &quot;no&quot; to check off finished tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To edit task&apos;s done click in corresponding check-box  of done  column.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,6 +853,22 @@ Choose a folder you may write in (Data/Folder in the settings).</source>
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro. Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1197,6 +1105,10 @@ Choose a folder you may write in (Data/Folder in the settings).</source>
     </message>
     <message>
         <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1520,6 +1432,10 @@ All the related information will be deleted.</source>
     </message>
     <message>
         <source>No dice!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,8 +31,8 @@ constexpr long long White = 16777215;
 constexpr int SpectrumWidth = 256;
 constexpr int SpectrumHeight = 200;
 constexpr int SwatchSize = 24;
-const char* const StoredCaption = QT_TRANSLATE_NOOP("frmcolorpicker", "Stored colour");
-const char* const ChosenCaption = QT_TRANSLATE_NOOP("frmcolorpicker", "Chosen colour");
+const char* const StoredCaption = QT_TRANSLATE_NOOP("ostrel::frmcolorpicker", "Stored colour");
+const char* const ChosenCaption = QT_TRANSLATE_NOOP("ostrel::frmcolorpicker", "Chosen colour");
 
 // Hues from left to right; from white at the top through the pure hue in the
 // middle to black at the bottom.

@@ -31,7 +31,7 @@ namespace {
 constexpr int NameRole = Qt::UserRole + 1;
 
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
-const char* const ColourCaption = QT_TRANSLATE_NOOP("frmuserhome", "Colour");
+const char* const ColourCaption = QT_TRANSLATE_NOOP("ostrel::frmuserhome", "Colour");
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* name, const ControlText& text) {
     auto* picker = makeControl<QDateEdit>(parent, name, text);

@@ -106,7 +106,8 @@ QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QString& ti
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& label) {
     auto* picker = makeControl<QDateEdit>(
-        parent, name, {.tip = QCoreApplication::translate("frmReminder", "Select date."), .label = label});
+        parent, name,
+        {.tip = QCoreApplication::translate("ostrel::frmReminder", "Select date."), .label = label});
     picker->setDisplayFormat(DateFormat);
     picker->setCalendarPopup(true);
     picker->setFixedWidth(130);
@@ -123,30 +124,36 @@ struct KindLook {
 KindLook lookOf(ReminderKind kind) {
     switch (kind) {
     case ReminderKind::Single:
-        return {QT_TRANSLATE_NOOP("frmReminder", "Single"),
-                QT_TRANSLATE_NOOP("frmReminder", "Date"),
-                {QT_TRANSLATE_NOOP("frmReminder", "Date"), QT_TRANSLATE_NOOP("frmReminder", "Time"),
-                 QT_TRANSLATE_NOOP("frmReminder", "Reminder"), ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Single"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     case ReminderKind::Daily:
-        return {QT_TRANSLATE_NOOP("frmReminder", "Daily"),
-                QT_TRANSLATE_NOOP("frmReminder", "Date"),
-                {QT_TRANSLATE_NOOP("frmReminder", "Start Date"), QT_TRANSLATE_NOOP("frmReminder", "End Date"),
-                 QT_TRANSLATE_NOOP("frmReminder", "Time"), QT_TRANSLATE_NOOP("frmReminder", "Reminder")}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Daily"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Start Date"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "End Date"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder")}};
     case ReminderKind::Weekly:
-        return {QT_TRANSLATE_NOOP("frmReminder", "Weekly"),
-                QT_TRANSLATE_NOOP("frmReminder", "Date"),
-                {QT_TRANSLATE_NOOP("frmReminder", "Day"), QT_TRANSLATE_NOOP("frmReminder", "Time"),
-                 QT_TRANSLATE_NOOP("frmReminder", "Reminder"), ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Weekly"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Day"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     case ReminderKind::Monthly:
-        return {QT_TRANSLATE_NOOP("frmReminder", "Monthly"),
-                QT_TRANSLATE_NOOP("frmReminder", "Day"),
-                {QT_TRANSLATE_NOOP("frmReminder", "Day"), QT_TRANSLATE_NOOP("frmReminder", "Time"),
-                 QT_TRANSLATE_NOOP("frmReminder", "Reminder"), ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Monthly"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Day"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Day"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     case ReminderKind::Annual:
-        return {QT_TRANSLATE_NOOP("frmReminder", "Annual"),
-                QT_TRANSLATE_NOOP("frmReminder", "Date"),
-                {QT_TRANSLATE_NOOP("frmReminder", "Month/Day"), QT_TRANSLATE_NOOP("frmReminder", "Time"),
-                 QT_TRANSLATE_NOOP("frmReminder", "Reminder"), ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Annual"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Month/Day"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     }
     return lookOf(ReminderKind::Single);
 }

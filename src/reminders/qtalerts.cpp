@@ -135,9 +135,9 @@ void ReminderAlerts::notify() {
     DesktopNotice notice{
         qs(text.summary),
         qs(text.body),
-        {{QStringLiteral("default"), QCoreApplication::translate("frmrem", "REMINDER MESSAGE")},
-         {QStringLiteral("later"), QCoreApplication::translate("frmrem", "Remind Me Later")},
-         {QStringLiteral("ok"), QCoreApplication::translate("frmrem", "OK")}}};
+        {{QStringLiteral("default"), QCoreApplication::translate("ostrel::frmrem", "REMINDER MESSAGE")},
+         {QStringLiteral("later"), QCoreApplication::translate("ostrel::frmrem", "Remind Me Later")},
+         {QStringLiteral("ok"), QCoreApplication::translate("ostrel::frmrem", "OK")}}};
     m_request = m_notifications->show(notice, m_notice);
     if (m_request == 0)
         trayBalloon();
@@ -151,7 +151,7 @@ void ReminderAlerts::trayBalloon() {
     QStringList lines;
     for (const DueReminder& reminder : m_listed)
         lines << qs(reminder.rtime + "  " + reminder.reminder);
-    m_trayHost->trayIcon()->showMessage(QCoreApplication::translate("frmrem", "REMINDER"),
+    m_trayHost->trayIcon()->showMessage(QCoreApplication::translate("ostrel::frmrem", "REMINDER"),
                                         lines.join(QLatin1Char('\n')), QSystemTrayIcon::Information, 15000);
 }
 

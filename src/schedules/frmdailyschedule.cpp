@@ -52,21 +52,21 @@ constexpr int HeadingHeight = px(400);
 constexpr int LineHeight = px(650);
 
 const char* const DoneTip =
-    QT_TRANSLATE_NOOP("frmdailyschedule", "Double click on \"no\" to check off finished tasks.");
+    QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Double click on \"no\" to check off finished tasks.");
 const char* const DoneHint = QT_TRANSLATE_NOOP(
-    "frmdailyschedule", "To edit task's done click in corresponding check-box  of done  column.");
+    "ostrel::frmdailyschedule", "To edit task's done click in corresponding check-box  of done  column.");
 
 const int Widths[GridColumns] = {0, px(1000), px(200), px(1000), px(2000), px(3000), px(3000), 0, 0, 0};
 const char* const Headings[] = {"",
-                                QT_TRANSLATE_NOOP("frmdailyschedule", "Time"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Time"),
                                 "",
-                                QT_TRANSLATE_NOOP("frmdailyschedule", "Done"),
-                                QT_TRANSLATE_NOOP("frmdailyschedule", "Task"),
-                                QT_TRANSLATE_NOOP("frmdailyschedule", "Reminder"),
-                                QT_TRANSLATE_NOOP("frmdailyschedule", "Notes")};
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Done"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Task"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Reminder"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Notes")};
 
 QString headingText(const char* heading) {
-    return *heading == 0 ? QString() : QCoreApplication::translate("frmdailyschedule", heading);
+    return *heading == 0 ? QString() : QCoreApplication::translate("ostrel::frmdailyschedule", heading);
 }
 
 QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {

@@ -41,14 +41,14 @@ constexpr int TaskHeight = 43;    // 650 twips
 const QColor Blue(0, 0, 255);
 
 const char* const Headings[Columns] = {"",
-                                       QT_TRANSLATE_NOOP("frmlatetask", "Pro. Color"),
-                                       QT_TRANSLATE_NOOP("frmlatetask", "Done"),
-                                       QT_TRANSLATE_NOOP("frmlatetask", "Duration"),
-                                       QT_TRANSLATE_NOOP("frmlatetask", "Task"),
-                                       QT_TRANSLATE_NOOP("frmlatetask", "Notes")};
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Pro. Color"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Done"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Duration"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Task"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Notes")};
 
 QString headingText(const char* heading) {
-    return *heading == 0 ? QString() : QCoreApplication::translate("frmlatetask", heading);
+    return *heading == 0 ? QString() : QCoreApplication::translate("ostrel::frmlatetask", heading);
 }
 const int Widths[Columns] = {1, 84, 70, 74, 220, 250};
 

@@ -67,7 +67,7 @@ QTableWidget* makeLegend(QWidget* parent, const char* name, const QString& headi
                          const QString& accessible) {
     auto* legend = makeControl<QTableWidget>(parent, name, {.accessible = accessible});
     legend->setColumnCount(2);
-    legend->setHorizontalHeaderLabels({QCoreApplication::translate("frmschedule", "Sign"), heading});
+    legend->setHorizontalHeaderLabels({QCoreApplication::translate("ostrel::frmschedule", "Sign"), heading});
     legend->verticalHeader()->setVisible(false);
     legend->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     legend->horizontalHeader()->setStretchLastSection(true);

@@ -49,8 +49,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWi
 }
 
 QComboBox* makeHalfList(QWidget* parent, const char* name) {
-    auto* list = makeControl<QComboBox>(parent, name,
-                                        {.tip = QCoreApplication::translate("frmTimeframe", "Select AM/PM")});
+    auto* list = makeControl<QComboBox>(
+        parent, name, {.tip = QCoreApplication::translate("ostrel::frmTimeframe", "Select AM/PM")});
     list->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     list->setCurrentIndex(NoEntry);
     return list;
@@ -58,7 +58,7 @@ QComboBox* makeHalfList(QWidget* parent, const char* name) {
 
 QLineEdit* makeHourBox(QWidget* parent, const char* name, const QString& label) {
     auto* box = makeControl<QLineEdit>(
-        parent, name, {.tip = QCoreApplication::translate("frmTimeframe", "hh:mm"), .label = label});
+        parent, name, {.tip = QCoreApplication::translate("ostrel::frmTimeframe", "hh:mm"), .label = label});
     box->setInputMask(QStringLiteral("99;_"));
     box->setAlignment(Qt::AlignCenter);
     return box;
@@ -68,11 +68,11 @@ QtHourGrid* makeGrid(QWidget* parent, HourGridKind kind, const WeekdayNames& nam
                      const QString& accessibleName) {
     auto* grid = new QtHourGrid(kind, names, parent);
     grid->setObjectName(QString::fromLatin1(name));
-    detail::applyControlText(
-        grid, {.tip = QCoreApplication::translate(
-                   "frmTimeframe", "Use ALT key for multiple selections (adding time frames only).\n"
-                                   "Shift+click, or dragging down a column, selects several hours too."),
-               .accessible = accessibleName});
+    detail::applyControlText(grid, {.tip = QCoreApplication::translate(
+                                        "ostrel::frmTimeframe",
+                                        "Use ALT key for multiple selections (adding time frames only).\n"
+                                        "Shift+click, or dragging down a column, selects several hours too."),
+                                    .accessible = accessibleName});
     return grid;
 }
 
