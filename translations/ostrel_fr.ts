@@ -5,1536 +5,1540 @@
     <name>ostrel::MDIForm1</name>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>User Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil utilisateur</translation>
     </message>
     <message>
         <source>&amp;User Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;&amp;utilisateur</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Export calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Create Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les raccourcis</translation>
     </message>
     <message>
         <source>Remove Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les raccourcis</translation>
     </message>
     <message>
         <source>Database password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de la base…</translation>
     </message>
     <message>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde…</translation>
     </message>
     <message>
         <source>Backups of a plan on a database server are made and restored with the server&apos;s own tools (pg_dump), not by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauvegardes d&apos;un plan sur un serveur de bases de données se font et se restaurent avec les outils du serveur (pg_dump), pas avec Ostrel.</translation>
     </message>
     <message>
         <source>Main toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner du temps</translation>
     </message>
     <message>
         <source>Invalid User.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur non valide.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
 </context>
 <context>
     <name>ostrel::app</name>
     <message>
         <source>The change could not be written; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification n&apos;a pas pu être enregistrée ; rien n&apos;a été changé.</translation>
     </message>
     <message>
         <source>Nothing was changed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été changé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>An unknown error ended Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue a arrêté Ostrel.</translation>
     </message>
     <message>
         <source>Ostrel cannot make its data folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ne peut pas créer son dossier de données %1.</translation>
     </message>
     <message>
         <source>Ostrel is already running with the database in %1.
 Only one Ostrel can use a database at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel est déjà ouvert avec la base de données de %1.
+Une base de données ne peut servir qu&apos;à un seul Ostrel à la fois.</translation>
     </message>
     <message>
         <source>Ostrel cannot write in its data folder %1: permission denied.
 Choose a folder you may write in (Data/Folder in the settings).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ne peut pas écrire dans son dossier de données %1 : permission refusée.
+Choisissez un dossier où vous pouvez écrire (Data/Folder dans les réglages).</translation>
     </message>
     <message>
         <source>Ostrel cannot write its lock file in its data folder %1. The disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ne peut pas écrire son fichier de verrou dans son dossier de données %1. Le disque est peut-être plein.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmMenu</name>
     <message>
         <source>TrayIcon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de la zone de notification</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmReminder</name>
     <message>
         <source>REMINDER </source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPEL </translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Single Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel unique</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotidien</translation>
     </message>
     <message>
         <source>Daily Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel quotidien</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Recurrent(Weekly Reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Récurrent (hebdomadaire)</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <source>Recurrent(Monthly Reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Récurrent (mensuel)</translation>
     </message>
     <message>
         <source>Annual</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <source>Recurrent(Annual Reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Récurrent (annuel)</translation>
     </message>
     <message>
         <source>New Reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau rappel.</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>New Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles notes</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Day of Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour du mois</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Select AM/PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir AM/PM</translation>
     </message>
     <message>
         <source>AM or PM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM ou PM</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Add new Single/Recurrent Reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rappel unique ou récurrent.</translation>
     </message>
     <message>
         <source>&amp;DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SUPPRIMER</translation>
     </message>
     <message>
         <source>Delete Single/Recurrent Reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un rappel unique ou récurrent.</translation>
     </message>
     <message>
         <source>To delete select reminder here and click delete above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour supprimer, choisissez le rappel ici puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>&amp;HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACCUEIL</translation>
     </message>
     <message>
         <source>User Home Page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>&amp;LATE TASK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RETARDS</translation>
     </message>
     <message>
         <source>View past due tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les tâches en retard.</translation>
     </message>
     <message>
         <source>&amp;SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PLANNING</translation>
     </message>
     <message>
         <source>View Week and Day schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les plannings de la semaine et du jour.</translation>
     </message>
     <message>
         <source>Select date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date.</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month/Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois/Jour</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmSelection</name>
     <message>
         <source>Select Your Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez</translation>
     </message>
     <message>
         <source>Ostrel Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix Ostrel :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmShortcut</name>
     <message>
         <source>Shortcut Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Create Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un raccourci</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Remove Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le raccourci</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Set Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmTimeframe</name>
     <message>
         <source>TIME FRAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAGES HORAIRES</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Start :</source>
-        <translation type="unfinished"></translation>
+        <translation>Début :</translation>
     </message>
     <message>
         <source>End :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin :</translation>
     </message>
     <message>
         <source>Time Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps requis</translation>
     </message>
     <message>
         <source>Hrs.</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Single time frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages horaires uniques</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Recurrent time frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages horaires récurrentes</translation>
     </message>
     <message>
         <source>Select date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Week no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° sem.</translation>
     </message>
     <message>
         <source>Year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Année.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select week by week number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la semaine par son numéro.</translation>
     </message>
     <message>
         <source>Start hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Start hour AM/PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début AM/PM</translation>
     </message>
     <message>
         <source>End hour AM/PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin AM/PM</translation>
     </message>
     <message>
         <source>&amp;VALIDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VALIDER</translation>
     </message>
     <message>
         <source>Add single/recurrent time frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une plage horaire unique ou récurrente.</translation>
     </message>
     <message>
         <source>&amp;DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SUPPRIMER</translation>
     </message>
     <message>
         <source>Delete Single/Recurrent Time-Frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une plage horaire unique ou récurrente.</translation>
     </message>
     <message>
         <source>To add Single Time-Frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une plage horaire unique.</translation>
     </message>
     <message>
         <source>Weekly time frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages horaires hebdomadaires</translation>
     </message>
     <message>
         <source>Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Current Project/Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet/activité en cours</translation>
     </message>
     <message>
         <source>Available: white</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible : blanc</translation>
     </message>
     <message>
         <source>Not Available: light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible : gris clair</translation>
     </message>
     <message>
         <source>Current Project/Activity: dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet/activité en cours : gris foncé</translation>
     </message>
     <message>
         <source>&amp;TASK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TÂCHES</translation>
     </message>
     <message>
         <source>Task breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décomposer en tâches.</translation>
     </message>
     <message>
         <source>&amp;REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RAPPEL</translation>
     </message>
     <message>
         <source>Add Reminders to your schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des rappels à votre planning.</translation>
     </message>
     <message>
         <source>&amp;SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PLANNING</translation>
     </message>
     <message>
         <source>View Week and Day schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les plannings de la semaine et du jour.</translation>
     </message>
     <message>
         <source>&amp;HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACCUEIL</translation>
     </message>
     <message>
         <source>User Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Current Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet en cours</translation>
     </message>
     <message>
         <source>Current Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité en cours</translation>
     </message>
     <message>
         <source>Select AM/PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir AM/PM</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>Use ALT key for multiple selections (adding time frames only).
 Shift+click, or dragging down a column, selects several hours too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche Alt pour une sélection multiple (ajout de plages horaires seulement).
+Maj+clic, ou glisser le long d&apos;une colonne, sélectionne aussi plusieurs heures.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmcolorpicker</name>
     <message>
         <source>SET COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
     <message>
         <source>Project/Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet/activité</translation>
     </message>
     <message>
         <source>Click or drag to pick a colour; the arrow keys move the pick point, with Shift in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou glissez pour choisir une couleur ; les flèches déplacent le point, avec Maj par grands pas.</translation>
     </message>
     <message>
         <source>Colour spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre des couleurs</translation>
     </message>
     <message>
         <source>Colour %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur %1 : %2</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Stored colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur enregistrée</translation>
     </message>
     <message>
         <source>Chosen colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur choisie</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmdailyschedule</name>
     <message>
         <source>DAILY SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANNING DU JOUR</translation>
     </message>
     <message>
         <source>Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Day :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour :</translation>
     </message>
     <message>
         <source>Daily schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning du jour</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait</translation>
     </message>
     <message>
         <source>&amp;PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IMPRIMER</translation>
     </message>
     <message>
         <source>To Print the daily schedule report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le planning du jour.</translation>
     </message>
     <message>
         <source>Save as P&amp;DF</source>
-        <translation type="unfinished"></translation>
+        <translation>En P&amp;DF</translation>
     </message>
     <message>
         <source>Save the daily schedule report as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le planning du jour en fichier PDF.</translation>
     </message>
     <message>
         <source>You need to enable printing of background colors in your browser for the colors to show in print-outs. Please tick &quot;Background graphics&quot; in your browser&apos;s print dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que les couleurs apparaissent à l&apos;impression, le navigateur doit imprimer les couleurs d&apos;arrière-plan. Cochez « Graphiques d&apos;arrière-plan » dans sa fenêtre d&apos;impression.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Double click on &quot;no&quot; to check off finished tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur « Non » pour cocher les tâches terminées.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>To edit task&apos;s done click in corresponding check-box  of done  column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier l&apos;état d&apos;une tâche, cliquez sa case dans la colonne « Fait ».</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmexportcalendar</name>
     <message>
         <source>EXPORT CALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORTER LE CALENDRIER</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>How many weeks of tasks, from today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de semaines de tâches, à partir d&apos;aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>&amp;Weeks of tasks :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semaines de tâches :</translation>
     </message>
     <message>
         <source>The tasks laid into the coming weeks and every reminder, with its alarm, as an iCalendar file (.ics) that calendar programs import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches placées dans les semaines à venir et tous les rappels, avec leur alarme, dans un fichier iCalendar (.ics) que les agendas importent.</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Choose the file and write the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier et écrire le calendrier.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Export calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmhelp</name>
     <message>
         <source>Ostrel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide d&apos;Ostrel</translation>
     </message>
     <message>
         <source>Guide toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils du guide</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Find previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
     <message>
         <source>Enter or F3: the next place; Shift+Enter or Shift+F3: the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou F3 : l&apos;endroit suivant ; Maj+Entrée ou Maj+F3 : le précédent.</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher :</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Went on from the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise depuis la fin</translation>
     </message>
     <message>
         <source>Went on from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise depuis le début</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmlatetask</name>
     <message>
         <source>LATE TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÂCHES EN RETARD</translation>
     </message>
     <message>
         <source>Today :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui :</translation>
     </message>
     <message>
         <source>Day :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour :</translation>
     </message>
     <message>
         <source>To edit task&apos;s done click in corresponding check-box  of done  column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier l&apos;état d&apos;une tâche, cliquez sa case dans la colonne « Fait ».</translation>
     </message>
     <message>
         <source>Late tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retard</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait</translation>
     </message>
     <message>
         <source>&amp;PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IMPRIMER</translation>
     </message>
     <message>
         <source>To Print the daily schedule report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le planning du jour.</translation>
     </message>
     <message>
         <source>Save as P&amp;DF</source>
-        <translation type="unfinished"></translation>
+        <translation>En P&amp;DF</translation>
     </message>
     <message>
         <source>Save the late tasks report as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les tâches en retard en fichier PDF.</translation>
     </message>
     <message>
         <source>You need to enable printing of background colors in your browser for print-outs. Tick &quot;Background graphics&quot; in your browser&apos;s print dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour imprimer les couleurs, le navigateur doit imprimer l&apos;arrière-plan. Cochez « Graphiques d&apos;arrière-plan » dans sa fenêtre d&apos;impression.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Pro. Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Coul. proj.</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmpassword</name>
     <message>
         <source>Database password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de la base</translation>
     </message>
     <message>
         <source>&amp;Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe &amp;actuel :</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>New password &amp;again:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Enter the current password, then the new one twice. Leave the new one empty to remove the lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe actuel, puis deux fois le nouveau. Laissez le nouveau vide pour lever le verrou.</translation>
     </message>
     <message>
         <source>The database has no password. Enter one twice to lock it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas de mot de passe. Saisissez-en un deux fois pour la verrouiller.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmrem</name>
     <message>
         <source>REMINDER MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSAGE DE RAPPEL</translation>
     </message>
     <message>
         <source>REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPEL</translation>
     </message>
     <message>
         <source>Date :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Day :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour :</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>Reminders due</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels échus</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Me le rappeler plus tard</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmrestore</name>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <source>&amp;Backups of the database:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauvegardes de la base :</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Backups of a plan on a database server are made and restored with the server&apos;s own tools (pg_dump), not by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauvegardes d&apos;un plan sur un serveur de bases de données se font et se restaurent avec les outils du serveur (pg_dump), pas avec Ostrel.</translation>
     </message>
     <message>
         <source>Ostrel has made no backup of the database yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel n&apos;a encore fait aucune sauvegarde de la base.</translation>
     </message>
     <message>
         <source>Please select a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmschedule</name>
     <message>
         <source>SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANNING</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Single time frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages horaires uniques</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Recurrent time frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages horaires récurrentes</translation>
     </message>
     <message>
         <source>Select date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Week no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° sem.</translation>
     </message>
     <message>
         <source>Week No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° sem.</translation>
     </message>
     <message>
         <source>Year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Année.</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>View corresponding week</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir cette semaine</translation>
     </message>
     <message>
         <source>&amp;PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IMPRIMER</translation>
     </message>
     <message>
         <source>Print selected week</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la semaine choisie</translation>
     </message>
     <message>
         <source>Save as P&amp;DF</source>
-        <translation type="unfinished"></translation>
+        <translation>En P&amp;DF</translation>
     </message>
     <message>
         <source>Save the selected week as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la semaine choisie en fichier PDF.</translation>
     </message>
     <message>
         <source>&amp;REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RAPPEL</translation>
     </message>
     <message>
         <source>Add Reminders to your schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des rappels à votre planning.</translation>
     </message>
     <message>
         <source>&amp;HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACCUEIL</translation>
     </message>
     <message>
         <source>User Home Page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Year :</source>
-        <translation type="unfinished"></translation>
+        <translation>Année :</translation>
     </message>
     <message>
         <source>Week No. :</source>
-        <translation type="unfinished"></translation>
+        <translation>N° sem. :</translation>
     </message>
     <message>
         <source>Double click on column to view corresponding day&apos;s schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez une colonne pour voir le planning de ce jour.</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Activity Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Activités</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>You need to enable printing of background colors in your browser for the colors to show in print-outs. Please tick &quot;Background graphics&quot; in your browser&apos;s print dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que les couleurs apparaissent à l&apos;impression, le navigateur doit imprimer les couleurs d&apos;arrière-plan. Cochez « Graphiques d&apos;arrière-plan » dans sa fenêtre d&apos;impression.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmtask</name>
     <message>
         <source>TASK BREAKDOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCOMPOSITION DES TÂCHES</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Start :</source>
-        <translation type="unfinished"></translation>
+        <translation>Début :</translation>
     </message>
     <message>
         <source>End :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin :</translation>
     </message>
     <message>
         <source>Time Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps requis</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Select parent tasks here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ici la tâche parente.</translation>
     </message>
     <message>
         <source>OUTLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAN</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1&quot;&gt;*&lt;/span&gt; Double-click on the icon to expand the outline.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;*&lt;/span&gt; Double-cliquez sur l&apos;icône pour déplier le plan.</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>New Subtask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle sous-tâche.</translation>
     </message>
     <message>
         <source>New Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle sous-tâche</translation>
     </message>
     <message>
         <source>Notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures.</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes.</translation>
     </message>
     <message>
         <source>Hrs.</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Finale</translation>
     </message>
     <message>
         <source>Final Task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche finale.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Add/Edit Subtask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ou modifier une sous-tâche.</translation>
     </message>
     <message>
         <source>To edit, select item in Subtask list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier, choisissez une ligne de la liste des sous-tâches.</translation>
     </message>
     <message>
         <source>Subtask List</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-tâches</translation>
     </message>
     <message>
         <source>Task&apos;s order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de la tâche.</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer</translation>
     </message>
     <message>
         <source>Set task order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer l&apos;ordre de la tâche.</translation>
     </message>
     <message>
         <source>/\</source>
-        <translation type="unfinished"></translation>
+        <translation>/\</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>\/</source>
-        <translation type="unfinished"></translation>
+        <translation>\/</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>&amp;DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SUPPRIMER</translation>
     </message>
     <message>
         <source>Delete subtask     </source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sous-tâche</translation>
     </message>
     <message>
         <source>FRAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAGES</translation>
     </message>
     <message>
         <source>Assign time frames to project or activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer des plages horaires au projet ou à l&apos;activité.</translation>
     </message>
     <message>
         <source>&amp;SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PLANNING</translation>
     </message>
     <message>
         <source>View Week and Day schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les plannings de la semaine et du jour.</translation>
     </message>
     <message>
         <source>&amp;HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACCUEIL</translation>
     </message>
     <message>
         <source>User Home Page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil de l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmuserhome</name>
     <message>
         <source> HOME</source>
-        <translation type="unfinished"></translation>
+        <translation> ACCUEIL</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Click to select. Double click to enter modifications below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir. Double-cliquez pour modifier ci-dessous.</translation>
     </message>
     <message>
         <source>Projects and activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets et activités</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Add Project/Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet/une activité</translation>
     </message>
     <message>
         <source>New Activity/Projects name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle activité ou du nouveau projet.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Select start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date de début.</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Select end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date de fin.</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>To add Activity/Project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;activité ou le projet.</translation>
     </message>
     <message>
         <source>&amp;EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MODIFIER</translation>
     </message>
     <message>
         <source>Confirm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider les modifications</translation>
     </message>
     <message>
         <source>SET COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
     <message>
         <source>Assign color to selected project or activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une couleur au projet ou à l&apos;activité choisi.</translation>
     </message>
     <message>
         <source>&amp;FRAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PLAGES</translation>
     </message>
     <message>
         <source>Assign time frames to project or activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer des plages horaires au projet ou à l&apos;activité.</translation>
     </message>
     <message>
         <source>&amp;TASK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TÂCHES</translation>
     </message>
     <message>
         <source>Task breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décomposer en tâches.</translation>
     </message>
     <message>
         <source>&amp;REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RAPPEL</translation>
     </message>
     <message>
         <source>Add Reminders to your schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des rappels à votre planning.</translation>
     </message>
     <message>
         <source>&amp;SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PLANNING</translation>
     </message>
     <message>
         <source>View Week and Day schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les plannings de la semaine et du jour.</translation>
     </message>
     <message>
         <source>&amp;LATE TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RETARDS</translation>
     </message>
     <message>
         <source>View past due tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les tâches en retard.</translation>
     </message>
     <message>
         <source>&amp;DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SUPPRIMER</translation>
     </message>
     <message>
         <source>Delete project or activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet ou l&apos;activité.</translation>
     </message>
     <message>
         <source>Productivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Productivité</translation>
     </message>
     <message>
         <source>               Are you sure ?
 All the related information will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?
+Toutes les informations liées seront supprimées.</translation>
     </message>
     <message>
         <source>Please select Project or Activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir Projet ou Activité.</translation>
     </message>
     <message>
         <source>Please select the Project or Activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le projet ou l&apos;activité.</translation>
     </message>
     <message>
         <source>No dice!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à faire !</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>ostrel::frmuserselect</name>
     <message>
         <source>USER SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOIX DE L&apos;UTILISATEUR</translation>
     </message>
     <message>
         <source>Select user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Select a user</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un utilisateur</translation>
     </message>
     <message>
         <source>No users yet: type a name under Add User and press OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;utilisateur : saisissez un nom sous « Ajouter un utilisateur » et appuyez sur OK.</translation>
     </message>
     <message>
         <source>&amp;USER HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACCUEIL</translation>
     </message>
     <message>
         <source>User Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&amp;DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SUPPRIMER</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un utilisateur</translation>
     </message>
     <message>
         <source>New user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouvel utilisateur.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Add New User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouvel utilisateur</translation>
     </message>
     <message>
         <source>Opens the home page in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page d&apos;accueil dans le navigateur.</translation>
     </message>
     <message>
         <source>Come visit !</source>
-        <translation type="unfinished"></translation>
+        <translation>Venez nous voir !</translation>
     </message>
     <message>
         <source>Please select User.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Invalid User.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur non valide.</translation>
     </message>
     <message>
         <source>               Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
 </context>
 <context>
     <name>ostrel::pdf</name>
     <message>
         <source>The PDF file could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit dans %1 : %2.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file was saved as %1, but no program could open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF a été enregistré sous %1, mais aucun programme n&apos;a pu l&apos;ouvrir.</translation>
     </message>
 </context>
 </TS>
