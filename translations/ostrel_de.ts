@@ -150,6 +150,101 @@ Wählen Sie einen Ordner mit Schreibrecht (Data/Folder in den Einstellungen).</t
         </message>
     </context>
     <context>
+        <name>ostrel::forecast</name>
+        <message>
+            <source>1 more hour</source>
+            <translation>1 Stunde mehr</translation>
+        </message>
+        <message>
+            <source>%1 more hours</source>
+            <translation>%1 Stunden mehr</translation>
+        </message>
+        <message>
+            <source>; about %1 a week would finish on time</source>
+            <translation>; mit etwa %1 pro Woche wäre es rechtzeitig fertig</translation>
+        </message>
+        <message>
+            <source>; about %1 before the end date would finish on time</source>
+            <translation>; mit etwa %1 bis zum Enddatum wäre es rechtzeitig fertig</translation>
+        </message>
+        <message>
+            <source>1 late task</source>
+            <translation>1 überfällige Aufgabe</translation>
+        </message>
+        <message>
+            <source>%1 late tasks</source>
+            <translation>%1 überfällige Aufgaben</translation>
+        </message>
+        <message>
+            <source>; %1</source>
+            <translation>; %1</translation>
+        </message>
+        <message>
+            <source>nothing left to do</source>
+            <translation>nichts mehr zu tun</translation>
+        </message>
+        <message>
+            <source>the project has no time frames</source>
+            <translation>das Projekt hat keine Zeitfenster</translation>
+        </message>
+        <message>
+            <source>the time frames run out before the work is done</source>
+            <translation>die Zeitfenster enden vor der Arbeit</translation>
+        </message>
+        <message>
+            <source>%1 — on time</source>
+            <translation>%1 — rechtzeitig</translation>
+        </message>
+        <message>
+            <source>1 day</source>
+            <translation>1 Tag</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 Tage</translation>
+        </message>
+        <message>
+            <source>1 week</source>
+            <translation>1 Woche</translation>
+        </message>
+        <message>
+            <source>%1 weeks</source>
+            <translation>%1 Wochen</translation>
+        </message>
+        <message>
+            <source>%1 after the end date</source>
+            <translation>%1 nach dem Enddatum</translation>
+        </message>
+        <message>
+            <source>, which has passed</source>
+            <translation>, das schon vorbei ist</translation>
+        </message>
+        <message>
+            <source>the end date has passed</source>
+            <translation>das Enddatum ist vorbei</translation>
+        </message>
+        <message>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+        <message>
+            <source>Forecast finish: %1</source>
+            <translation>Voraussichtlich fertig: %1</translation>
+        </message>
+        <message>
+            <source>late: was due %1</source>
+            <translation>überfällig: war fällig %1</translation>
+        </message>
+        <message>
+            <source>late: ends %1</source>
+            <translation>überfällig: endet %1</translation>
+        </message>
+        <message>
+            <source>ends %1</source>
+            <translation>endet %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::frmMenu</name>
         <message>
             <source>TrayIcon</source>

@@ -150,6 +150,101 @@ Elija una carpeta en la que pueda escribir (Data/Folder en la configuración).</
         </message>
     </context>
     <context>
+        <name>ostrel::forecast</name>
+        <message>
+            <source>1 more hour</source>
+            <translation>1 hora más</translation>
+        </message>
+        <message>
+            <source>%1 more hours</source>
+            <translation>%1 horas más</translation>
+        </message>
+        <message>
+            <source>; about %1 a week would finish on time</source>
+            <translation>; con aproximadamente %1 por semana se terminaría a tiempo</translation>
+        </message>
+        <message>
+            <source>; about %1 before the end date would finish on time</source>
+            <translation>; con aproximadamente %1 antes de la fecha de fin se terminaría a tiempo</translation>
+        </message>
+        <message>
+            <source>1 late task</source>
+            <translation>1 tarea atrasada</translation>
+        </message>
+        <message>
+            <source>%1 late tasks</source>
+            <translation>%1 tareas atrasadas</translation>
+        </message>
+        <message>
+            <source>; %1</source>
+            <translation>; %1</translation>
+        </message>
+        <message>
+            <source>nothing left to do</source>
+            <translation>no queda nada por hacer</translation>
+        </message>
+        <message>
+            <source>the project has no time frames</source>
+            <translation>el proyecto no tiene franjas horarias</translation>
+        </message>
+        <message>
+            <source>the time frames run out before the work is done</source>
+            <translation>las franjas horarias se acaban antes de terminar el trabajo</translation>
+        </message>
+        <message>
+            <source>%1 — on time</source>
+            <translation>%1 — a tiempo</translation>
+        </message>
+        <message>
+            <source>1 day</source>
+            <translation>1 día</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 días</translation>
+        </message>
+        <message>
+            <source>1 week</source>
+            <translation>1 semana</translation>
+        </message>
+        <message>
+            <source>%1 weeks</source>
+            <translation>%1 semanas</translation>
+        </message>
+        <message>
+            <source>%1 after the end date</source>
+            <translation>%1 después de la fecha de fin</translation>
+        </message>
+        <message>
+            <source>, which has passed</source>
+            <translation>, que ya pasó</translation>
+        </message>
+        <message>
+            <source>the end date has passed</source>
+            <translation>la fecha de fin ya pasó</translation>
+        </message>
+        <message>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+        <message>
+            <source>Forecast finish: %1</source>
+            <translation>Fin previsto: %1</translation>
+        </message>
+        <message>
+            <source>late: was due %1</source>
+            <translation>atrasada: vencía el %1</translation>
+        </message>
+        <message>
+            <source>late: ends %1</source>
+            <translation>atrasada: termina el %1</translation>
+        </message>
+        <message>
+            <source>ends %1</source>
+            <translation>termina el %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::frmMenu</name>
         <message>
             <source>TrayIcon</source>

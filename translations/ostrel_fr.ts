@@ -150,6 +150,101 @@ Choisissez un dossier où vous pouvez écrire (Data/Folder dans les réglages).<
         </message>
     </context>
     <context>
+        <name>ostrel::forecast</name>
+        <message>
+            <source>1 more hour</source>
+            <translation>1 heure de plus</translation>
+        </message>
+        <message>
+            <source>%1 more hours</source>
+            <translation>%1 heures de plus</translation>
+        </message>
+        <message>
+            <source>; about %1 a week would finish on time</source>
+            <translation> ; avec environ %1 par semaine, ce serait fini à temps</translation>
+        </message>
+        <message>
+            <source>; about %1 before the end date would finish on time</source>
+            <translation> ; avec environ %1 avant la date de fin, ce serait fini à temps</translation>
+        </message>
+        <message>
+            <source>1 late task</source>
+            <translation>1 tâche en retard</translation>
+        </message>
+        <message>
+            <source>%1 late tasks</source>
+            <translation>%1 tâches en retard</translation>
+        </message>
+        <message>
+            <source>; %1</source>
+            <translation> ; %1</translation>
+        </message>
+        <message>
+            <source>nothing left to do</source>
+            <translation>plus rien à faire</translation>
+        </message>
+        <message>
+            <source>the project has no time frames</source>
+            <translation>le projet n'a pas de plage horaire</translation>
+        </message>
+        <message>
+            <source>the time frames run out before the work is done</source>
+            <translation>les plages horaires s'achèvent avant la fin du travail</translation>
+        </message>
+        <message>
+            <source>%1 — on time</source>
+            <translation>%1 — dans les temps</translation>
+        </message>
+        <message>
+            <source>1 day</source>
+            <translation>1 jour</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 jours</translation>
+        </message>
+        <message>
+            <source>1 week</source>
+            <translation>1 semaine</translation>
+        </message>
+        <message>
+            <source>%1 weeks</source>
+            <translation>%1 semaines</translation>
+        </message>
+        <message>
+            <source>%1 after the end date</source>
+            <translation>%1 après la date de fin</translation>
+        </message>
+        <message>
+            <source>, which has passed</source>
+            <translation>, qui est dépassée</translation>
+        </message>
+        <message>
+            <source>the end date has passed</source>
+            <translation>la date de fin est dépassée</translation>
+        </message>
+        <message>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+        <message>
+            <source>Forecast finish: %1</source>
+            <translation>Fin prévue : %1</translation>
+        </message>
+        <message>
+            <source>late: was due %1</source>
+            <translation>en retard : était due le %1</translation>
+        </message>
+        <message>
+            <source>late: ends %1</source>
+            <translation>en retard : finit le %1</translation>
+        </message>
+        <message>
+            <source>ends %1</source>
+            <translation>finit le %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::frmMenu</name>
         <message>
             <source>TrayIcon</source>

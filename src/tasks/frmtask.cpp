@@ -7,6 +7,7 @@
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/screennames.hpp"
+#include "tasks/qtforecasttext.hpp"
 #include "tasks/qtoutlinemodel.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
@@ -476,14 +477,14 @@ void frmtask::refreshOutline() {
 std::vector<std::pair<Key, QString>> frmtask::showForecast() {
     const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
                                                     m_state.SelProjectNo, m_services.clock.today());
-    const QString line = qs(ForecastLine(forecast));
+    const QString line = ForecastLineText(forecast);
     lblForecast->setText(line);
     // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.
     lblForecast->setAccessibleName(line);
     std::vector<std::pair<Key, QString>> tips;
     tips.reserve(forecast.tasks.size());
     for (const TaskEnd& end : forecast.tasks)
-        tips.emplace_back(end.taskno, qs(TaskEndTip(end)));
+        tips.emplace_back(end.taskno, TaskEndTipText(end));
     return tips;
 }
 

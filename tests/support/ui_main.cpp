@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtapplication.hpp"
-#include "shell/qtlanguage.hpp"
 #include "support/ui_registry.hpp"
 #include "support/uitest.hpp"
 
@@ -23,9 +22,6 @@ int main(int argc, char** argv) {
     ostrel::GuardedApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QStandardPaths::setTestModeEnabled(true);
-    // The screens in another language than English, as General/Language would choose it.
-    const ostrel::LanguageSetup language(
-        qEnvironmentVariable("OSTREL_TEST_LANGUAGE", QStringLiteral("en")).toStdString());
     const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
     std::vector<char*> args{argv[0]};
     for (int i = only ? 2 : 1; i < argc; ++i)
