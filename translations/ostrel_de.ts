@@ -150,6 +150,25 @@ Wählen Sie einen Ordner mit Schreibrecht (Data/Folder in den Einstellungen).</t
         </message>
     </context>
     <context>
+        <name>ostrel::flags</name>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>J</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::forecast</name>
         <message>
             <source>1 more hour</source>
@@ -1304,7 +1323,7 @@ Umschalt+Klick oder Ziehen in einer Spalte wählt ebenfalls mehrere Stunden.</tr
         </message>
         <message>
             <source>Final</source>
-            <translation>End</translation>
+            <translation>Endaufgabe</translation>
         </message>
         <message>
             <source>Final Task.</source>

@@ -150,6 +150,25 @@ Elija una carpeta en la que pueda escribir (Data/Folder en la configuración).</
         </message>
     </context>
     <context>
+        <name>ostrel::flags</name>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::forecast</name>
         <message>
             <source>1 more hour</source>

@@ -150,6 +150,25 @@ Choisissez un dossier où vous pouvez écrire (Data/Folder dans les réglages).<
         </message>
     </context>
     <context>
+        <name>ostrel::flags</name>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::forecast</name>
         <message>
             <source>1 more hour</source>

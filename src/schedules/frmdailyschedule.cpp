@@ -8,6 +8,7 @@
 #include "schedules/qtprint.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qtpdf.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
@@ -202,6 +203,7 @@ void frmdailyschedule::buildControls() {
     Label3->setBuddy(txtday);
 
     m_grid = new DayRows(this);
+    m_grid->setFlagColumn(DoneColumn);
     MSFlexGrid1 =
         makeGridView(this, m_grid, "MSFlexGrid1", {.tip = tr(DoneTip), .accessible = tr("Daily schedule")});
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

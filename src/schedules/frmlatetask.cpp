@@ -9,6 +9,7 @@
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qtpdf.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
@@ -148,6 +149,7 @@ void frmlatetask::buildControls() {
 
     const QString hint = tr("To edit task's done click in corresponding check-box  of done  column.");
     m_grid = new LateRows(this);
+    m_grid->setFlagColumn(DoneColumn);
     MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1", {.tip = hint, .accessible = tr("Late tasks")});
 
     chkdone = makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone",

@@ -63,6 +63,16 @@ std::string FillIn(const QString& text, std::initializer_list<std::string> value
     return FillIn(text, list).toStdString();
 }
 
+QString ShownFlag(const QString& stored) {
+    static const char* const Flags[] = {
+        QT_TRANSLATE_NOOP("ostrel::flags", "Yes"), QT_TRANSLATE_NOOP("ostrel::flags", "No"),
+        QT_TRANSLATE_NOOP("ostrel::flags", "Y"), QT_TRANSLATE_NOOP("ostrel::flags", "N")};
+    for (const char* flag : Flags)
+        if (stored == QLatin1String(flag))
+            return QCoreApplication::translate("ostrel::flags", flag);
+    return stored;
+}
+
 LanguageSetup::LanguageSetup(const std::string& setting)
     : m_language(ProgramLanguage(QString::fromStdString(setting), QLocale::system().uiLanguages())) {
     QLocale::setDefault(ProgramLocale(m_language, QLocale::system()));

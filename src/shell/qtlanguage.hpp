@@ -31,6 +31,10 @@ QLocale ProgramLocale(const QString& language, const QLocale& system);
 QString FillIn(const QString& text, const QStringList& values);
 std::string FillIn(const QString& text, std::initializer_list<std::string> values);
 
+// A stored flag ("Yes", "No", "Y", "N") as it is shown, in the program's
+// language; the stored value itself never changes. Other text is shown as it is.
+QString ShownFlag(const QString& stored);
+
 class LanguageSetup {
 public:
     explicit LanguageSetup(const std::string& setting);

@@ -4,6 +4,7 @@
 #include "projects/projects.hpp"
 #include "schedules/forecast.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/screennames.hpp"
@@ -580,7 +581,7 @@ void frmtask::listClick() {
     m_state.SelProjectNo = task->projectno;
     txtsubtask->setText(qs(task->taskname));
     Text4->setText(QString::number(task->order));
-    txtdone->setText(qs(task->done));
+    txtdone->setText(ShownFlag(qs(task->done)));
     m_state.ListRestorePending = true;
     m_state.ListRestoreIndex = item.row();
     if (task->final) {

@@ -179,6 +179,42 @@ private slots:
         QCOMPARE(LocaleWeekdayNames()[0], before);
     }
 
+    // Stored flags keep their stored value; only what is shown changes language.
+    void storedFlagsAreShownInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German yes") << "de"
+                                    << "Yes"
+                                    << "Ja";
+        QTest::newRow("German no") << "de"
+                                   << "No"
+                                   << "Nein";
+        QTest::newRow("German Y") << "de"
+                                  << "Y"
+                                  << "J";
+        QTest::newRow("French Y") << "fr"
+                                  << "Y"
+                                  << "O";
+        QTest::newRow("Spanish yes") << "es"
+                                     << "Yes"
+                                     << "Sí";
+        QTest::newRow("English") << "en"
+                                 << "Yes"
+                                 << "Yes";
+        QTest::newRow("not a flag") << "de"
+                                    << "Yesterday"
+                                    << "Yesterday";
+    }
+
+    void storedFlagsAreShownInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const LanguageSetup setup(language.toStdString());
+        QCOMPARE(ShownFlag(stored), shown);
+    }
+
     // Qt's own buttons in the program's language too.
     void qtsOwnTextsAreTranslated() {
         const LanguageSetup language("fr");
@@ -214,7 +250,7 @@ private slots:
         QMap<QString, QString> found;
         const QMap<QString, QString> wanted{{"cmdtask", "&AUFGABEN"},
                                             {"cmdschedule", "&ZEITPLAN"},
-                                            {"Check1", "End"},
+                                            {"Check1", "Endaufgabe"},
                                             {"cmdadd1", "&PRÜFEN"}};
         visitEveryScreen(program, QSize(1280, 720), [&](const ShownScreen& shown) {
             for (auto* button : shown.widget->findChildren<QAbstractButton*>())
