@@ -63,6 +63,10 @@ std::string FillIn(const QString& text, std::initializer_list<std::string> value
     return FillIn(text, list).toStdString();
 }
 
+QString CoreText(const std::string& text) {
+    return QCoreApplication::translate("ostrel::core", text.c_str());
+}
+
 QString ShownFlag(const QString& stored) {
     static const char* const Flags[] = {
         QT_TRANSLATE_NOOP("ostrel::flags", "Yes"), QT_TRANSLATE_NOOP("ostrel::flags", "No"),

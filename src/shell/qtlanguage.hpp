@@ -31,6 +31,11 @@ QLocale ProgramLocale(const QString& language, const QLocale& system);
 QString FillIn(const QString& text, const QStringList& values);
 std::string FillIn(const QString& text, std::initializer_list<std::string> values);
 
+// A text of the core (a notice, a title) in the program's language: the
+// core's messages are English source texts, translated in the context
+// "ostrel::core"; a text with stored names in it is shown as it is.
+QString CoreText(const std::string& text);
+
 // A stored flag ("Yes", "No", "Y", "N") as it is shown, in the program's
 // language; the stored value itself never changes. Other text is shown as it is.
 QString ShownFlag(const QString& stored);

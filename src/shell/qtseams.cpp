@@ -2,6 +2,7 @@
 #include "shell/qtseams.hpp"
 
 #include "shell/datafolder.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
 
 #include <QApplication>
@@ -66,23 +67,18 @@ void showPlain(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
 }
 
-// The core's messages come as English source texts; shown in the program's language.
-QString shown(const std::string& text) {
-    return QCoreApplication::translate("ostrel::core", text.c_str());
-}
-
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), shown(title), shown(text), QMessageBox::Ok, boxOwner());
+    QMessageBox box(boxIcon(icon), CoreText(title), CoreText(text), QMessageBox::Ok, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, shown(title), shown(text), QMessageBox::Yes | QMessageBox::No,
-                    boxOwner());
+    QMessageBox box(QMessageBox::Question, CoreText(title), CoreText(text),
+                    QMessageBox::Yes | QMessageBox::No, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);

@@ -2,12 +2,16 @@
 // The program's language: chosen by the setting or the desktop, its texts and
 // its weekday and month names in that language, and every screen shown in it.
 // CTest runs this on a German desktop (LANG, LC_ALL and LANGUAGE set to German).
+#include "shell/qtcoretexts.hpp"
 #include "shell/qtlanguage.hpp"
 #include "shell/qtweekdays.hpp"
 #include "support/everyscreen.hpp"
 #include "support/ui_registry.hpp"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -213,6 +217,46 @@ private slots:
         QFETCH(QString, shown);
         const LanguageSetup setup(language.toStdString());
         QCOMPARE(ShownFlag(stored), shown);
+    }
+
+    // The core's messages reach the user in the program's language; one
+    // with a stored name in it is shown as the core wrote it.
+    void coreMessagesAreShownInTheLanguage() {
+        const LanguageSetup setup("de");
+        QCOMPARE(CoreText("Please enter User."), QStringLiteral("Bitte Benutzer eingeben."));
+        QCOMPARE(CoreText("Kelvane"), QStringLiteral("Kelvane"));
+        QCOMPARE(CoreText("Garden shed: Please enter User."),
+                 QStringLiteral("Garden shed: Please enter User."));
+        for (const char* text : CoreTexts())
+            QVERIFY2(CoreText(text) != QString::fromUtf8(text) || QByteArray(text) == "Kelvane", text);
+    }
+
+    // Each listed message is still one the core gives, word for word.
+    void theListedCoreMessagesAreTheCores() {
+        QString sources;
+        QDirIterator files(QStringLiteral(OSTREL_SOURCE_DIR), {QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString name = QFileInfo(file).fileName();
+            if (name.startsWith(QStringLiteral("qt")) || name.startsWith(QStringLiteral("frm")) ||
+                name.startsWith(QStringLiteral("mdi")))
+                continue;
+            QFile source(file);
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            sources += QString::fromUtf8(source.readAll());
+        }
+        // Literals the compiler joins are joined here too.
+        sources.remove(QRegularExpression(QStringLiteral("\"\\s*\"")));
+        QVERIFY(CoreTexts().size() > 30);
+        for (const char* text : CoreTexts()) {
+            QString literal = QString::fromUtf8(text);
+            literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+                .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+                .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+            QVERIFY2(sources.contains(QLatin1Char('"') + literal + QLatin1Char('"')), text);
+        }
     }
 
     // Qt's own buttons in the program's language too.
