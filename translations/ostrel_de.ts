@@ -307,6 +307,26 @@ Please read help file (CTRL-F1) for more details.</source>
             <translation>Weiße oder graue Zeitfenster können nicht gelöscht werden.
 Mehr dazu in der Hilfe (Strg+F1).</translation>
         </message>
+        <message>
+            <source>Invalid form.  Please enter hh :mm.</source>
+            <translation>Ungültige Eingabe. Bitte hh:mm eingeben.</translation>
+        </message>
+        <message>
+            <source>The database has no password now.</source>
+            <translation>Die Datenbank hat jetzt kein Passwort mehr.</translation>
+        </message>
+        <message>
+            <source>The database is locked with the new password now.</source>
+            <translation>Die Datenbank ist jetzt mit dem neuen Passwort gesperrt.</translation>
+        </message>
+        <message>
+            <source>Following time already exists.</source>
+            <translation>Diese Zeit ist schon vorhanden.</translation>
+        </message>
+        <message>
+            <source>Following Time Frame already exists.</source>
+            <translation>Dieses Zeitfenster ist schon vorhanden.</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -307,6 +307,26 @@ Please read help file (CTRL-F1) for more details.</source>
             <translation>Las franjas blancas o grises no se pueden borrar.
 Consulte la ayuda (Ctrl+F1) para más detalles.</translation>
         </message>
+        <message>
+            <source>Invalid form.  Please enter hh :mm.</source>
+            <translation>Formato no válido. Escriba hh:mm.</translation>
+        </message>
+        <message>
+            <source>The database has no password now.</source>
+            <translation>La base de datos ya no tiene contraseña.</translation>
+        </message>
+        <message>
+            <source>The database is locked with the new password now.</source>
+            <translation>La base de datos queda bloqueada con la nueva contraseña.</translation>
+        </message>
+        <message>
+            <source>Following time already exists.</source>
+            <translation>Esa hora ya existe.</translation>
+        </message>
+        <message>
+            <source>Following Time Frame already exists.</source>
+            <translation>Esa franja horaria ya existe.</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

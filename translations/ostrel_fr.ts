@@ -307,6 +307,26 @@ Please read help file (CTRL-F1) for more details.</source>
             <translation>Les plages blanches ou grises ne peuvent pas être supprimées.
 Voir l'aide (Ctrl+F1) pour plus de détails.</translation>
         </message>
+        <message>
+            <source>Invalid form.  Please enter hh :mm.</source>
+            <translation>Saisie non valide. Saisissez hh:mm.</translation>
+        </message>
+        <message>
+            <source>The database has no password now.</source>
+            <translation>La base de données n'a plus de mot de passe.</translation>
+        </message>
+        <message>
+            <source>The database is locked with the new password now.</source>
+            <translation>La base de données est maintenant verrouillée par le nouveau mot de passe.</translation>
+        </message>
+        <message>
+            <source>Following time already exists.</source>
+            <translation>Cette heure existe déjà.</translation>
+        </message>
+        <message>
+            <source>Following Time Frame already exists.</source>
+            <translation>Cette plage horaire existe déjà.</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

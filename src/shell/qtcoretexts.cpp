@@ -56,6 +56,11 @@ const char* const Texts[] = {
     QT_TRANSLATE_NOOP(
         "ostrel::core",
         "White or gray time frames cannot be deleted.\r\nPlease read help file (CTRL-F1) for more details."),
+    QT_TRANSLATE_NOOP("ostrel::core", "Invalid form.  Please enter hh :mm."),
+    QT_TRANSLATE_NOOP("ostrel::core", "The database has no password now."),
+    QT_TRANSLATE_NOOP("ostrel::core", "The database is locked with the new password now."),
+    QT_TRANSLATE_NOOP("ostrel::core", "Following time already exists."),
+    QT_TRANSLATE_NOOP("ostrel::core", "Following Time Frame already exists."),
 };
 
 } // namespace
