@@ -132,8 +132,13 @@ void ReminderAlerts::notify() {
     // One notice per alert window, listing what the window lists: a later
     // reminder takes the place of the notice that is up.
     const AlertNoticeText text = AlertNotice(m_listed);
+    // The summary is the alert window's title word and the time: the word in the program's language.
+    QString summary = qs(text.summary);
+    const QString word = QStringLiteral("REMINDER");
+    if (summary.startsWith(word))
+        summary.replace(0, word.size(), QCoreApplication::translate("ostrel::frmrem", "REMINDER"));
     DesktopNotice notice{
-        qs(text.summary),
+        summary,
         qs(text.body),
         {{QStringLiteral("default"), QCoreApplication::translate("ostrel::frmrem", "REMINDER MESSAGE")},
          {QStringLiteral("later"), QCoreApplication::translate("ostrel::frmrem", "Remind Me Later")},
