@@ -6,6 +6,7 @@
 #include "projects/qtcolourbox.hpp"
 #include "shell/qtcontrols.hpp"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,8 +31,8 @@ constexpr long long White = 16777215;
 constexpr int SpectrumWidth = 256;
 constexpr int SpectrumHeight = 200;
 constexpr int SwatchSize = 24;
-const QString StoredCaption = QStringLiteral("Stored colour");
-const QString ChosenCaption = QStringLiteral("Chosen colour");
+const char* const StoredCaption = QT_TRANSLATE_NOOP("ostrel::frmcolorpicker", "Stored colour");
+const char* const ChosenCaption = QT_TRANSLATE_NOOP("ostrel::frmcolorpicker", "Chosen colour");
 
 // Hues from left to right; from white at the top through the pure hue in the
 // middle to black at the bottom.
@@ -82,7 +83,7 @@ QString hexOf(long long colour) {
 
 frmcolorpicker::frmcolorpicker(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("frmcolorpicker"));
-    setWindowTitle(QStringLiteral("SET COLOR"));
+    setWindowTitle(tr("SET COLOR"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
     layoutControls();
@@ -99,7 +100,7 @@ void frmcolorpicker::buildControls() {
     bold.setBold(true);
     txtproject->setFont(bold);
     keepNameReadable();
-    Label1 = makeControl<QLabel>(this, "Label1", {.caption = "Project/Activity"});
+    Label1 = makeControl<QLabel>(this, "Label1", {.caption = tr("Project/Activity")});
     Label1->setBuddy(txtproject);
 
     Picture1 = makeColourBox(QStringLiteral("Picture1"), this);
@@ -107,9 +108,9 @@ void frmcolorpicker::buildControls() {
 
     m_spectrum = makeSpectrum();
     Picker = makeControl<QLabel>(this, "Picker",
-                                 {.tip = "Click or drag to pick a colour; the arrow keys move the pick "
-                                         "point, with Shift in larger steps.",
-                                  .accessible = "Colour spectrum"});
+                                 {.tip = tr("Click or drag to pick a colour; the arrow keys move the pick "
+                                            "point, with Shift in larger steps."),
+                                  .accessible = tr("Colour spectrum")});
     Picker->setPixmap(markedSpectrum(m_spectrum, m_pickPoint));
     Picker->setFixedSize(m_spectrum.size());
     Picker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -122,7 +123,7 @@ void frmcolorpicker::buildControls() {
         const QByteArray name = QStringLiteral("MiniPicker_%1").arg(swatch.index).toLatin1();
         auto* button = makeControl<QPushButton>(
             this, name.constData(),
-            {.accessible = QStringLiteral("Colour %1: %2").arg(swatch.index).arg(hexOf(swatch.colour))});
+            {.accessible = tr("Colour %1: %2").arg(swatch.index).arg(hexOf(swatch.colour))});
         button->setFixedSize(SwatchSize, SwatchSize);
         button->setAutoDefault(false);
         button->setStyleSheet(
@@ -140,7 +141,7 @@ void frmcolorpicker::buildControls() {
     LongValue->setMaxLength(8);
     LongValue->setVisible(false);
 
-    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = "&OK"});
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = tr("&OK")});
     CmdOK->setDefault(true);
     CmdOK->setMinimumWidth(96);
 }
@@ -150,7 +151,7 @@ void frmcolorpicker::layoutControls() {
     heading->addWidget(Label1);
     heading->addWidget(txtproject, 1);
     heading->addSpacing(12);
-    heading->addWidget(new QLabel(StoredCaption, this));
+    heading->addWidget(new QLabel(tr(StoredCaption), this));
     heading->addWidget(Picture1);
 
     auto* palette = new QGridLayout;
@@ -161,7 +162,7 @@ void frmcolorpicker::layoutControls() {
     auto* paletteColumn = new QVBoxLayout;
     paletteColumn->addLayout(palette);
     paletteColumn->addStretch(1);
-    paletteColumn->addWidget(new QLabel(ChosenCaption, this));
+    paletteColumn->addWidget(new QLabel(tr(ChosenCaption), this));
     paletteColumn->addWidget(CurColor);
 
     auto* choosing = new QHBoxLayout;
@@ -199,8 +200,8 @@ void frmcolorpicker::connectSignals() {
 
 void frmcolorpicker::load() {
     LongValue->setText(QString::number(White));
-    paintColourBox(Picture1, White, StoredCaption);
-    paintColourBox(CurColor, White, ChosenCaption);
+    paintColourBox(Picture1, White, tr(StoredCaption));
+    paintColourBox(CurColor, White, tr(ChosenCaption));
     const AppState& state = m_services.state;
     const auto kind = state.selectedKind();
     if (!kind)
@@ -212,8 +213,8 @@ void frmcolorpicker::load() {
         return;
     m_number = subject->number;
     txtproject->setText(QString::fromStdString(subject->name));
-    paintColourBox(Picture1, subject->colour, StoredCaption);
-    paintColourBox(CurColor, subject->colour, ChosenCaption);
+    paintColourBox(Picture1, subject->colour, tr(StoredCaption));
+    paintColourBox(CurColor, subject->colour, tr(ChosenCaption));
     LongValue->setText(QString::fromStdString(subject->colour));
 }
 
@@ -273,7 +274,7 @@ void frmcolorpicker::pickAt(const QPoint& position) {
 }
 
 void frmcolorpicker::longValueChanged(const QString& text) {
-    paintColourBox(CurColor, text.toStdString(), ChosenCaption);
+    paintColourBox(CurColor, text.toStdString(), tr(ChosenCaption));
 }
 
 void frmcolorpicker::store() {

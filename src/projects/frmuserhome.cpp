@@ -4,9 +4,11 @@
 #include "projects/qtcolourbox.hpp"
 #include "shell/browser.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qttext.hpp"
 #include "shell/screennames.hpp"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QFrame>
@@ -29,7 +31,7 @@ namespace {
 constexpr int NameRole = Qt::UserRole + 1;
 
 const QString DateFormat = QStringLiteral("yyyy/MM/dd");
-const QString ColourCaption = QStringLiteral("Colour");
+const char* const ColourCaption = QT_TRANSLATE_NOOP("ostrel::frmuserhome", "Colour");
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* name, const ControlText& text) {
     auto* picker = makeControl<QDateEdit>(parent, name, text);
@@ -50,7 +52,7 @@ QLineEdit* makeDateBox(QWidget* parent, const char* name, const ControlText& tex
 frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmuserhome"));
-    setWindowTitle(QStringLiteral(" HOME"));
+    setWindowTitle(tr(" HOME"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -58,47 +60,54 @@ frmuserhome::frmuserhome(Services& services, Navigator& navigator, QWidget* pare
 }
 
 void frmuserhome::buildControls() {
-    optProject = makeControl<QRadioButton>(this, "optProject", {.caption = "Project"});
-    optActivity = makeControl<QRadioButton>(this, "optActivity", {.caption = "Activity"});
+    optProject = makeControl<QRadioButton>(this, "optProject", {.caption = tr("Project")});
+    optActivity = makeControl<QRadioButton>(this, "optActivity", {.caption = tr("Activity")});
     auto* options = new QButtonGroup(this);
     options->addButton(optProject);
     options->addButton(optActivity);
 
-    List1 = makeControl<QListWidget>(this, "List1",
-                                     {.tip = "Click to select. Double click to enter modifications below.",
-                                      .accessible = "Projects and activities"});
+    List1 =
+        makeControl<QListWidget>(this, "List1",
+                                 {.tip = tr("Click to select. Double click to enter modifications below."),
+                                  .accessible = tr("Projects and activities")});
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->installEventFilter(this);
 
     CurColor = makeColourBox(QStringLiteral("CurColor"), this);
     CurColor->setFixedSize(56, 24);
-    MaskEdBox3 = makeDateBox(this, "MaskEdBox3", {.label = "Start"});
-    MaskEdBox4 = makeDateBox(this, "MaskEdBox4", {.label = "End"});
+    MaskEdBox3 = makeDateBox(this, "MaskEdBox3", {.label = tr("Start")});
+    MaskEdBox4 = makeDateBox(this, "MaskEdBox4", {.label = tr("End")});
 
-    grpAdd = makeControl<QGroupBox>(this, "grpAdd", {.caption = "Add Project/Activity"});
-    txtadd =
-        makeControl<QLineEdit>(grpAdd, "txtadd", {.tip = "New Activity/Projects name.", .label = "Name"});
+    grpAdd = makeControl<QGroupBox>(this, "grpAdd", {.caption = tr("Add Project/Activity")});
+    txtadd = makeControl<QLineEdit>(grpAdd, "txtadd",
+                                    {.tip = tr("New Activity/Projects name."), .label = tr("Name")});
     txtadd->setMaxLength(35);
-    MaskEdBox1 = makeDatePicker(grpAdd, "MaskEdBox1", {.tip = "Select start date.", .label = "Start date"});
-    MaskEdBox2 = makeDatePicker(grpAdd, "MaskEdBox2", {.tip = "Select end date.", .label = "End date"});
-    CmdOK = makeControl<QPushButton>(grpAdd, "CmdOK", {.caption = "&OK", .tip = "To add Activity/Project."});
-    Command1 = makeControl<QPushButton>(grpAdd, "Command1", {.caption = "&EDIT", .tip = "Confirm changes"});
+    MaskEdBox1 =
+        makeDatePicker(grpAdd, "MaskEdBox1", {.tip = tr("Select start date."), .label = tr("Start date")});
+    MaskEdBox2 =
+        makeDatePicker(grpAdd, "MaskEdBox2", {.tip = tr("Select end date."), .label = tr("End date")});
+    CmdOK = makeControl<QPushButton>(grpAdd, "CmdOK",
+                                     {.caption = tr("&OK"), .tip = tr("To add Activity/Project.")});
+    Command1 =
+        makeControl<QPushButton>(grpAdd, "Command1", {.caption = tr("&EDIT"), .tip = tr("Confirm changes")});
 
     cmdsetcolor = makeControl<QPushButton>(
         this, "cmdsetcolor",
-        {.caption = "SET COLOR", .tip = "Assign color to selected project or activity."});
+        {.caption = tr("SET COLOR"), .tip = tr("Assign color to selected project or activity.")});
     cmdframes = makeControl<QPushButton>(
-        this, "cmdframes", {.caption = "&FRAMES", .tip = "Assign time frames to project or activity."});
-    cmdtask = makeControl<QPushButton>(this, "cmdtask", {.caption = "&TASK", .tip = "Task breakdown."});
+        this, "cmdframes",
+        {.caption = tr("&FRAMES"), .tip = tr("Assign time frames to project or activity.")});
+    cmdtask =
+        makeControl<QPushButton>(this, "cmdtask", {.caption = tr("&TASK"), .tip = tr("Task breakdown.")});
     cmdreminder = makeControl<QPushButton>(
-        this, "cmdreminder", {.caption = "&REMINDER", .tip = "Add Reminders to your schedule."});
-    cmdschedule = makeControl<QPushButton>(this, "cmdschedule",
-                                           {.caption = "&SCHEDULE", .tip = "View Week and Day schedules."});
+        this, "cmdreminder", {.caption = tr("&REMINDER"), .tip = tr("Add Reminders to your schedule.")});
+    cmdschedule = makeControl<QPushButton>(
+        this, "cmdschedule", {.caption = tr("&SCHEDULE"), .tip = tr("View Week and Day schedules.")});
     cmdlatetask = makeControl<QPushButton>(this, "cmdlatetask",
-                                           {.caption = "&LATE TASKS", .tip = "View past due tasks."});
-    cmddelete = makeControl<QPushButton>(this, "cmddelete",
-                                         {.caption = "&DELETE", .tip = "Delete project or activity."});
-    CmdURL = makeControl<QPushButton>(this, "CmdURL", {.caption = "Productivity"});
+                                           {.caption = tr("&LATE TASKS"), .tip = tr("View past due tasks.")});
+    cmddelete = makeControl<QPushButton>(
+        this, "cmddelete", {.caption = tr("&DELETE"), .tip = tr("Delete project or activity.")});
+    CmdURL = makeControl<QPushButton>(this, "CmdURL", {.caption = tr("Productivity")});
 }
 
 void frmuserhome::layoutControls() {
@@ -109,7 +118,7 @@ void frmuserhome::layoutControls() {
     optionRow->addWidget(optActivity);
     optionRow->addStretch(1);
 
-    auto* colourLabel = new QLabel(ColourCaption, this);
+    auto* colourLabel = new QLabel(tr(ColourCaption), this);
     auto* details = new QGridLayout;
     details->setHorizontalSpacing(8);
     details->addWidget(labelOf(MaskEdBox3), 0, 0);
@@ -382,7 +391,8 @@ std::vector<Key> frmuserhome::selectedNumbers() const {
 
 void frmuserhome::deleteEntries() {
     if (!m_services.prompt.question(
-            "               Are you sure ?\nAll the related information will be deleted.", "Kelvane"))
+            toStd(tr("               Are you sure ?\nAll the related information will be deleted.")),
+            "Kelvane"))
         return;
     const EntryKind kind = shownKind();
     if (const auto notice =
@@ -405,7 +415,7 @@ bool frmuserhome::selectFirst() {
 
 void frmuserhome::showFrames() {
     if (!selectFirst()) {
-        m_services.prompt.message("Please select Project or Activity.", PromptIcon::Information);
+        m_services.prompt.message(toStd(tr("Please select Project or Activity.")), PromptIcon::Information);
         return;
     }
     m_navigator.ShowOnly(screen::Timeframe);
@@ -413,7 +423,8 @@ void frmuserhome::showFrames() {
 
 void frmuserhome::setColour() {
     if (!selectFirst()) {
-        m_services.prompt.message("Please select the Project or Activity.", PromptIcon::Information);
+        m_services.prompt.message(toStd(tr("Please select the Project or Activity.")),
+                                  PromptIcon::Information);
         return;
     }
     // Repaint our colour box from what the picker stored.
@@ -425,7 +436,8 @@ void frmuserhome::showTasks() {
     m_services.state.SelProjectNo = 0;
     const std::vector<Key> numbers = selectedNumbers();
     if (numbers.empty()) {
-        m_services.prompt.message("Please select the Project or Activity.", PromptIcon::Information);
+        m_services.prompt.message(toStd(tr("Please select the Project or Activity.")),
+                                  PromptIcon::Information);
         return;
     }
     m_services.state.SelProjectNo = numbers.back();
@@ -434,11 +446,11 @@ void frmuserhome::showTasks() {
 
 void frmuserhome::openProductivity() {
     if (!OpenInBrowser(m_services.launcher, m_services.settings.productivityUrl))
-        m_services.prompt.message("No dice!", PromptIcon::None);
+        m_services.prompt.message(toStd(tr("No dice!")), PromptIcon::None);
 }
 
 void frmuserhome::paintCurColor(const std::string& colour) {
-    paintColourBox(CurColor, colour, ColourCaption);
+    paintColourBox(CurColor, colour, tr(ColourCaption));
 }
 
 bool frmuserhome::eventFilter(QObject* watched, QEvent* event) {

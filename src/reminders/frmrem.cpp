@@ -25,8 +25,8 @@ constexpr int EntryHeight = 650 / 15;
 constexpr int ColumnWidth = 3500 / 15;
 constexpr int ShownEntries = 5;
 
-QLineEdit* makeBox(QWidget* parent, const char* name, const char* label, int width) {
-    auto* box = makeControl<QLineEdit>(parent, name, {.label = QString::fromUtf8(label)});
+QLineEdit* makeBox(QWidget* parent, const char* name, const QString& label, int width) {
+    auto* box = makeControl<QLineEdit>(parent, name, {.label = label});
     box->setReadOnly(true);
     QFont bold = box->font();
     bold.setBold(true);
@@ -39,7 +39,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name, const char* label, int wid
 
 frmrem::frmrem(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("frmrem"));
-    setWindowTitle(QStringLiteral("REMINDER MESSAGE"));
+    setWindowTitle(tr("REMINDER MESSAGE"));
     // Not modal: the rest of the program goes on while it waits for an answer.
     setModal(false);
     buildControls();
@@ -49,16 +49,15 @@ frmrem::frmrem(Services& services, QWidget* parent) : QDialog(parent), m_service
 }
 
 void frmrem::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("REMINDER"));
+    Label1 = makeHeading(this, "Label1", tr("REMINDER"));
 
-    txtdate = makeBox(this, "txtdate", "Date :", 100);
-    txtday = makeBox(this, "txtday", "Day :", 120);
-    txttime = makeBox(this, "txttime", "Time :", 90);
+    txtdate = makeBox(this, "txtdate", tr("Date :"), 100);
+    txtday = makeBox(this, "txtday", tr("Day :"), 120);
+    txttime = makeBox(this, "txttime", tr("Time :"), 90);
 
-    MSFlexGrid1 =
-        makeControl<QTableWidget>(this, "MSFlexGrid1", {.accessible = QStringLiteral("Reminders due")});
+    MSFlexGrid1 = makeControl<QTableWidget>(this, "MSFlexGrid1", {.accessible = tr("Reminders due")});
     MSFlexGrid1->setColumnCount(2);
-    MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("Reminder"), QStringLiteral("Notes")});
+    MSFlexGrid1->setHorizontalHeaderLabels({tr("Reminder"), tr("Notes")});
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setWordWrap(true);
@@ -81,10 +80,9 @@ void frmrem::buildControls() {
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(EntryHeight);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = QStringLiteral("OK")});
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = tr("OK")});
     CmdOK->setDefault(true);
-    cmdRemindLater =
-        makeControl<QPushButton>(this, "cmdRemindLater", {.caption = QStringLiteral("Remind Me Later")});
+    cmdRemindLater = makeControl<QPushButton>(this, "cmdRemindLater", {.caption = tr("Remind Me Later")});
 }
 
 void frmrem::layoutControls() {

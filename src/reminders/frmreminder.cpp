@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QFontDatabase>
@@ -86,9 +87,8 @@ public:
     }
 };
 
-QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const char* tip, const char* label) {
-    auto* box = makeControl<QPlainTextEdit>(
-        parent, name, {.tip = QString::fromUtf8(tip), .label = QString::fromUtf8(label)});
+QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QString& tip, const QString& label) {
+    auto* box = makeControl<QPlainTextEdit>(parent, name, {.tip = tip, .label = label});
     box->setTabChangesFocus(true);
     box->setFixedHeight(64);
     // The stored texts hold at most 255 characters.
@@ -104,9 +104,10 @@ QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const char* tip, 
     return box;
 }
 
-QDateEdit* makeDatePicker(QWidget* parent, const char* name, const char* label) {
+QDateEdit* makeDatePicker(QWidget* parent, const char* name, const QString& label) {
     auto* picker = makeControl<QDateEdit>(
-        parent, name, {.tip = QStringLiteral("Select date."), .label = QString::fromUtf8(label)});
+        parent, name,
+        {.tip = QCoreApplication::translate("ostrel::frmReminder", "Select date."), .label = label});
     picker->setDisplayFormat(DateFormat);
     picker->setCalendarPopup(true);
     picker->setFixedWidth(130);
@@ -123,15 +124,36 @@ struct KindLook {
 KindLook lookOf(ReminderKind kind) {
     switch (kind) {
     case ReminderKind::Single:
-        return {"Single", "Date", {"Date", "Time", "Reminder", ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Single"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     case ReminderKind::Daily:
-        return {"Daily", "Date", {"Start Date", "End Date", "Time", "Reminder"}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Daily"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Start Date"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "End Date"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder")}};
     case ReminderKind::Weekly:
-        return {"Weekly", "Date", {"Day", "Time", "Reminder", ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Weekly"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Day"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     case ReminderKind::Monthly:
-        return {"Monthly", "Day", {"Day", "Time", "Reminder", ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Monthly"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Day"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Day"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     case ReminderKind::Annual:
-        return {"Annual", "Date", {"Month/Day", "Time", "Reminder", ""}};
+        return {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Annual"),
+                QT_TRANSLATE_NOOP("ostrel::frmReminder", "Date"),
+                {QT_TRANSLATE_NOOP("ostrel::frmReminder", "Month/Day"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Time"),
+                 QT_TRANSLATE_NOOP("ostrel::frmReminder", "Reminder"), ""}};
     }
     return lookOf(ReminderKind::Single);
 }
@@ -174,7 +196,7 @@ private:
 frmReminder::frmReminder(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmReminder"));
-    setWindowTitle(QStringLiteral("REMINDER "));
+    setWindowTitle(tr("REMINDER "));
     buildControls();
     layoutControls();
     connectSignals();
@@ -186,20 +208,22 @@ std::array<QCheckBox*, 7> frmReminder::weekdayBoxes() const {
 }
 
 void frmReminder::buildControls() {
-    optsingle = makeControl<QRadioButton>(this, "optsingle", {.caption = "Single", .tip = "Single Reminder"});
-    OptDaily = makeControl<QRadioButton>(this, "OptDaily", {.caption = "Daily", .tip = "Daily Reminder"});
+    optsingle =
+        makeControl<QRadioButton>(this, "optsingle", {.caption = tr("Single"), .tip = tr("Single Reminder")});
+    OptDaily =
+        makeControl<QRadioButton>(this, "OptDaily", {.caption = tr("Daily"), .tip = tr("Daily Reminder")});
     optweekly = makeControl<QRadioButton>(this, "optweekly",
-                                          {.caption = "Weekly", .tip = "Recurrent(Weekly Reminder)"});
-    optmonthly = makeControl<QRadioButton>(this, "optmonthly",
-                                           {.caption = "Monthly", .tip = "Recurrent(Monthly Reminder)"});
+                                          {.caption = tr("Weekly"), .tip = tr("Recurrent(Weekly Reminder)")});
+    optmonthly = makeControl<QRadioButton>(
+        this, "optmonthly", {.caption = tr("Monthly"), .tip = tr("Recurrent(Monthly Reminder)")});
     optyearly = makeControl<QRadioButton>(this, "optyearly",
-                                          {.caption = "Annual", .tip = "Recurrent(Annual Reminder)"});
+                                          {.caption = tr("Annual"), .tip = tr("Recurrent(Annual Reminder)")});
     auto* kinds = new QButtonGroup(this);
     for (QRadioButton* option : {optsingle, OptDaily, optweekly, optmonthly, optyearly})
         kinds->addButton(option);
 
-    txtreminder = makeTextBox(this, "txtreminder", "New Reminder.", "Reminder");
-    txtnote = makeTextBox(this, "txtnote", "New Notes", "Notes");
+    txtreminder = makeTextBox(this, "txtreminder", tr("New Reminder."), tr("Reminder"));
+    txtnote = makeTextBox(this, "txtnote", tr("New Notes"), tr("Notes"));
 
     // Captioned with the locale's weekday names when the screen loads.
     chkSunday = makeControl<QCheckBox>(this, "chkSunday");
@@ -211,27 +235,27 @@ void frmReminder::buildControls() {
     chkSaturday = makeControl<QCheckBox>(this, "chkSaturday");
 
     // Label6 names the date picker or the day of the month, as the kind needs.
-    Label6 = makeControl<QLabel>(this, "Label6", {.caption = "Date"});
+    Label6 = makeControl<QLabel>(this, "Label6", {.caption = tr("Date")});
     MaskEdBox4 = makeDatePicker(this, "MaskEdBox4", "");
-    MaskEdBox5 = makeDatePicker(this, "MaskEdBox5", "End Date");
-    TxtDays = makeControl<QLineEdit>(this, "TxtDays", {.label = "Days"});
+    MaskEdBox5 = makeDatePicker(this, "MaskEdBox5", tr("End Date"));
+    TxtDays = makeControl<QLineEdit>(this, "TxtDays", {.label = tr("Days")});
     TxtDays->setReadOnly(true);
     TxtDays->setFixedWidth(60);
-    cmbMonthly = makeControl<QComboBox>(this, "cmbMonthly", {.tip = "Day of Month"});
+    cmbMonthly = makeControl<QComboBox>(this, "cmbMonthly", {.tip = tr("Day of Month")});
     cmbMonthly->setFixedWidth(80);
 
-    MaskEdBox3 = makeControl<QLineEdit>(this, "MaskEdBox3", {.tip = "hh:mm", .label = "Time"});
+    MaskEdBox3 = makeControl<QLineEdit>(this, "MaskEdBox3", {.tip = tr("hh:mm"), .label = tr("Time")});
     MaskEdBox3->setInputMask(QStringLiteral("99:99;_"));
     MaskEdBox3->setFixedWidth(70);
-    cmbReminderAMPM =
-        makeControl<QComboBox>(this, "cmbReminderAMPM", {.tip = "Select AM/PM", .accessible = "AM or PM"});
+    cmbReminderAMPM = makeControl<QComboBox>(this, "cmbReminderAMPM",
+                                             {.tip = tr("Select AM/PM"), .accessible = tr("AM or PM")});
     cmbReminderAMPM->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     cmbReminderAMPM->setFixedWidth(70);
 
     CmdOK = makeControl<QPushButton>(this, "CmdOK",
-                                     {.caption = "&OK", .tip = "Add new Single/Recurrent Reminder."});
-    cmddelete = makeControl<QPushButton>(this, "cmddelete",
-                                         {.caption = "&DELETE", .tip = "Delete Single/Recurrent Reminder."});
+                                     {.caption = tr("&OK"), .tip = tr("Add new Single/Recurrent Reminder.")});
+    cmddelete = makeControl<QPushButton>(
+        this, "cmddelete", {.caption = tr("&DELETE"), .tip = tr("Delete Single/Recurrent Reminder.")});
 
     Label11 = makeControl<QLabel>(this, "Label11");
     QFont titleFont = Label11->font();
@@ -241,7 +265,7 @@ void frmReminder::buildControls() {
 
     List1 = makeControl<QListView>(
         this, "List1",
-        {.tip = "To delete select reminder here and click delete above.", .accessible = "Reminders"});
+        {.tip = tr("To delete select reminder here and click delete above."), .accessible = tr("Reminders")});
     m_rows = new ReminderRows(this);
     List1->setModel(m_rows);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -262,11 +286,12 @@ void frmReminder::buildControls() {
         header->setFont(headerFont);
     headerRow->setFixedHeight(QFontMetrics(headerFont).height() + 4);
 
-    cmdhome = makeControl<QPushButton>(this, "cmdhome", {.caption = "&HOME", .tip = "User Home Page."});
+    cmdhome =
+        makeControl<QPushButton>(this, "cmdhome", {.caption = tr("&HOME"), .tip = tr("User Home Page.")});
     cmdlatetask = makeControl<QPushButton>(this, "cmdlatetask",
-                                           {.caption = "&LATE TASK", .tip = "View past due tasks."});
-    cmdschedule = makeControl<QPushButton>(this, "cmdschedule",
-                                           {.caption = "&SCHEDULE", .tip = "View Week and Day schedules."});
+                                           {.caption = tr("&LATE TASK"), .tip = tr("View past due tasks.")});
+    cmdschedule = makeControl<QPushButton>(
+        this, "cmdschedule", {.caption = tr("&SCHEDULE"), .tip = tr("View Week and Day schedules.")});
 }
 
 void frmReminder::layoutControls() {
@@ -442,11 +467,11 @@ void frmReminder::switchKind(ReminderKind kind) {
     Label6->setBuddy(monthly ? static_cast<QWidget*>(cmbMonthly) : MaskEdBox4);
 
     const KindLook look = lookOf(kind);
-    Label6->setText(QString::fromLatin1(look.dateLabel));
-    Label11->setText(QString::fromLatin1(look.title));
+    Label6->setText(tr(look.dateLabel));
+    Label11->setText(tr(look.title));
     const std::array<QLabel*, 4> headers = {Label1, Label2, Label3, Label4};
     for (std::size_t i = 0; i < headers.size(); ++i) {
-        headers[i]->setText(QString::fromLatin1(look.headers[i]));
+        headers[i]->setText(*look.headers[i] == 0 ? QString() : tr(look.headers[i]));
         headers[i]->adjustSize();
     }
     placeHeaders();

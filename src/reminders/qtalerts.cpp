@@ -10,6 +10,7 @@
 #include "shell/screennames.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -131,11 +132,17 @@ void ReminderAlerts::notify() {
     // One notice per alert window, listing what the window lists: a later
     // reminder takes the place of the notice that is up.
     const AlertNoticeText text = AlertNotice(m_listed);
-    DesktopNotice notice{qs(text.summary),
-                         qs(text.body),
-                         {{QStringLiteral("default"), QStringLiteral("REMINDER MESSAGE")},
-                          {QStringLiteral("later"), QStringLiteral("Remind Me Later")},
-                          {QStringLiteral("ok"), QStringLiteral("OK")}}};
+    // The summary is the alert window's title word and the time: the word in the program's language.
+    QString summary = qs(text.summary);
+    const QString word = QStringLiteral("REMINDER");
+    if (summary.startsWith(word))
+        summary.replace(0, word.size(), QCoreApplication::translate("ostrel::frmrem", "REMINDER"));
+    DesktopNotice notice{
+        summary,
+        qs(text.body),
+        {{QStringLiteral("default"), QCoreApplication::translate("ostrel::frmrem", "REMINDER MESSAGE")},
+         {QStringLiteral("later"), QCoreApplication::translate("ostrel::frmrem", "Remind Me Later")},
+         {QStringLiteral("ok"), QCoreApplication::translate("ostrel::frmrem", "OK")}}};
     m_request = m_notifications->show(notice, m_notice);
     if (m_request == 0)
         trayBalloon();
@@ -149,8 +156,8 @@ void ReminderAlerts::trayBalloon() {
     QStringList lines;
     for (const DueReminder& reminder : m_listed)
         lines << qs(reminder.rtime + "  " + reminder.reminder);
-    m_trayHost->trayIcon()->showMessage(QStringLiteral("REMINDER"), lines.join(QLatin1Char('\n')),
-                                        QSystemTrayIcon::Information, 15000);
+    m_trayHost->trayIcon()->showMessage(QCoreApplication::translate("ostrel::frmrem", "REMINDER"),
+                                        lines.join(QLatin1Char('\n')), QSystemTrayIcon::Information, 15000);
 }
 
 void ReminderAlerts::noticeShown(quint64 request, quint32 id) {

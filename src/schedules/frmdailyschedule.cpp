@@ -8,6 +8,7 @@
 #include "schedules/qtprint.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qtpdf.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,12 +52,23 @@ constexpr int GridColumns = 10;
 constexpr int HeadingHeight = px(400);
 constexpr int LineHeight = px(650);
 
-const QString DoneTip = QStringLiteral("Double click on \"no\" to check off finished tasks.");
-const QString DoneHint =
-    QStringLiteral("To edit task's done click in corresponding check-box  of done  column.");
+const char* const DoneTip =
+    QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Double click on \"no\" to check off finished tasks.");
+const char* const DoneHint = QT_TRANSLATE_NOOP(
+    "ostrel::frmdailyschedule", "To edit task's done click in corresponding check-box  of done  column.");
 
 const int Widths[GridColumns] = {0, px(1000), px(200), px(1000), px(2000), px(3000), px(3000), 0, 0, 0};
-const char* const Headings[] = {"", "Time", "", "Done", "Task", "Reminder", "Notes"};
+const char* const Headings[] = {"",
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Time"),
+                                "",
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Done"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Task"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Reminder"),
+                                QT_TRANSLATE_NOOP("ostrel::frmdailyschedule", "Notes")};
+
+QString headingText(const char* heading) {
+    return *heading == 0 ? QString() : QCoreApplication::translate("ostrel::frmdailyschedule", heading);
+}
 
 QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {
     auto* hint = makeControl<QLabel>(parent, name, {.caption = caption});
@@ -64,7 +77,10 @@ QLabel* makeHint(QWidget* parent, const char* name, const QString& caption) {
 }
 
 std::vector<QString> headingTexts() {
-    return std::vector<QString>(std::begin(Headings), std::end(Headings));
+    std::vector<QString> texts;
+    for (const char* heading : Headings)
+        texts.push_back(headingText(heading));
+    return texts;
 }
 
 } // namespace
@@ -168,7 +184,7 @@ private:
 frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QString::fromLatin1(screen::DailySchedule));
-    setWindowTitle(QStringLiteral("DAILY SCHEDULE"));
+    setWindowTitle(tr("DAILY SCHEDULE"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -176,39 +192,41 @@ frmdailyschedule::frmdailyschedule(Services& services, QWidget* parent)
 }
 
 void frmdailyschedule::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("DAILY SCHEDULE"),
+    Label1 = makeHeading(this, "Label1", tr("DAILY SCHEDULE"),
                          readableOn(QColor(0, 0, 192), palette().color(QPalette::Window)));
 
-    Label2 = makeControl<QLabel>(this, "Label2", {.caption = QStringLiteral("Date :")});
+    Label2 = makeControl<QLabel>(this, "Label2", {.caption = tr("Date :")});
     txtdate = makeReadOnly(this, "txtdate", 100);
     Label2->setBuddy(txtdate);
-    Label3 = makeControl<QLabel>(this, "Label3", {.caption = QStringLiteral("Day :")});
+    Label3 = makeControl<QLabel>(this, "Label3", {.caption = tr("Day :")});
     txtday = makeReadOnly(this, "txtday", 130);
     Label3->setBuddy(txtday);
 
     m_grid = new DayRows(this);
-    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1",
-                               {.tip = DoneTip, .accessible = QStringLiteral("Daily schedule")});
+    m_grid->setFlagColumn(DoneColumn);
+    MSFlexGrid1 =
+        makeGridView(this, m_grid, "MSFlexGrid1", {.tip = tr(DoneTip), .accessible = tr("Daily schedule")});
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // The check box is laid over the Done cell it edits.
     chkdone = makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone",
-                                     {.caption = QStringLiteral("No"), .accessible = QStringLiteral("Done")});
+                                     {.caption = tr("No"), .accessible = tr("Done")});
     chkdone->setAutoFillBackground(true);
     chkdone->hide();
 
     Command1 = makeControl<QPushButton>(
-        this, "Command1",
-        {.caption = QStringLiteral("&PRINT"), .tip = QStringLiteral("To Print the daily schedule report.")});
-    cmdpdf =
-        makeControl<QPushButton>(this, "cmdpdf",
-                                 {.caption = QStringLiteral("Save as P&DF"),
-                                  .tip = QStringLiteral("Save the daily schedule report as a PDF file.")});
+        this, "Command1", {.caption = tr("&PRINT"), .tip = tr("To Print the daily schedule report.")});
+    cmdpdf = makeControl<QPushButton>(
+        this, "cmdpdf",
+        {.caption = tr("Save as P&DF"), .tip = tr("Save the daily schedule report as a PDF file.")});
 
-    Label4 = makeHint(this, "Label4", DoneHint);
+    Label4 = makeHint(this, "Label4", tr(DoneHint));
     Label5 = makeStar(this, "Label5");
-    Label9 = makeHint(this, "Label9", QString::fromUtf8(PrintColoursHint));
+    Label9 = makeHint(this, "Label9",
+                      tr("You need to enable printing of background colors in your browser for the colors to "
+                         "show in print-outs. "
+                         "Please tick \"Background graphics\" in your browser's print dialog."));
     Label10 = makeStar(this, "Label10");
 }
 
@@ -286,9 +304,8 @@ void frmdailyschedule::sizeGrid() {
     QFont bold = MSFlexGrid1->font();
     bold.setBold(true);
     for (int column = 0; column < GridColumns; ++column) {
-        int width = column <= NotesColumn
-                        ? ColumnWidthFor(bold, Widths[column], QString::fromLatin1(Headings[column]))
-                        : 0;
+        int width =
+            column <= NotesColumn ? ColumnWidthFor(bold, Widths[column], headingText(Headings[column])) : 0;
         if (column == TimeColumn) // the widest time shown
             width = ColumnWidthFor(MSFlexGrid1->font(), width, QStringLiteral("00:00 PM"));
         if (column == DoneColumn)
@@ -348,7 +365,7 @@ void frmdailyschedule::enterCell(int row, int column) {
     const bool ticked = m_grid->text(row, column) == QStringLiteral("Yes");
     // Setting the box only shows the cell's state; nothing is written.
     chkdone->setChecked(ticked);
-    chkdone->setText(ticked ? QStringLiteral("Yes") : QStringLiteral("No"));
+    chkdone->setText(ticked ? tr("Yes") : tr("No"));
     const QRect cell = MSFlexGrid1->visualRect(m_grid->index(row, column));
     chkdone->move(cell.topLeft() + QPoint(px(100), px(100)));
     chkdone->show();
@@ -380,7 +397,7 @@ void frmdailyschedule::leaveCell(int row, int column) {
 }
 
 void frmdailyschedule::doneClick(bool ticked) {
-    chkdone->setText(ticked ? QStringLiteral("Yes") : QStringLiteral("No"));
+    chkdone->setText(ticked ? tr("Yes") : tr("No"));
     const int row = MSFlexGrid1->currentIndex().row();
     if (MSFlexGrid1->currentIndex().column() != DoneColumn || row <= 0)
         return;

@@ -22,7 +22,7 @@ namespace ostrel {
 frmexportcalendar::frmexportcalendar(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QString::fromLatin1(screen::ExportCalendar));
-    setWindowTitle(QStringLiteral("EXPORT CALENDAR"));
+    setWindowTitle(tr("EXPORT CALENDAR"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     buildControls();
     layoutControls();
@@ -31,25 +31,23 @@ frmexportcalendar::frmexportcalendar(Services& services, QWidget* parent)
 }
 
 void frmexportcalendar::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("EXPORT CALENDAR"), QColor(0, 0, 192));
-    txtuser = makeControl<QLineEdit>(this, "txtuser", {.label = QStringLiteral("User :")});
+    Label1 = makeHeading(this, "Label1", tr("EXPORT CALENDAR"), QColor(0, 0, 192));
+    txtuser = makeControl<QLineEdit>(this, "txtuser", {.label = tr("User :")});
     txtuser->setReadOnly(true);
-    txtweeks = makeControl<QSpinBox>(this, "txtweeks",
-                                     {.tip = QStringLiteral("How many weeks of tasks, from today."),
-                                      .label = QStringLiteral("&Weeks of tasks :")});
+    txtweeks = makeControl<QSpinBox>(
+        this, "txtweeks",
+        {.tip = tr("How many weeks of tasks, from today."), .label = tr("&Weeks of tasks :")});
     txtweeks->setRange(1, 52);
     txtweeks->setValue(CalendarWeeks);
     lblhint = makeControl<QLabel>(
         this, "lblhint",
-        {.caption =
-             QStringLiteral("The tasks laid into the coming weeks and every reminder, with its alarm, as an "
-                            "iCalendar file (.ics) that calendar programs import.")});
+        {.caption = tr("The tasks laid into the coming weeks and every reminder, with its alarm, as an "
+                       "iCalendar file (.ics) that calendar programs import.")});
     lblhint->setWordWrap(true);
-    cmdexport = makeControl<QPushButton>(this, "cmdexport",
-                                         {.caption = QStringLiteral("&Export…"),
-                                          .tip = QStringLiteral("Choose the file and write the calendar.")});
+    cmdexport = makeControl<QPushButton>(
+        this, "cmdexport", {.caption = tr("&Export…"), .tip = tr("Choose the file and write the calendar.")});
     cmdexport->setDefault(true);
-    cmdcancel = makeControl<QPushButton>(this, "cmdcancel", {.caption = QStringLiteral("&Cancel")});
+    cmdcancel = makeControl<QPushButton>(this, "cmdcancel", {.caption = tr("&Cancel")});
 }
 
 void frmexportcalendar::layoutControls() {
@@ -85,8 +83,8 @@ void frmexportcalendar::load() {
 void frmexportcalendar::exportClick() {
     const std::string today = m_services.clock.today();
     const std::filesystem::path suggested = m_services.session.file().parent_path() / CalendarFileName(today);
-    const std::optional<std::filesystem::path> file =
-        m_services.prompt.saveFileName("Export calendar", suggested, "iCalendar files (*.ics)");
+    const std::optional<std::filesystem::path> file = m_services.prompt.saveFileName(
+        toStd(tr("Export calendar")), suggested, toStd(tr("iCalendar files (*.ics)")));
     if (!file)
         return;
 

@@ -9,6 +9,7 @@
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qtpdf.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
@@ -40,11 +41,23 @@ constexpr int HeadingHeight = 27; // 400 twips
 constexpr int TaskHeight = 43;    // 650 twips
 const QColor Blue(0, 0, 255);
 
-const char* const Headings[Columns] = {"", "Pro. Color", "Done", "Duration", "Task", "Notes"};
+const char* const Headings[Columns] = {"",
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Pro. Color"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Done"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Duration"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Task"),
+                                       QT_TRANSLATE_NOOP("ostrel::frmlatetask", "Notes")};
+
+QString headingText(const char* heading) {
+    return *heading == 0 ? QString() : QCoreApplication::translate("ostrel::frmlatetask", heading);
+}
 const int Widths[Columns] = {1, 84, 70, 74, 220, 250};
 
 std::vector<QString> headingTexts() {
-    return std::vector<QString>(std::begin(Headings), std::end(Headings));
+    std::vector<QString> texts;
+    for (const char* heading : Headings)
+        texts.push_back(headingText(heading));
+    return texts;
 }
 
 } // namespace
@@ -111,7 +124,7 @@ private:
 
 frmlatetask::frmlatetask(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QString::fromLatin1(screen::LateTasks));
-    setWindowTitle(QStringLiteral("LATE TASKS"));
+    setWindowTitle(tr("LATE TASKS"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     buildControls();
     layoutControls();
@@ -120,41 +133,44 @@ frmlatetask::frmlatetask(Services& services, QWidget* parent) : QDialog(parent),
 }
 
 void frmlatetask::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("LATE TASKS"),
-                         readableOn(Blue, palette().color(QPalette::Window)));
+    Label1 =
+        makeHeading(this, "Label1", tr("LATE TASKS"), readableOn(Blue, palette().color(QPalette::Window)));
 
     txttoday = makeControl<QLineEdit>(this, "txttoday");
     txttoday->setReadOnly(true);
     txttoday->setFixedWidth(110);
-    Label2 = makeControl<QLabel>(this, "Label2", {.caption = "Today :"});
+    Label2 = makeControl<QLabel>(this, "Label2", {.caption = tr("Today :")});
     Label2->setBuddy(txttoday);
     txtday = makeControl<QLineEdit>(this, "txtday");
     txtday->setReadOnly(true);
     txtday->setFixedWidth(130);
-    Label3 = makeControl<QLabel>(this, "Label3", {.caption = "Day :"});
+    Label3 = makeControl<QLabel>(this, "Label3", {.caption = tr("Day :")});
     Label3->setBuddy(txtday);
 
-    const char* hint = "To edit task's done click in corresponding check-box  of done  column.";
+    const QString hint = tr("To edit task's done click in corresponding check-box  of done  column.");
     m_grid = new LateRows(this);
-    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1", {.tip = hint, .accessible = "Late tasks"});
+    m_grid->setFlagColumn(DoneColumn);
+    MSFlexGrid1 = makeGridView(this, m_grid, "MSFlexGrid1", {.tip = hint, .accessible = tr("Late tasks")});
 
-    chkdone =
-        makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone", {.caption = "No", .accessible = "Done"});
+    chkdone = makeControl<QCheckBox>(MSFlexGrid1->viewport(), "chkdone",
+                                     {.caption = tr("No"), .accessible = tr("Done")});
     chkdone->setAutoFillBackground(true);
     chkdone->hide();
 
-    Command1 = makeControl<QPushButton>(this, "Command1",
-                                        {.caption = "&PRINT", .tip = "To Print the daily schedule report."});
+    Command1 = makeControl<QPushButton>(
+        this, "Command1", {.caption = tr("&PRINT"), .tip = tr("To Print the daily schedule report.")});
     Command1->setMinimumSize(110, 30);
     cmdpdf = makeControl<QPushButton>(
-        this, "cmdpdf", {.caption = "Save as P&DF", .tip = "Save the late tasks report as a PDF file."});
+        this, "cmdpdf",
+        {.caption = tr("Save as P&DF"), .tip = tr("Save the late tasks report as a PDF file.")});
     cmdpdf->setMinimumSize(110, 30);
     Label4 = makeStar(this, "Label4");
     Label5 = makeControl<QLabel>(this, "Label5", {.caption = hint});
     Label9 = makeControl<QLabel>(
         this, "Label9",
-        {.caption = "You need to enable printing of background colors in your browser for print-outs. Tick "
-                    "\"Background graphics\" in your browser's print dialog."});
+        {.caption =
+             tr("You need to enable printing of background colors in your browser for print-outs. Tick "
+                "\"Background graphics\" in your browser's print dialog.")});
     Label9->setWordWrap(true);
 }
 
@@ -221,7 +237,7 @@ void frmlatetask::sizeGrid() {
     bold.setBold(true);
     MSFlexGrid1->setColumnHidden(0, true);
     for (int column = 0; column < Columns; ++column) {
-        int width = ColumnWidthFor(bold, Widths[column], QString::fromLatin1(Headings[column]));
+        int width = ColumnWidthFor(bold, Widths[column], headingText(Headings[column]));
         if (column == 3) // a duration of up to 99 hours
             width = ColumnWidthFor(MSFlexGrid1->font(), width, QStringLiteral("00:00"));
         if (column == DoneColumn)
@@ -270,7 +286,7 @@ void frmlatetask::enterCell(int row, int column) {
         return;
     const bool done = text == QLatin1String("Yes");
     chkdone->setChecked(done);
-    chkdone->setText(done ? QStringLiteral("Yes") : QStringLiteral("No"));
+    chkdone->setText(done ? tr("Yes") : tr("No"));
     const QRect rect = MSFlexGrid1->visualRect(m_grid->index(row, column));
     chkdone->move(rect.topLeft() + QPoint(7, 7));
     chkdone->resize(chkdone->sizeHint().width(), std::min(chkdone->sizeHint().height(), rect.height() - 10));

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -62,16 +63,17 @@ void setBold(QTableWidgetItem* item) {
     item->setFont(font);
 }
 
-QTableWidget* makeLegend(QWidget* parent, const char* name, const char* heading, const char* accessible) {
+QTableWidget* makeLegend(QWidget* parent, const char* name, const QString& heading,
+                         const QString& accessible) {
     auto* legend = makeControl<QTableWidget>(parent, name, {.accessible = accessible});
     legend->setColumnCount(2);
-    legend->setHorizontalHeaderLabels({QStringLiteral("Sign"), QString::fromLatin1(heading)});
+    legend->setHorizontalHeaderLabels({QCoreApplication::translate("ostrel::frmschedule", "Sign"), heading});
     legend->verticalHeader()->setVisible(false);
     legend->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     legend->horizontalHeader()->setStretchLastSection(true);
     legend->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    legend->setColumnWidth(
-        0, std::max(SignWidth, headerWidthFor(legend->horizontalHeader(), QStringLiteral("Sign"))));
+    legend->setColumnWidth(0, std::max(SignWidth, headerWidthFor(legend->horizontalHeader(),
+                                                                 legend->horizontalHeaderItem(0)->text())));
     legend->setEditTriggers(QAbstractItemView::NoEditTriggers);
     legend->setSelectionMode(QAbstractItemView::NoSelection);
     legend->setFixedWidth(300);
@@ -83,7 +85,7 @@ QTableWidget* makeLegend(QWidget* parent, const char* name, const char* heading,
 frmschedule::frmschedule(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QString::fromLatin1(screen::Schedule));
-    setWindowTitle(QStringLiteral("SCHEDULE"));
+    setWindowTitle(tr("SCHEDULE"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -91,62 +93,64 @@ frmschedule::frmschedule(Services& services, Navigator& navigator, QWidget* pare
 }
 
 void frmschedule::buildControls() {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("SCHEDULE"), Blue);
+    Label1 = makeHeading(this, "Label1", tr("SCHEDULE"), Blue);
 
-    optsingle =
-        makeControl<QRadioButton>(this, "optsingle", {.caption = "Single", .tip = "Single time frames"});
-    optweekly =
-        makeControl<QRadioButton>(this, "optweekly", {.caption = "Weekly", .tip = "Recurrent time frames"});
+    optsingle = makeControl<QRadioButton>(this, "optsingle",
+                                          {.caption = tr("Single"), .tip = tr("Single time frames")});
+    optweekly = makeControl<QRadioButton>(this, "optweekly",
+                                          {.caption = tr("Weekly"), .tip = tr("Recurrent time frames")});
     auto* options = new QButtonGroup(this);
     options->addButton(optsingle);
     options->addButton(optweekly);
 
-    MaskEdBox1 = makeControl<QDateEdit>(this, "MaskEdBox1", {.tip = "Select date."});
+    MaskEdBox1 = makeControl<QDateEdit>(this, "MaskEdBox1", {.tip = tr("Select date.")});
     MaskEdBox1->setDisplayFormat(DateFormat);
     MaskEdBox1->setCalendarPopup(true);
-    Label5 = makeControl<QLabel>(this, "Label5", {.caption = "Date"});
+    Label5 = makeControl<QLabel>(this, "Label5", {.caption = tr("Date")});
     Label5->setBuddy(MaskEdBox1);
 
-    txtweekno = makeControl<QLineEdit>(this, "txtweekno", {.tip = "Week no."});
+    txtweekno = makeControl<QLineEdit>(this, "txtweekno", {.tip = tr("Week no.")});
     txtweekno->setMaxLength(2);
     fitLineEdit(txtweekno, 40, QStringLiteral("88"));
-    Label4 = makeControl<QLabel>(this, "Label4", {.caption = "Week No."});
+    Label4 = makeControl<QLabel>(this, "Label4", {.caption = tr("Week No.")});
     Label4->setBuddy(txtweekno);
 
-    MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2", {.tip = "Year."});
+    MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2", {.tip = tr("Year.")});
     MaskEdBox2->setInputMask(QStringLiteral("0000;_"));
     fitLineEdit(MaskEdBox2, 60, QStringLiteral("8888"));
-    Label7 = makeControl<QLabel>(this, "Label7", {.caption = "Year"});
+    Label7 = makeControl<QLabel>(this, "Label7", {.caption = tr("Year")});
     Label7->setBuddy(MaskEdBox2);
 
-    Command2 =
-        makeControl<QPushButton>(this, "Command2", {.caption = "&OK", .tip = "View corresponding week"});
-    Command4 =
-        makeControl<QPushButton>(this, "Command4", {.caption = "&PRINT", .tip = "Print selected week"});
+    Command2 = makeControl<QPushButton>(this, "Command2",
+                                        {.caption = tr("&OK"), .tip = tr("View corresponding week")});
+    Command4 = makeControl<QPushButton>(this, "Command4",
+                                        {.caption = tr("&PRINT"), .tip = tr("Print selected week")});
     cmdpdf = makeControl<QPushButton>(
-        this, "cmdpdf", {.caption = "Save as P&DF", .tip = "Save the selected week as a PDF file."});
+        this, "cmdpdf", {.caption = tr("Save as P&DF"), .tip = tr("Save the selected week as a PDF file.")});
     cmdpdf->setMinimumSize(110, 30);
     cmdreminder = makeControl<QPushButton>(
-        this, "cmdreminder", {.caption = "&REMINDER", .tip = "Add Reminders to your schedule."});
-    cmdhome = makeControl<QPushButton>(this, "cmdhome", {.caption = "&HOME", .tip = "User Home Page."});
+        this, "cmdreminder", {.caption = tr("&REMINDER"), .tip = tr("Add Reminders to your schedule.")});
+    cmdhome =
+        makeControl<QPushButton>(this, "cmdhome", {.caption = tr("&HOME"), .tip = tr("User Home Page.")});
 
     txtyear = makeControl<QLineEdit>(this, "txtyear");
     txtyear->setReadOnly(true);
     txtyear->setAlignment(Qt::AlignCenter);
     fitLineEdit(txtyear, 70, QStringLiteral("8888"));
     keepReadable(txtyear, QPalette::Text, Blue, QPalette::Base);
-    Label8 = makeControl<QLabel>(this, "Label8", {.caption = "Year :"});
+    Label8 = makeControl<QLabel>(this, "Label8", {.caption = tr("Year :")});
     Label8->setBuddy(txtyear);
     txtweek = makeControl<QLineEdit>(this, "txtweek");
     txtweek->setReadOnly(true);
     txtweek->setAlignment(Qt::AlignCenter);
     fitLineEdit(txtweek, 50, QStringLiteral("88"));
-    Label6 = makeControl<QLabel>(this, "Label6", {.caption = "Week No. :"});
+    Label6 = makeControl<QLabel>(this, "Label6", {.caption = tr("Week No. :")});
     Label6->setBuddy(txtweek);
 
-    MSFlexGrid1 = makeControl<QTableWidget>(
-        this, "MSFlexGrid1",
-        {.tip = "Double click on column to view corresponding day's schedule.", .accessible = "Week"});
+    MSFlexGrid1 =
+        makeControl<QTableWidget>(this, "MSFlexGrid1",
+                                  {.tip = tr("Double click on column to view corresponding day's schedule."),
+                                   .accessible = tr("Week")});
     MSFlexGrid1->setColumnCount(8);
     MSFlexGrid1->horizontalHeader()->setVisible(false);
     MSFlexGrid1->verticalHeader()->setVisible(false);
@@ -157,15 +161,19 @@ void frmschedule::buildControls() {
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->installEventFilter(this);
 
-    MSFlexGrid2 = makeLegend(this, "MSFlexGrid2", "Activity Name", "Activities");
-    Label2 = makeControl<QLabel>(this, "Label2", {.caption = "Activities"});
+    MSFlexGrid2 = makeLegend(this, "MSFlexGrid2", tr("Activity Name"), tr("Activities"));
+    Label2 = makeControl<QLabel>(this, "Label2", {.caption = tr("Activities")});
     Label2->setBuddy(MSFlexGrid2);
-    MSFlexGrid3 = makeLegend(this, "MSFlexGrid3", "Project Name", "Projects");
-    Label3 = makeControl<QLabel>(this, "Label3", {.caption = "Projects"});
+    MSFlexGrid3 = makeLegend(this, "MSFlexGrid3", tr("Project Name"), tr("Projects"));
+    Label3 = makeControl<QLabel>(this, "Label3", {.caption = tr("Projects")});
     Label3->setBuddy(MSFlexGrid3);
 
     Label9 = makeStar(this, "Label9");
-    Label10 = makeControl<QLabel>(this, "Label10", {.caption = QString::fromUtf8(PrintColoursHint)});
+    Label10 = makeControl<QLabel>(
+        this, "Label10",
+        {.caption = tr("You need to enable printing of background colors in your browser for the colors to "
+                       "show in print-outs. "
+                       "Please tick \"Background graphics\" in your browser's print dialog.")});
     Label10->setWordWrap(true);
 
     for (QLineEdit* box : {txtweekno, MaskEdBox2})
@@ -250,7 +258,7 @@ void frmschedule::layoutControls() {
 }
 
 void frmschedule::measureGrid() {
-    QStringList hours = {QStringLiteral("Time")};
+    QStringList hours = {tr("Time")};
     for (int hour = 0; hour < WeekHours; ++hour)
         hours << QString::fromStdString(HourLabel(hour));
     m_timeWidth = TimeWidth;
@@ -388,7 +396,7 @@ void frmschedule::resetGrids() {
             cell(MSFlexGrid1, row, column)->setTextAlignment(Qt::AlignCenter);
     }
     QTableWidgetItem* time = cell(MSFlexGrid1, 0, 0);
-    time->setText(QStringLiteral("Time"));
+    time->setText(tr("Time"));
     setBold(time);
     for (int hour = 0; hour < WeekHours; ++hour)
         cell(MSFlexGrid1, hour + 2, 0)->setText(QString::fromStdString(HourLabel(hour)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/qtgridmodel.hpp"
 
+#include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 
@@ -55,7 +56,8 @@ QVariant QtGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return text(index.row(), index.column());
+        return !heading && index.column() == m_flagColumn ? ShownFlag(text(index.row(), index.column()))
+                                                          : text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(heading && m_headingCentred
                                        ? Qt::Alignment(Qt::AlignCenter)

@@ -31,6 +31,9 @@ public:
                 bool headingCentred, int minimumRows, QObject* parent = nullptr);
 
     QString text(int row, int column) const;
+    // The column whose cells hold stored flags ("Yes"/"No"): shown in the
+    // program's language, while text() keeps them as stored.
+    void setFlagColumn(int column) { m_flagColumn = column; }
     // Changes a cell the line's owner allows to change (a Done cell).
     void setText(int row, int column, const QString& text);
 
@@ -48,6 +51,7 @@ protected:
     virtual bool storeText(int row, int column, const QString& text) = 0;
 
 private:
+    int m_flagColumn = -1;
     std::vector<QString> m_headings;
     std::vector<Qt::Alignment> m_alignments;
     int m_colourColumn;

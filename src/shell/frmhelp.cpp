@@ -35,7 +35,7 @@ QList<QKeySequence> keysFor(const QKeySequence& known, QKeySequence::StandardKey
 
 frmhelp::frmhelp(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmhelp"));
-    setWindowTitle(QStringLiteral("Ostrel Help"));
+    setWindowTitle(tr("Ostrel Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     layoutControls();
@@ -44,32 +44,33 @@ frmhelp::frmhelp(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmhelp::buildControls() {
-    tbHelp = new QToolBar(QStringLiteral("Guide toolbar"), this);
+    tbHelp = new QToolBar(tr("Guide toolbar"), this);
     tbHelp->setObjectName(QStringLiteral("tbHelp"));
-    tbHelp->setAccessibleName(QStringLiteral("Guide toolbar"));
+    tbHelp->setAccessibleName(tr("Guide toolbar"));
     tbHelp->setMovable(false);
     tbHelp->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto action = [this](const char* name, const char* caption, const QList<QKeySequence>& keys) {
-        auto* act = new QAction(QString::fromUtf8(caption), this);
+    auto action = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys) {
+        auto* act = new QAction(caption, this);
         act->setObjectName(QString::fromLatin1(name));
         act->setShortcuts(keys);
         act->setToolTip(act->text() + QStringLiteral(" (") + keys.first().toString(QKeySequence::NativeText) +
                         QLatin1Char(')'));
         return act;
     };
-    actBack = action("actBack", "Back", keysFor(QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence::Back));
-    actForward = action("actForward", "Forward",
+    actBack =
+        action("actBack", tr("Back"), keysFor(QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence::Back));
+    actForward = action("actForward", tr("Forward"),
                         keysFor(QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence::Forward));
-    actContents = action("actContents", "Contents", {QKeySequence(Qt::ALT | Qt::Key_Home)});
-    actFind = action("actFind", "Find", keysFor(QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence::Find));
+    actContents = action("actContents", tr("Contents"), {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    actFind = action("actFind", tr("Find"), keysFor(QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence::Find));
     actFindNext =
-        action("actFindNext", "Find next", keysFor(QKeySequence(Qt::Key_F3), QKeySequence::FindNext));
-    actFindPrevious = action("actFindPrevious", "Find previous",
+        action("actFindNext", tr("Find next"), keysFor(QKeySequence(Qt::Key_F3), QKeySequence::FindNext));
+    actFindPrevious = action("actFindPrevious", tr("Find previous"),
                              keysFor(QKeySequence(Qt::SHIFT | Qt::Key_F3), QKeySequence::FindPrevious));
     actBack->setEnabled(false);
     actForward->setEnabled(false);
 
-    txtHelp = makeControl<QTextBrowser>(this, "txtHelp", {.accessible = "Help text"});
+    txtHelp = makeControl<QTextBrowser>(this, "txtHelp", {.accessible = tr("Help text")});
     txtHelp->setOpenExternalLinks(true);
     txtHelp->document()->setDocumentMargin(12);
     txtHelp->setSource(QUrl(QStringLiteral("qrc:/ostrel/help/index.html")));
@@ -78,11 +79,13 @@ void frmhelp::buildControls() {
     fraFind->setObjectName(QStringLiteral("fraFind"));
     txtFind = makeControl<QLineEdit>(
         fraFind, "txtFind",
-        {.tip = "Enter or F3: the next place; Shift+Enter or Shift+F3: the one before.", .label = "F&ind:"});
+        {.tip = tr("Enter or F3: the next place; Shift+Enter or Shift+F3: the one before."),
+         .label = tr("F&ind:")});
     txtFind->setClearButtonEnabled(true);
-    cmdPrevious = makeControl<QPushButton>(fraFind, "cmdPrevious", {.caption = "&Previous"});
-    cmdNext = makeControl<QPushButton>(fraFind, "cmdNext", {.caption = "&Next"});
-    cmdCloseFind = makeControl<QPushButton>(fraFind, "cmdCloseFind", {.caption = "Close", .tip = "Esc"});
+    cmdPrevious = makeControl<QPushButton>(fraFind, "cmdPrevious", {.caption = tr("&Previous")});
+    cmdNext = makeControl<QPushButton>(fraFind, "cmdNext", {.caption = tr("&Next")});
+    cmdCloseFind =
+        makeControl<QPushButton>(fraFind, "cmdCloseFind", {.caption = tr("Close"), .tip = tr("Esc")});
     // Named by what it says, so that a screen reader reads "Not found" itself.
     lblFindStatus = makeControl<QLabel>(fraFind, "lblFindStatus");
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdCloseFind})
@@ -186,13 +189,13 @@ bool frmhelp::find(bool backward, bool fromMatchStart) {
     other.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
     txtHelp->setTextCursor(other);
     if (txtHelp->find(text, flags)) {
-        setStatus(backward ? QStringLiteral("Went on from the end") : QStringLiteral("Went on from the top"));
+        setStatus(backward ? tr("Went on from the end") : tr("Went on from the top"));
         return true;
     }
     // Nothing stays marked, so that no old place passes for a match.
     from.setPosition(from.selectionStart());
     txtHelp->setTextCursor(from);
-    setStatus(QStringLiteral("Not found"));
+    setStatus(tr("Not found"));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/screennames.hpp"
 #include "shell/shortcuts.hpp"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -18,14 +19,14 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
     : QWidget(parent), m_services(services), m_screens(std::move(screens)),
       m_trayProbe(&QSystemTrayIcon::isSystemTrayAvailable), m_hasTray(false) {
     setObjectName(QStringLiteral("frmMenu"));
-    setWindowTitle(QStringLiteral("TrayIcon"));
+    setWindowTitle(tr("TrayIcon"));
 
     // By name where the icon is installed, so that the desktop's panel draws
     // it in its own size and style; else the picture the program carries.
     Picture1 = new QSystemTrayIcon(
         QIcon::fromTheme(QStringLiteral("ostrel"), QIcon(QStringLiteral(":/ostrel/ostrel.png"))), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Ostrel"));
+    Picture1->setToolTip(tr("Ostrel"));
     connect(Picture1, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
 
     // The start-up dialog's choices, straight from the icon.
@@ -35,9 +36,11 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
         const char* name;
         const char* caption;
         int option;
-    } choices[] = {{"mnuOpen", "Open", 1}, {"mnuHide", "Hide", 2}, {"mnuClose", "Close", 3}};
+    } choices[] = {{"mnuOpen", QT_TR_NOOP("Open"), 1},
+                   {"mnuHide", QT_TR_NOOP("Hide"), 2},
+                   {"mnuClose", QT_TR_NOOP("Close"), 3}};
     for (const auto& choice : choices) {
-        QAction* action = TrayMenu->addAction(QString::fromLatin1(choice.caption));
+        QAction* action = TrayMenu->addAction(tr(choice.caption));
         action->setObjectName(QString::fromLatin1(choice.name));
         connect(action, &QAction::triggered, this, [this, option = choice.option] { optionChosen(option); });
     }

@@ -16,7 +16,7 @@ namespace ostrel {
 
 frmpassword::frmpassword(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("frmpassword"));
-    setWindowTitle(QStringLiteral("Database password"));
+    setWindowTitle(tr("Database password"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -26,14 +26,14 @@ frmpassword::frmpassword(Services& services, QWidget* parent) : QDialog(parent),
 void frmpassword::buildControls() {
     lblHint = makeControl<QLabel>(this, "lblHint");
     lblHint->setWordWrap(true);
-    txtcurrent = makeControl<QLineEdit>(this, "txtcurrent", {.label = "&Current password:"});
-    txtnew = makeControl<QLineEdit>(this, "txtnew", {.label = "&New password:"});
-    txtagain = makeControl<QLineEdit>(this, "txtagain", {.label = "New password &again:"});
+    txtcurrent = makeControl<QLineEdit>(this, "txtcurrent", {.label = tr("&Current password:")});
+    txtnew = makeControl<QLineEdit>(this, "txtnew", {.label = tr("&New password:")});
+    txtagain = makeControl<QLineEdit>(this, "txtagain", {.label = tr("New password &again:")});
     for (QLineEdit* box : {txtcurrent, txtnew, txtagain})
         box->setEchoMode(QLineEdit::Password);
-    cmdOK = makeControl<QPushButton>(this, "cmdOK", {.caption = "&OK"});
+    cmdOK = makeControl<QPushButton>(this, "cmdOK", {.caption = tr("&OK")});
     cmdOK->setDefault(true);
-    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", {.caption = "&Cancel"});
+    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", {.caption = tr("&Cancel")});
 }
 
 void frmpassword::layoutControls() {
@@ -60,9 +60,9 @@ void frmpassword::load() {
     // Only a lock that is there can be asked for.
     const bool locked = m_services.db().hasPassword();
     txtcurrent->setEnabled(locked);
-    lblHint->setText(locked ? QStringLiteral("Enter the current password, then the new one twice. "
-                                             "Leave the new one empty to remove the lock.")
-                            : QStringLiteral("The database has no password. Enter one twice to lock it."));
+    lblHint->setText(locked ? tr("Enter the current password, then the new one twice. "
+                                 "Leave the new one empty to remove the lock.")
+                            : tr("The database has no password. Enter one twice to lock it."));
     (locked ? txtcurrent : txtnew)->setFocus();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmrestore.hpp"
+#include "shell/qttext.hpp"
 
 #include "shell/qtcontrols.hpp"
 
@@ -13,7 +14,7 @@ namespace ostrel {
 
 frmrestore::frmrestore(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("frmrestore"));
-    setWindowTitle(QStringLiteral("Restore from backup"));
+    setWindowTitle(tr("Restore from backup"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -21,11 +22,11 @@ frmrestore::frmrestore(Services& services, QWidget* parent) : QDialog(parent), m
 }
 
 void frmrestore::buildControls() {
-    lstBackups = makeControl<QListWidget>(this, "lstBackups", {.label = "&Backups of the database:"});
+    lstBackups = makeControl<QListWidget>(this, "lstBackups", {.label = tr("&Backups of the database:")});
     lblBackups = labelOf(lstBackups);
-    cmdRestore = makeControl<QPushButton>(this, "cmdRestore", {.caption = "&Restore"});
+    cmdRestore = makeControl<QPushButton>(this, "cmdRestore", {.caption = tr("&Restore")});
     cmdRestore->setDefault(true);
-    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", {.caption = "&Cancel"});
+    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", {.caption = tr("&Cancel")});
 }
 
 void frmrestore::layoutControls() {
@@ -50,9 +51,8 @@ void frmrestore::load() {
     lstBackups->clear();
     if (m_services.session.onServer()) {
         m_backups.clear();
-        lblBackups->setText(
-            QStringLiteral("Backups of a plan on a database server are made and restored with "
-                           "the server's own tools (pg_dump), not by Ostrel."));
+        lblBackups->setText(tr("Backups of a plan on a database server are made and restored with "
+                               "the server's own tools (pg_dump), not by Ostrel."));
         lblBackups->setWordWrap(true);
         cmdRestore->setEnabled(false);
         return;
@@ -61,7 +61,7 @@ void frmrestore::load() {
     for (const Backup& backup : m_backups)
         lstBackups->addItem(QString::fromStdString(backup.label()));
     if (m_backups.empty()) {
-        lblBackups->setText(QStringLiteral("Ostrel has made no backup of the database yet."));
+        lblBackups->setText(tr("Ostrel has made no backup of the database yet."));
         cmdRestore->setEnabled(false);
     } else {
         lstBackups->setCurrentRow(0);
@@ -72,7 +72,7 @@ void frmrestore::load() {
 void frmrestore::restore() {
     const int row = lstBackups->currentRow();
     if (row < 0 || row >= static_cast<int>(m_backups.size())) {
-        m_services.prompt.message("Please select a backup.", PromptIcon::Information);
+        m_services.prompt.message(toStd(tr("Please select a backup.")), PromptIcon::Information);
         return;
     }
     const Backup chosen = m_backups[static_cast<std::size_t>(row)];

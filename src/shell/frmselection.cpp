@@ -14,7 +14,7 @@ namespace ostrel {
 frmSelection::frmSelection(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSelection"));
-    setWindowTitle(QStringLiteral("Select Your Option"));
+    setWindowTitle(tr("Select Your Option"));
     setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
     buildControls();
     layoutControls();
@@ -23,16 +23,16 @@ frmSelection::frmSelection(QWidget* parent)
 }
 
 void frmSelection::buildControls() {
-    Label1 = makeControl<QLabel>(this, "Label1", {.caption = "Ostrel Selection:"});
+    Label1 = makeControl<QLabel>(this, "Label1", {.caption = tr("Ostrel Selection:")});
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Option1 = makeControl<QRadioButton>(this, "Option1", {.caption = "Open"});
-    Option2 = makeControl<QRadioButton>(this, "Option2", {.caption = "Hide"});
-    Option3 = makeControl<QRadioButton>(this, "Option3", {.caption = "Close"});
-    Command1 = makeControl<QPushButton>(this, "Command1", {.caption = "&OK"});
+    Option1 = makeControl<QRadioButton>(this, "Option1", {.caption = tr("Open")});
+    Option2 = makeControl<QRadioButton>(this, "Option2", {.caption = tr("Hide")});
+    Option3 = makeControl<QRadioButton>(this, "Option3", {.caption = tr("Close")});
+    Command1 = makeControl<QPushButton>(this, "Command1", {.caption = tr("&OK")});
     Command1->setDefault(true);
-    Command2 = makeControl<QPushButton>(this, "Command2", {.caption = "Cancel"});
+    Command2 = makeControl<QPushButton>(this, "Command2", {.caption = tr("Cancel")});
 }
 
 void frmSelection::layoutControls() {

@@ -15,7 +15,7 @@ namespace ostrel {
 
 frmShortcut::frmShortcut(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmShortcut"));
-    setWindowTitle(QStringLiteral("Shortcut Option"));
+    setWindowTitle(tr("Shortcut Option"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -23,16 +23,16 @@ frmShortcut::frmShortcut(Services& services, QWidget* parent) : QWidget(parent),
 }
 
 void frmShortcut::buildControls() {
-    Frame1 = makeControl<QGroupBox>(this, "Frame1", {.caption = "Create Shortcut"});
-    ChkDesktop = makeControl<QCheckBox>(Frame1, "ChkDesktop", {.caption = "Desktop"});
-    ChkStartup = makeControl<QCheckBox>(Frame1, "ChkStartup", {.caption = "Startup"});
-    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = "Remove Shortcut"});
-    ChkDesktop1 = makeControl<QCheckBox>(Frame2, "ChkDesktop1", {.caption = "Desktop"});
-    ChkStartup1 = makeControl<QCheckBox>(Frame2, "ChkStartup1", {.caption = "Startup"});
-    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = "&OK"});
+    Frame1 = makeControl<QGroupBox>(this, "Frame1", {.caption = tr("Create Shortcut")});
+    ChkDesktop = makeControl<QCheckBox>(Frame1, "ChkDesktop", {.caption = tr("Desktop")});
+    ChkStartup = makeControl<QCheckBox>(Frame1, "ChkStartup", {.caption = tr("Startup")});
+    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = tr("Remove Shortcut")});
+    ChkDesktop1 = makeControl<QCheckBox>(Frame2, "ChkDesktop1", {.caption = tr("Desktop")});
+    ChkStartup1 = makeControl<QCheckBox>(Frame2, "ChkStartup1", {.caption = tr("Startup")});
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = tr("&OK")});
     CmdOK->setDefault(true);
-    CmdCancel = makeControl<QPushButton>(this, "CmdCancel", {.caption = "&Cancel"});
-    CmdDefault = makeControl<QPushButton>(this, "CmdDefault", {.caption = "Set Default"});
+    CmdCancel = makeControl<QPushButton>(this, "CmdCancel", {.caption = tr("&Cancel")});
+    CmdDefault = makeControl<QPushButton>(this, "CmdDefault", {.caption = tr("Set Default")});
 }
 
 void frmShortcut::layoutControls() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mdiform1.hpp"
+#include "shell/qttext.hpp"
 
 #include "shell/browser.hpp"
 #include "shell/frmhelp.hpp"
@@ -37,7 +38,7 @@ constexpr int TwipsPerPixel = 15;
 MDIForm1::MDIForm1(Services& services, std::vector<MainScreen> screens, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_screens(std::move(screens)) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("Agenda"));
+    setWindowTitle(tr("Agenda"));
     setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));
     buildControls();
     layoutControls();
@@ -60,60 +61,61 @@ void MDIForm1::buildControls() {
     MDIArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MDIArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    auto action = [this](const char* name, const char* caption, const QKeySequence& key = {}) {
-        auto* act = new QAction(QString::fromUtf8(caption), this);
+    auto action = [this](const char* name, const QString& caption, const QKeySequence& key = {}) {
+        auto* act = new QAction(caption, this);
         act->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
             act->setShortcut(key);
         return act;
     };
-    auto menu = [this](const char* name, const char* caption) {
-        auto* made = new QMenu(QString::fromLatin1(caption), this);
+    auto menu = [this](const char* name, const QString& caption) {
+        auto* made = new QMenu(caption, this);
         made->setObjectName(QString::fromLatin1(name));
         m_menus.append({made, made->title()});
         return made;
     };
-    mnuFile = menu("mnuFile", "&File");
-    mnuUserHome = action("mnuUserHome", "User Home", QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuUserSelect = action("mnuUserSelect", "&User Select", QKeySequence(Qt::CTRL | Qt::Key_U));
-    mnuReminder = action("mnuReminder", "Reminder", QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuFile = menu("mnuFile", tr("&File"));
+    mnuUserHome = action("mnuUserHome", tr("User Home"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuUserSelect = action("mnuUserSelect", tr("&User Select"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnuReminder = action("mnuReminder", tr("Reminder"), QKeySequence(Qt::CTRL | Qt::Key_R));
     // Reached only through the user home's TASK button: kept off the menu.
-    mnuTask = action("mnuTask", "Task");
-    mnuSchedule = action("mnuSchedule", "Schedule", QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuExportCalendar = action("mnuExportCalendar", "Export calendar…");
-    mnuExit = action("mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuHelp = menu("mnuHelp", "&Help");
-    mnuContents = action("mnuContents", "&Contents", QKeySequence(Qt::CTRL | Qt::Key_F1));
-    mnuOptions = menu("mnuOptions", "Options");
-    mnuShortcuts = new QMenu(QStringLiteral("Shortcuts"), mnuOptions);
+    mnuTask = action("mnuTask", tr("Task"));
+    mnuSchedule = action("mnuSchedule", tr("Schedule"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuExportCalendar = action("mnuExportCalendar", tr("Export calendar…"));
+    mnuExit = action("mnuExit", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuHelp = menu("mnuHelp", tr("&Help"));
+    mnuContents = action("mnuContents", tr("&Contents"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    mnuOptions = menu("mnuOptions", tr("Options"));
+    mnuShortcuts = new QMenu(tr("Shortcuts"), mnuOptions);
     mnuShortcuts->setObjectName(QStringLiteral("mnuShortcuts"));
-    mnuCreateShortcuts = action("mnuCreateShortcuts", "Create Shortcuts");
-    mnuRemoveShortcuts = action("mnuRemoveShortcuts", "Remove Shortcuts");
-    mnuPassword = action("mnuPassword", "Database password…");
-    mnuRestore = action("mnuRestore", "Restore from backup…");
+    mnuCreateShortcuts = action("mnuCreateShortcuts", tr("Create Shortcuts"));
+    mnuRemoveShortcuts = action("mnuRemoveShortcuts", tr("Remove Shortcuts"));
+    mnuPassword = action("mnuPassword", tr("Database password…"));
+    mnuRestore = action("mnuRestore", tr("Restore from backup…"));
     if (m_services.session.onServer()) {
         // Ostrel's backups are of the local file, which a plan on a server does not use.
         mnuRestore->setEnabled(false);
-        mnuRestore->setToolTip(QStringLiteral(
-            "Backups of a plan on a database server are made and restored with the server's own tools "
-            "(pg_dump), not by Ostrel."));
+        mnuRestore->setToolTip(
+            tr("Backups of a plan on a database server are made and restored with the server's own tools "
+               "(pg_dump), not by Ostrel."));
         mnuOptions->setToolTipsVisible(true);
     }
 
-    Toolbar1 = new QToolBar(QStringLiteral("Main toolbar"), this);
+    Toolbar1 = new QToolBar(tr("Main toolbar"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setAccessibleName(QStringLiteral("Main toolbar"));
+    Toolbar1->setAccessibleName(tr("Main toolbar"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbUser = action("tbUser", "User");
-    tbUserHome = action("tbUserHome", "User Home");
-    tbReminder = action("tbReminder", "Reminder");
-    tbSchedule = action("tbSchedule", "Schedule");
-    tbExit = action("tbExit", "Exit");
+    tbUser = action("tbUser", tr("User"));
+    tbUserHome = action("tbUserHome", tr("User Home"));
+    tbReminder = action("tbReminder", tr("Reminder"));
+    tbSchedule = action("tbSchedule", tr("Schedule"));
+    tbExit = action("tbExit", tr("Exit"));
 
     const QString caption = QString::fromStdString(m_services.settings.linkCaption);
     CmdLink1 = makeControl<LinkLabel>(Toolbar1, "CmdLink1", {.caption = caption, .tip = caption});
-    CmdLink2 = makeControl<LinkLabel>(Toolbar1, "CmdLink2", {.caption = "Saving Time", .tip = "Saving Time"});
+    CmdLink2 = makeControl<LinkLabel>(Toolbar1, "CmdLink2",
+                                      {.caption = tr("Saving Time"), .tip = tr("Saving Time")});
 }
 
 void MDIForm1::layoutControls() {
@@ -205,7 +207,7 @@ void MDIForm1::load() {
             ShowOnly(screen::UserHome);
             return;
         }
-        m_services.prompt.message("Invalid User.", PromptIcon::Error);
+        m_services.prompt.message(toStd(tr("Invalid User.")), PromptIcon::Error);
     }
     setUserChosen(false);
     ShowOnly(screen::UserSelect);
@@ -218,7 +220,7 @@ void MDIForm1::setUserChosen(bool chosen) {
 }
 
 void MDIForm1::exitAsked() {
-    if (m_services.prompt.question("Are you sure you want to quit?", "Ostrel"))
+    if (m_services.prompt.question(toStd(tr("Are you sure you want to quit?")), "Ostrel"))
         emit exitRequested();
 }
 

@@ -2,6 +2,7 @@
 #include "shell/qtapplication.hpp"
 
 #include "shell/frmmenu.hpp"
+#include "shell/qttext.hpp"
 #include "store/database.hpp"
 
 #include <QDir>
@@ -19,20 +20,25 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         // not get past it: the transaction was rolled back whole.
         // The server refused it (a role that may only read): nothing was written either.
         if (error.isSerializationFailure() || error.isDuplicateKey() || error.isPermissionDenied())
-            fail("The change could not be written; nothing was changed.\n" + std::string(error.what()),
+            fail(toStd(QCoreApplication::translate("ostrel::app",
+                                                   "The change could not be written; nothing was changed.")) +
+                     "\n" + std::string(error.what()),
                  false);
         // Whether the server stored it is not known; the message says to look.
         else if (error.isCommitUnknown())
             fail(error.what(), false);
         // Disk full, busy, or the server away: the next action connects again.
         else if (error.isTemporary())
-            fail(std::string(error.what()) + "\nNothing was changed. Please try again.", false);
+            fail(std::string(error.what()) + "\n" +
+                     toStd(QCoreApplication::translate("ostrel::app",
+                                                       "Nothing was changed. Please try again.")),
+                 false);
         else
             fail(error.what(), true);
     } catch (const std::exception& error) {
         fail(error.what(), true);
     } catch (...) {
-        fail("An unknown error ended Ostrel.", true);
+        fail(toStd(QCoreApplication::translate("ostrel::app", "An unknown error ended Ostrel.")), true);
     }
     return false;
 }
@@ -60,7 +66,7 @@ std::filesystem::path databaseFile(const Settings& settings) {
 
 OstrelApp::OstrelApp(const QString& settingsFile, DesktopPaths paths, Prompt& prompt, Launcher& launcher,
                      Clock& clock, ScreenTable screens)
-    : m_settings(LoadSettings(settingsFile)),
+    : m_settings(LoadSettings(settingsFile)), m_language(m_settings.language),
       m_session(databaseFile(m_settings),
                 KeptPassword{m_settings.databasePassword, m_settings.pendingPassword}, m_settings.server,
                 [file = settingsFile](const KeptPassword& password) {
@@ -87,8 +93,10 @@ bool OstrelApp::start() {
     // database file is private in any case.
     const bool existed = QFileInfo(folder).isDir();
     if (!QDir().mkpath(folder)) {
-        m_services.prompt.message("Ostrel cannot make its data folder " + folder.toStdString() + ".",
-                                  PromptIcon::Critical);
+        m_services.prompt.message(
+            FillIn(QCoreApplication::translate("ostrel::app", "Ostrel cannot make its data folder %1."),
+                   {folder.toStdString()}),
+            PromptIcon::Critical);
         return false;
     }
     if (!existed)
@@ -120,16 +128,23 @@ bool OstrelApp::start() {
 std::string LockFailureText(QLockFile::LockError error, const std::string& folder) {
     switch (error) {
     case QLockFile::LockFailedError:
-        return "Ostrel is already running with the database in " + folder +
-               ".\nOnly one Ostrel can use a database at a time.";
+        return FillIn(QCoreApplication::translate("ostrel::app",
+                                                  "Ostrel is already running with the database in %1.\n"
+                                                  "Only one Ostrel can use a database at a time."),
+                      {folder});
     case QLockFile::PermissionError:
-        return "Ostrel cannot write in its data folder " + folder +
-               ": permission denied.\nChoose a folder you may write in (Data/Folder in the settings).";
+        return FillIn(QCoreApplication::translate(
+                          "ostrel::app", "Ostrel cannot write in its data folder %1: permission denied.\n"
+                                         "Choose a folder you may write in (Data/Folder in the settings)."),
+                      {folder});
     case QLockFile::NoError:
     case QLockFile::UnknownError:
         break;
     }
-    return "Ostrel cannot write its lock file in its data folder " + folder + ". The disk may be full.";
+    return FillIn(
+        QCoreApplication::translate(
+            "ostrel::app", "Ostrel cannot write its lock file in its data folder %1. The disk may be full."),
+        {folder});
 }
 
 DesktopPaths DefaultDesktopPaths() {

@@ -3,6 +3,7 @@
 
 #include "shell/appstate.hpp"
 #include "shell/qtinstance.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qtscreens.hpp"
 #include "shell/qtseams.hpp"
 #include "shell/services.hpp"
@@ -69,6 +70,8 @@ signals:
 
 private:
     Settings m_settings;
+    // Before every window: each is made in the program's language.
+    LanguageSetup m_language;
     AppState m_state;
     DatabaseSession m_session;
     DesktopPaths m_paths;

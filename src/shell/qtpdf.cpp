@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qtpdf.hpp"
 
+#include "shell/qtlanguage.hpp"
+
 #include "shell/qttext.hpp"
 #include "shell/qtwaitcursor.hpp"
 #include "store/utf8text.hpp"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -34,8 +37,10 @@ std::optional<Notice> WritePdf(const std::string& page, const std::filesystem::p
 
     QSaveFile out(qs(file.string()));
     auto failed = [&](const QString& reason) {
-        return Notice{"The PDF file could not be written to " + file.string() + ": " + toStd(reason) + ".",
-                      PromptIcon::Error};
+        return Notice{
+            FillIn(QCoreApplication::translate("ostrel::pdf", "The PDF file could not be written to %1: %2."),
+                   {file.string(), toStd(reason)}),
+            PromptIcon::Error};
     };
     if (!out.open(QIODevice::WriteOnly))
         return failed(out.errorString());
@@ -70,8 +75,9 @@ std::string PdfFileName(const std::string& kind, const std::string& date) {
 void SaveAsPdf(Services& services, const std::string& page, const std::string& fileName,
                const std::string& title) {
     const std::filesystem::path suggested = services.session.file().parent_path() / fileName;
-    const std::optional<std::filesystem::path> file =
-        services.prompt.saveFileName("Save as PDF", suggested, "PDF files (*.pdf)");
+    const std::optional<std::filesystem::path> file = services.prompt.saveFileName(
+        toStd(QCoreApplication::translate("ostrel::pdf", "Save as PDF")), suggested,
+        toStd(QCoreApplication::translate("ostrel::pdf", "PDF files (*.pdf)")));
     if (!file)
         return;
     std::optional<Notice> failed;
@@ -85,7 +91,9 @@ void SaveAsPdf(Services& services, const std::string& page, const std::string& f
     }
     if (!services.launcher.openFile(*file))
         services.prompt.show(
-            Notice{"The PDF file was saved as " + file->string() + ", but no program could open it.",
+            Notice{FillIn(QCoreApplication::translate(
+                              "ostrel::pdf", "The PDF file was saved as %1, but no program could open it."),
+                          {file->string()}),
                    PromptIcon::Information});
 }
 

@@ -2,6 +2,7 @@
 #include "shell/qtseams.hpp"
 
 #include "shell/datafolder.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
 
 #include <QApplication>
@@ -69,15 +70,15 @@ void showPlain(QMessageBox& box) {
 } // namespace
 
 void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Ok, boxOwner());
+    QMessageBox box(boxIcon(icon), CoreText(title), CoreText(text), QMessageBox::Ok, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.exec();
 }
 
 bool QtPrompt::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No,
-                    boxOwner());
+    QMessageBox box(QMessageBox::Question, CoreText(title), CoreText(text),
+                    QMessageBox::Yes | QMessageBox::No, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);
@@ -149,6 +150,7 @@ Settings LoadSettings(const QString& file) {
     if (ini.contains(QStringLiteral("Database/PendingPassword")))
         settings.pendingPassword = toStd(ini.value(QStringLiteral("Database/PendingPassword")).toString());
     settings.server = value("Data/Server", QString());
+    settings.language = value("General/Language", QString());
     settings.homePageUrl = value("Web/HomePage", QStringLiteral("https://www.ostrel.org/"));
     settings.savingTimeUrl =
         value("Web/SavingTime", QStringLiteral("https://www.ostrel.org/saving-time.html"));

@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-// The full weekday names of the user's locale, Sunday first: a WeekdayNames
+// The full weekday names in the program's language (the default locale), Sunday first: a WeekdayNames
 // (timeframes/weeks.hpp), spelled out so that the shell needs no feature header.
 std::array<std::string, 7> LocaleWeekdayNames();
 

@@ -22,6 +22,7 @@ struct Settings {
     std::filesystem::path dataFolder;         // empty when the setting was refused
     std::optional<std::string> folderProblem; // why the setting Data/Folder was refused
     std::string file;                         // the settings file itself
+    std::string language; // General/Language: "en", "de", "fr", "es"; empty: the desktop's
 };
 
 } // namespace ostrel

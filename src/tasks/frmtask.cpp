@@ -4,9 +4,11 @@
 #include "projects/projects.hpp"
 #include "schedules/forecast.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/screennames.hpp"
+#include "tasks/qtforecasttext.hpp"
 #include "tasks/qtoutlinemodel.hpp"
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
@@ -80,8 +82,8 @@ QIcon taskPicture() {
     return QIcon(pixmap);
 }
 
-QLabel* unitLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* unitLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     if (buddy != nullptr)
         label->setBuddy(buddy);
@@ -127,7 +129,7 @@ private:
 frmtask::frmtask(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator), m_state(services.state) {
     setObjectName(QString::fromLatin1(screen::Task));
-    setWindowTitle(QStringLiteral("TASK BREAKDOWN"));
+    setWindowTitle(tr("TASK BREAKDOWN"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -135,21 +137,21 @@ frmtask::frmtask(Services& services, Navigator& navigator, QWidget* parent)
 }
 
 void frmtask::buildControls() {
-    txtproject = makeControl<QLineEdit>(this, "txtproject", {.label = QStringLiteral("Project")});
+    txtproject = makeControl<QLineEdit>(this, "txtproject", {.label = tr("Project")});
     txtproject->setReadOnly(true);
     txtproject->setAlignment(Qt::AlignCenter);
     QFont bold = txtproject->font();
     bold.setBold(true);
     txtproject->setFont(bold);
-    txtstart = makeControl<QLineEdit>(this, "txtstart", {.label = QStringLiteral("Start :")});
-    txtend = makeControl<QLineEdit>(this, "txtend", {.label = QStringLiteral("End :")});
+    txtstart = makeControl<QLineEdit>(this, "txtstart", {.label = tr("Start :")});
+    txtend = makeControl<QLineEdit>(this, "txtend", {.label = tr("End :")});
     for (QLineEdit* box : {txtstart, txtend}) {
         box->setReadOnly(true);
         box->setFrame(false);
         box->setFixedWidth(96);
     }
-    txttimeneed = makeControl<QLineEdit>(this, "txttimeneed", {.label = QStringLiteral("Time Needed")});
-    txttimeused = makeControl<QLineEdit>(this, "txttimeused", {.label = QStringLiteral("Available")});
+    txttimeneed = makeControl<QLineEdit>(this, "txttimeneed", {.label = tr("Time Needed")});
+    txttimeused = makeControl<QLineEdit>(this, "txttimeused", {.label = tr("Available")});
     for (QLineEdit* box : {txttimeneed, txttimeused}) {
         box->setEnabled(false);
         box->setFixedWidth(80);
@@ -159,9 +161,8 @@ void frmtask::buildControls() {
     lblForecast->setTextFormat(Qt::PlainText);
     lblForecast->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    TreeView1 = makeControl<QTreeView>(
-        this, "TreeView1",
-        {.tip = QStringLiteral("Select parent tasks here."), .label = QStringLiteral("OUTLINE")});
+    TreeView1 = makeControl<QTreeView>(this, "TreeView1",
+                                       {.tip = tr("Select parent tasks here."), .label = tr("OUTLINE")});
     m_outline = new QtOutlineModel(rootPicture(), taskPicture(), this);
     TreeView1->setModel(m_outline);
     TreeView1->setHeaderHidden(true);
@@ -173,29 +174,27 @@ void frmtask::buildControls() {
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);
     lblFootnote =
-        new QLabel(QStringLiteral("<span style=\"color:%1\">*</span> Double-click on the icon to "
-                                  "expand the outline.")
+        new QLabel(tr("<span style=\"color:%1\">*</span> Double-click on the icon to "
+                      "expand the outline.")
                        .arg(readableOn(QColor(0, 0, 255), palette().color(QPalette::Window)).name()),
                    this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setTextFormat(Qt::RichText);
 
-    txttask = makeControl<QLineEdit>(this, "txttask", {.label = QStringLiteral("Task")});
+    txttask = makeControl<QLineEdit>(this, "txttask", {.label = tr("Task")});
     txttask->setEnabled(false);
-    txtsubtask = makeControl<QLineEdit>(
-        this, "txtsubtask", {.tip = QStringLiteral("New Subtask."), .label = QStringLiteral("New Subtask")});
+    txtsubtask =
+        makeControl<QLineEdit>(this, "txtsubtask", {.tip = tr("New Subtask."), .label = tr("New Subtask")});
     txtsubtask->setMaxLength(45);
-    txtnotes = makeControl<QPlainTextEdit>(
-        this, "txtnotes", {.tip = QStringLiteral("Notes."), .label = QStringLiteral("Notes")});
+    txtnotes = makeControl<QPlainTextEdit>(this, "txtnotes", {.tip = tr("Notes."), .label = tr("Notes")});
     txtnotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtnotes->setTabChangesFocus(true);
     txtnotes->setFixedHeight(112);
-    txtduration = makeControl<QLineEdit>(
-        this, "txtduration", {.tip = QStringLiteral("Hour."), .label = QStringLiteral("Duration")});
+    txtduration = makeControl<QLineEdit>(this, "txtduration", {.tip = tr("Hour."), .label = tr("Duration")});
     txtduration->setMaxLength(3);
     txtduration->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
-    txtduration1 = makeControl<QLineEdit>(this, "txtduration1", {.tip = QStringLiteral("Minute.")});
+    txtduration1 = makeControl<QLineEdit>(this, "txtduration1", {.tip = tr("Minute.")});
     txtduration1->setMaxLength(2);
     txtduration1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this));
@@ -203,49 +202,40 @@ void frmtask::buildControls() {
         box->setFixedWidth(48);
         box->setAlignment(Qt::AlignRight);
     }
-    lblHours = unitLabel(this, "lblHours", "Hrs.", nullptr);
-    lblMinutes = unitLabel(this, "lblMinutes", "Min.", txtduration1);
-    Check1 = makeControl<QCheckBox>(
-        this, "Check1", {.caption = QStringLiteral("Final"), .tip = QStringLiteral("Final Task.")});
-    txtdone = makeControl<QLineEdit>(this, "txtdone", {.label = QStringLiteral("Done")});
+    lblHours = unitLabel(this, "lblHours", tr("Hrs."), nullptr);
+    lblMinutes = unitLabel(this, "lblMinutes", tr("Min."), txtduration1);
+    Check1 = makeControl<QCheckBox>(this, "Check1", {.caption = tr("Final"), .tip = tr("Final Task.")});
+    txtdone = makeControl<QLineEdit>(this, "txtdone", {.label = tr("Done")});
     txtdone->setReadOnly(true);
     txtdone->setEnabled(false);
     txtdone->setFixedWidth(56);
-    CmdOK = makeControl<QPushButton>(
-        this, "CmdOK", {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Add/Edit Subtask.")});
+    CmdOK = makeControl<QPushButton>(this, "CmdOK", {.caption = tr("&OK"), .tip = tr("Add/Edit Subtask.")});
 
-    List1 = makeControl<QListView>(this, "List1",
-                                   {.tip = QStringLiteral("To edit, select item in Subtask list."),
-                                    .label = QStringLiteral("Subtask List")});
+    List1 = makeControl<QListView>(
+        this, "List1", {.tip = tr("To edit, select item in Subtask list."), .label = tr("Subtask List")});
     m_subtasks = new SubtaskRows(this);
     List1->setModel(m_subtasks);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Text4 = makeControl<QLineEdit>(
-        this, "Text4", {.tip = QStringLiteral("Task's order."), .label = QStringLiteral("Order")});
+    Text4 = makeControl<QLineEdit>(this, "Text4", {.tip = tr("Task's order."), .label = tr("Order")});
     Text4->setMaxLength(3);
     Text4->setFixedWidth(48);
-    cmdset = makeControl<QPushButton>(
-        this, "cmdset", {.caption = QStringLiteral("Set"), .tip = QStringLiteral("Set task order.")});
-    CmdUp = makeControl<QPushButton>(
-        this, "CmdUp", {.caption = QStringLiteral("/\\"), .accessible = QStringLiteral("Move up")});
-    CmdDown = makeControl<QPushButton>(
-        this, "CmdDown", {.caption = QStringLiteral("\\/"), .accessible = QStringLiteral("Move down")});
+    cmdset = makeControl<QPushButton>(this, "cmdset", {.caption = tr("Set"), .tip = tr("Set task order.")});
+    CmdUp = makeControl<QPushButton>(this, "CmdUp", {.caption = tr("/\\"), .accessible = tr("Move up")});
+    CmdDown =
+        makeControl<QPushButton>(this, "CmdDown", {.caption = tr("\\/"), .accessible = tr("Move down")});
     for (QPushButton* arrow : {CmdUp, CmdDown})
         arrow->setFixedWidth(36);
-    cmddelete2 = makeControl<QPushButton>(
-        this, "cmddelete2",
-        {.caption = QStringLiteral("&DELETE"), .tip = QStringLiteral("Delete subtask     ")});
+    cmddelete2 = makeControl<QPushButton>(this, "cmddelete2",
+                                          {.caption = tr("&DELETE"), .tip = tr("Delete subtask     ")});
 
-    cmdframes =
-        makeControl<QPushButton>(this, "cmdframes",
-                                 {.caption = QStringLiteral("FRAMES"),
-                                  .tip = QStringLiteral("Assign time frames to project or activity.")});
+    cmdframes = makeControl<QPushButton>(
+        this, "cmdframes",
+        {.caption = tr("FRAMES"), .tip = tr("Assign time frames to project or activity.")});
     cmdschedule = makeControl<QPushButton>(
-        this, "cmdschedule",
-        {.caption = QStringLiteral("&SCHEDULE"), .tip = QStringLiteral("View Week and Day schedules.")});
-    cmdhome = makeControl<QPushButton>(
-        this, "cmdhome", {.caption = QStringLiteral("&HOME"), .tip = QStringLiteral("User Home Page.")});
+        this, "cmdschedule", {.caption = tr("&SCHEDULE"), .tip = tr("View Week and Day schedules.")});
+    cmdhome =
+        makeControl<QPushButton>(this, "cmdhome", {.caption = tr("&HOME"), .tip = tr("User Home Page.")});
     for (QPushButton* button : {cmdframes, cmdschedule, cmdhome, cmddelete2, CmdOK})
         button->setMinimumWidth(104);
 }
@@ -260,14 +250,14 @@ void frmtask::layoutControls() {
     head->addWidget(txtproject, 0, 1, 1, 3);
     head->addWidget(label(txttimeneed), 0, 5, Qt::AlignRight);
     head->addWidget(txttimeneed, 0, 6);
-    head->addWidget(unitLabel(this, "lblNeedHours", "Hrs.", nullptr), 0, 7);
+    head->addWidget(unitLabel(this, "lblNeedHours", tr("Hrs."), nullptr), 0, 7);
     head->addWidget(label(txtstart), 1, 0);
     head->addWidget(txtstart, 1, 1);
     head->addWidget(label(txtend), 1, 2, Qt::AlignRight);
     head->addWidget(txtend, 1, 3);
     head->addWidget(label(txttimeused), 1, 5, Qt::AlignRight);
     head->addWidget(txttimeused, 1, 6);
-    head->addWidget(unitLabel(this, "lblUsedHours", "Hrs.", nullptr), 1, 7);
+    head->addWidget(unitLabel(this, "lblUsedHours", tr("Hrs."), nullptr), 1, 7);
     head->addWidget(lblForecast, 2, 0, 1, 8, Qt::AlignRight);
     head->setColumnStretch(1, 1);
     head->setColumnStretch(3, 1);
@@ -488,14 +478,14 @@ void frmtask::refreshOutline() {
 std::vector<std::pair<Key, QString>> frmtask::showForecast() {
     const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
                                                     m_state.SelProjectNo, m_services.clock.today());
-    const QString line = qs(ForecastLine(forecast));
+    const QString line = ForecastLineText(forecast);
     lblForecast->setText(line);
     // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.
     lblForecast->setAccessibleName(line);
     std::vector<std::pair<Key, QString>> tips;
     tips.reserve(forecast.tasks.size());
     for (const TaskEnd& end : forecast.tasks)
-        tips.emplace_back(end.taskno, qs(TaskEndTip(end)));
+        tips.emplace_back(end.taskno, TaskEndTipText(end));
     return tips;
 }
 
@@ -591,7 +581,7 @@ void frmtask::listClick() {
     m_state.SelProjectNo = task->projectno;
     txtsubtask->setText(qs(task->taskname));
     Text4->setText(QString::number(task->order));
-    txtdone->setText(qs(task->done));
+    txtdone->setText(ShownFlag(qs(task->done)));
     m_state.ListRestorePending = true;
     m_state.ListRestoreIndex = item.row();
     if (task->final) {

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QEvent>
@@ -40,23 +41,24 @@ const QString DateFormat = QStringLiteral("yyyy/MM/dd");
 const QDate NoDate(1752, 12, 31);
 constexpr int NoEntry = -1;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy = nullptr) {
-    auto* label = makeControl<QLabel>(parent, name, {.caption = QString::fromUtf8(caption)});
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy = nullptr) {
+    auto* label = makeControl<QLabel>(parent, name, {.caption = caption});
     if (buddy != nullptr)
         label->setBuddy(buddy);
     return label;
 }
 
 QComboBox* makeHalfList(QWidget* parent, const char* name) {
-    auto* list = makeControl<QComboBox>(parent, name, {.tip = QStringLiteral("Select AM/PM")});
+    auto* list = makeControl<QComboBox>(
+        parent, name, {.tip = QCoreApplication::translate("ostrel::frmTimeframe", "Select AM/PM")});
     list->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     list->setCurrentIndex(NoEntry);
     return list;
 }
 
-QLineEdit* makeHourBox(QWidget* parent, const char* name, const char* label) {
-    auto* box = makeControl<QLineEdit>(parent, name,
-                                       {.tip = QStringLiteral("hh:mm"), .label = QString::fromUtf8(label)});
+QLineEdit* makeHourBox(QWidget* parent, const char* name, const QString& label) {
+    auto* box = makeControl<QLineEdit>(
+        parent, name, {.tip = QCoreApplication::translate("ostrel::frmTimeframe", "hh:mm"), .label = label});
     box->setInputMask(QStringLiteral("99;_"));
     box->setAlignment(Qt::AlignCenter);
     return box;
@@ -66,10 +68,11 @@ QtHourGrid* makeGrid(QWidget* parent, HourGridKind kind, const WeekdayNames& nam
                      const QString& accessibleName) {
     auto* grid = new QtHourGrid(kind, names, parent);
     grid->setObjectName(QString::fromLatin1(name));
-    detail::applyControlText(
-        grid, {.tip = QStringLiteral("Use ALT key for multiple selections (adding time frames only).\n"
-                                     "Shift+click, or dragging down a column, selects several hours too."),
-               .accessible = accessibleName});
+    detail::applyControlText(grid, {.tip = QCoreApplication::translate(
+                                        "ostrel::frmTimeframe",
+                                        "Use ALT key for multiple selections (adding time frames only).\n"
+                                        "Shift+click, or dragging down a column, selects several hours too."),
+                                    .accessible = accessibleName});
     return grid;
 }
 
@@ -78,7 +81,7 @@ QtHourGrid* makeGrid(QWidget* parent, HourGridKind kind, const WeekdayNames& nam
 frmTimeframe::frmTimeframe(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator), m_dayNames(LocaleWeekdayNames()) {
     setObjectName(QStringLiteral("frmTimeframe"));
-    setWindowTitle(QStringLiteral("TIME FRAMES"));
+    setWindowTitle(tr("TIME FRAMES"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -88,47 +91,41 @@ frmTimeframe::frmTimeframe(Services& services, Navigator& navigator, QWidget* pa
 
 void frmTimeframe::buildControls() {
     txtproject = makeReadOnly(this, "txtproject", 260);
-    Label1 = makeLabel(this, "Label1", "Project", txtproject);
+    Label1 = makeLabel(this, "Label1", tr("Project"), txtproject);
     txtstart = makeReadOnly(this, "txtstart", 96);
-    Label6 = makeLabel(this, "Label6", "Start :", txtstart);
+    Label6 = makeLabel(this, "Label6", tr("Start :"), txtstart);
     txtend = makeReadOnly(this, "txtend", 96);
-    Label5 = makeLabel(this, "Label5", "End :", txtend);
+    Label5 = makeLabel(this, "Label5", tr("End :"), txtend);
     txttimeneed = makeReadOnly(this, "txttimeneed", 72);
     txttimeneed->setEnabled(false);
-    Label18 = makeLabel(this, "Label18", "Time Needed", txttimeneed);
-    Label16 = makeLabel(this, "Label16", "Hrs.");
+    Label18 = makeLabel(this, "Label18", tr("Time Needed"), txttimeneed);
+    Label16 = makeLabel(this, "Label16", tr("Hrs."));
     txtTimeAvble = makeReadOnly(this, "txtTimeAvble", 72);
     txtTimeAvble->setEnabled(false);
-    Label17 = makeLabel(this, "Label17", "Available", txtTimeAvble);
-    Label12 = makeLabel(this, "Label12", "Hrs.");
+    Label17 = makeLabel(this, "Label17", tr("Available"), txtTimeAvble);
+    Label12 = makeLabel(this, "Label12", tr("Hrs."));
 
-    optsingle = makeControl<QRadioButton>(
-        this, "optsingle",
-        {.caption = QStringLiteral("Single"), .tip = QStringLiteral("Single time frames")});
-    optweekly = makeControl<QRadioButton>(
-        this, "optweekly",
-        {.caption = QStringLiteral("Weekly"), .tip = QStringLiteral("Recurrent time frames")});
+    optsingle = makeControl<QRadioButton>(this, "optsingle",
+                                          {.caption = tr("Single"), .tip = tr("Single time frames")});
+    optweekly = makeControl<QRadioButton>(this, "optweekly",
+                                          {.caption = tr("Weekly"), .tip = tr("Recurrent time frames")});
     auto* options = new QButtonGroup(this);
     options->addButton(optsingle);
     options->addButton(optweekly);
 
-    MaskEdBox4 = makeControl<QDateEdit>(
-        this, "MaskEdBox4", {.tip = QStringLiteral("Select date."), .label = QStringLiteral("Date")});
+    MaskEdBox4 = makeControl<QDateEdit>(this, "MaskEdBox4", {.tip = tr("Select date."), .label = tr("Date")});
     MaskEdBox4->setDisplayFormat(DateFormat);
     MaskEdBox4->setCalendarPopup(true);
     MaskEdBox4->setMinimumDate(NoDate);
     MaskEdBox4->setSpecialValueText(QStringLiteral(" "));
     MaskEdBox4->setMaximumDate(QDate(9999, 12, 31));
 
-    txtweekno = makeControl<QLineEdit>(
-        this, "txtweekno", {.tip = QStringLiteral("Week no."), .label = QStringLiteral("Week no.")});
+    txtweekno = makeControl<QLineEdit>(this, "txtweekno", {.tip = tr("Week no."), .label = tr("Week no.")});
     txtweekno->setMaxLength(2);
-    MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2",
-                                        {.tip = QStringLiteral("Year."), .label = QStringLiteral("Year.")});
+    MaskEdBox2 = makeControl<QLineEdit>(this, "MaskEdBox2", {.tip = tr("Year."), .label = tr("Year.")});
     MaskEdBox2->setInputMask(QStringLiteral("9999;_"));
-    cmdweekfind = makeControl<QPushButton>(
-        this, "cmdweekfind",
-        {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("Select week by week number.")});
+    cmdweekfind = makeControl<QPushButton>(this, "cmdweekfind",
+                                           {.caption = tr("&OK"), .tip = tr("Select week by week number.")});
 
     const char* dayBoxNames[7] = {"chkSunday",   "chkMonday", "chkTuesday", "chkWednesday",
                                   "chkThursday", "chkFriday", "chkSaturday"};
@@ -143,30 +140,25 @@ void frmTimeframe::buildControls() {
     chkFriday = dayBoxes[5];
     chkSaturday = dayBoxes[6];
 
-    MaskEdBoxstart = makeHourBox(this, "MaskEdBoxstart", "Start hour");
+    MaskEdBoxstart = makeHourBox(this, "MaskEdBoxstart", tr("Start hour"));
     cmbWeeklyStartAMPM = makeHalfList(this, "cmbWeeklyStartAMPM");
-    MaskEdBoxend = makeHourBox(this, "MaskEdBoxend", "End hour");
+    MaskEdBoxend = makeHourBox(this, "MaskEdBoxend", tr("End hour"));
     cmbWeeklyEndAMPM = makeHalfList(this, "cmbWeeklyEndAMPM");
-    cmbWeeklyStartAMPM->setAccessibleName(QStringLiteral("Start hour AM/PM"));
-    cmbWeeklyEndAMPM->setAccessibleName(QStringLiteral("End hour AM/PM"));
+    cmbWeeklyStartAMPM->setAccessibleName(tr("Start hour AM/PM"));
+    cmbWeeklyEndAMPM->setAccessibleName(tr("End hour AM/PM"));
 
     cmdadd1 = makeControl<QPushButton>(
-        this, "cmdadd1",
-        {.caption = QStringLiteral("&VALIDATE"), .tip = QStringLiteral("Add single/recurrent time frame.")});
+        this, "cmdadd1", {.caption = tr("&VALIDATE"), .tip = tr("Add single/recurrent time frame.")});
     cmddelete1 = makeControl<QPushButton>(
-        this, "cmddelete1",
-        {.caption = QStringLiteral("&DELETE"), .tip = QStringLiteral("Delete Single/Recurrent Time-Frame.")});
-    cmdadd2 = makeControl<QPushButton>(
-        this, "cmdadd2",
-        {.caption = QStringLiteral("&OK"), .tip = QStringLiteral("To add Single Time-Frame.")});
+        this, "cmddelete1", {.caption = tr("&DELETE"), .tip = tr("Delete Single/Recurrent Time-Frame.")});
+    cmdadd2 = makeControl<QPushButton>(this, "cmdadd2",
+                                       {.caption = tr("&OK"), .tip = tr("To add Single Time-Frame.")});
     cmdadd2->hide();
 
-    MSFlexGrid1 = makeGrid(this, HourGridKind::Weekdays, m_dayNames, "MSFlexGrid1",
-                           QStringLiteral("Weekly time frames"));
-    MSFlexGrid2 =
-        makeGrid(this, HourGridKind::Dates, m_dayNames, "MSFlexGrid2", QStringLiteral("Single time frames"));
+    MSFlexGrid1 = makeGrid(this, HourGridKind::Weekdays, m_dayNames, "MSFlexGrid1", tr("Weekly time frames"));
+    MSFlexGrid2 = makeGrid(this, HourGridKind::Dates, m_dayNames, "MSFlexGrid2", tr("Single time frames"));
 
-    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = QStringLiteral("Indicator")});
+    Frame2 = makeControl<QGroupBox>(this, "Frame2", {.caption = tr("Indicator")});
     const auto swatch = [this](const char* name, const QColor& colour) {
         auto* label = makeControl<QLabel>(Frame2, name);
         label->setFixedSize(28, 18);
@@ -184,23 +176,21 @@ void frmTimeframe::buildControls() {
     Label9->setBackgroundRole(QPalette::Base);
     Label13 = swatch("Label13", colourFromNumber(ColourOther));
     Label15 = swatch("Label15", colourFromNumber(ColourCurrent));
-    Label2 = makeLabel(Frame2, "Label2", "Available");
-    Label8 = makeLabel(Frame2, "Label8", "Not Available");
-    Label14 = makeLabel(Frame2, "Label14", "Current Project/Activity");
-    Label9->setAccessibleName(QStringLiteral("Available: white"));
-    Label13->setAccessibleName(QStringLiteral("Not Available: light grey"));
-    Label15->setAccessibleName(QStringLiteral("Current Project/Activity: dark grey"));
+    Label2 = makeLabel(Frame2, "Label2", tr("Available"));
+    Label8 = makeLabel(Frame2, "Label8", tr("Not Available"));
+    Label14 = makeLabel(Frame2, "Label14", tr("Current Project/Activity"));
+    Label9->setAccessibleName(tr("Available: white"));
+    Label13->setAccessibleName(tr("Not Available: light grey"));
+    Label15->setAccessibleName(tr("Current Project/Activity: dark grey"));
 
-    cmdtask = makeControl<QPushButton>(
-        this, "cmdtask", {.caption = QStringLiteral("&TASK"), .tip = QStringLiteral("Task breakdown.")});
+    cmdtask =
+        makeControl<QPushButton>(this, "cmdtask", {.caption = tr("&TASK"), .tip = tr("Task breakdown.")});
     cmdreminder = makeControl<QPushButton>(
-        this, "cmdreminder",
-        {.caption = QStringLiteral("&REMINDER"), .tip = QStringLiteral("Add Reminders to your schedule.")});
+        this, "cmdreminder", {.caption = tr("&REMINDER"), .tip = tr("Add Reminders to your schedule.")});
     cmdschedule = makeControl<QPushButton>(
-        this, "cmdschedule",
-        {.caption = QStringLiteral("&SCHEDULE"), .tip = QStringLiteral("View Week and Day schedules.")});
-    cmdhome = makeControl<QPushButton>(
-        this, "cmdhome", {.caption = QStringLiteral("&HOME"), .tip = QStringLiteral("User Home Page")});
+        this, "cmdschedule", {.caption = tr("&SCHEDULE"), .tip = tr("View Week and Day schedules.")});
+    cmdhome =
+        makeControl<QPushButton>(this, "cmdhome", {.caption = tr("&HOME"), .tip = tr("User Home Page")});
 }
 
 void frmTimeframe::layoutControls() {
@@ -370,8 +360,8 @@ void frmTimeframe::load() {
     for (QWidget* figure : std::initializer_list<QWidget*>{
              txttimeneed, txtTimeAvble, txtstart, txtend, Label18, Label16, Label17, Label12, Label6, Label5})
         figure->setVisible(project);
-    Label1->setText(project ? QStringLiteral("Project") : QStringLiteral("Activity"));
-    Label14->setText(project ? QStringLiteral("Current Project") : QStringLiteral("Current Activity"));
+    Label1->setText(project ? tr("Project") : tr("Activity"));
+    Label14->setText(project ? tr("Current Project") : tr("Current Activity"));
     for (QtHourGrid* grid : {MSFlexGrid1, MSFlexGrid2})
         grid->setOwnerMeaning(Label14->text());
     if (project) {

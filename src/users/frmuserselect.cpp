@@ -3,6 +3,7 @@
 
 #include "shell/browser.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qttext.hpp"
 #include "shell/screennames.hpp"
 #include "users/users.hpp"
 
@@ -20,7 +21,7 @@ namespace ostrel {
 frmuserselect::frmuserselect(Services& services, Navigator& navigator, QWidget* parent)
     : QWidget(parent), m_services(services), m_navigator(navigator) {
     setObjectName(QStringLiteral("frmuserselect"));
-    setWindowTitle(QStringLiteral("USER SELECTION"));
+    setWindowTitle(tr("USER SELECTION"));
     buildControls();
     layoutControls();
     connectSignals();
@@ -28,35 +29,38 @@ frmuserselect::frmuserselect(Services& services, Navigator& navigator, QWidget* 
 }
 
 void frmuserselect::buildControls() {
-    cmbuser = makeControl<QComboBox>(this, "cmbuser", {.tip = "Select user.", .label = "User"});
+    cmbuser = makeControl<QComboBox>(this, "cmbuser", {.tip = tr("Select user."), .label = tr("User")});
     cmbuser->setEditable(false);
     // Nobody is chosen until the user picks a name: DELETE must never take
     // whoever happens to be first in the list.
-    cmbuser->setPlaceholderText(QStringLiteral("Select a user"));
+    cmbuser->setPlaceholderText(tr("Select a user"));
     cmbuser->installEventFilter(this);
 
     // The first step on a new plan, beside the list while it is empty.
-    lblfirstuser = makeControl<QLabel>(this, "lblfirstuser",
-                                       {.caption = "No users yet: type a name under Add User and press OK."});
+    lblfirstuser = makeControl<QLabel>(
+        this, "lblfirstuser", {.caption = tr("No users yet: type a name under Add User and press OK.")});
     lblfirstuser->hide();
 
-    cmdgo = makeControl<QPushButton>(this, "cmdgo", {.caption = "&USER HOME", .tip = "User Home Page"});
-    cmddelete = makeControl<QPushButton>(this, "cmddelete", {.caption = "&DELETE", .tip = "Delete User"});
+    cmdgo =
+        makeControl<QPushButton>(this, "cmdgo", {.caption = tr("&USER HOME"), .tip = tr("User Home Page")});
+    cmddelete =
+        makeControl<QPushButton>(this, "cmddelete", {.caption = tr("&DELETE"), .tip = tr("Delete User")});
 
-    grpAddUser = makeControl<QGroupBox>(this, "grpAddUser", {.caption = "Add User"});
-    txtuser = makeControl<QLineEdit>(grpAddUser, "txtuser", {.tip = "New user name.", .label = "Name"});
+    grpAddUser = makeControl<QGroupBox>(this, "grpAddUser", {.caption = tr("Add User")});
+    txtuser =
+        makeControl<QLineEdit>(grpAddUser, "txtuser", {.tip = tr("New user name."), .label = tr("Name")});
     txtuser->setMaxLength(20);
-    CmdOK = makeControl<QPushButton>(grpAddUser, "CmdOK", {.caption = "&OK", .tip = "Add New User"});
+    CmdOK = makeControl<QPushButton>(grpAddUser, "CmdOK", {.caption = tr("&OK"), .tip = tr("Add New User")});
 
     const QString caption = QString::fromStdString(m_services.settings.linkCaption);
     Label3 = makeControl<LinkLabel>(this, "Label3", {.caption = caption, .accessible = caption});
-    Label3->setAccessibleDescription(QStringLiteral("Opens the home page in the web browser."));
+    Label3->setAccessibleDescription(tr("Opens the home page in the web browser."));
     Label3->setAlignment(Qt::AlignCenter);
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
 
-    Label5 = makeControl<QLabel>(this, "Label5", {.caption = "Come visit !"});
+    Label5 = makeControl<QLabel>(this, "Label5", {.caption = tr("Come visit !")});
     Label5->setAlignment(Qt::AlignCenter);
     lblslogan = makeControl<QLabel>(this, "lblslogan",
                                     {.caption = QString::fromStdString(m_services.settings.slogan)});
@@ -126,12 +130,12 @@ void frmuserselect::CmbRefresh() {
 void frmuserselect::chooseUser() {
     const std::string name = cmbuser->currentText().toStdString();
     if (name.empty()) {
-        m_services.prompt.message("Please select User.", PromptIcon::Information);
+        m_services.prompt.message(toStd(tr("Please select User.")), PromptIcon::Information);
         return;
     }
     const auto userNo = FindUserNo(m_services.db(), name);
     if (!userNo) {
-        m_services.prompt.message("Invalid User.", PromptIcon::Error);
+        m_services.prompt.message(toStd(tr("Invalid User.")), PromptIcon::Error);
         return;
     }
     m_services.state.CurrentUserNo = *userNo;
@@ -154,11 +158,11 @@ void frmuserselect::addUser() {
 void frmuserselect::deleteUser() {
     const std::string name = cmbuser->currentText().toStdString();
     if (name.empty()) {
-        m_services.prompt.message("Please select User.", PromptIcon::Information);
+        m_services.prompt.message(toStd(tr("Please select User.")), PromptIcon::Information);
         CmbRefresh();
         return;
     }
-    if (!m_services.prompt.question("               Are you sure ?", "Kelvane"))
+    if (!m_services.prompt.question(toStd(tr("               Are you sure ?")), "Kelvane"))
         return;
     if (const auto userNo = FindUserNo(m_services.db(), name)) {
         if (const auto notice = DeleteUser(m_services.db(), *userNo)) {

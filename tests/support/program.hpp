@@ -42,6 +42,9 @@ struct Program {
             ini.setValue("Data/Folder", QString::fromStdString((dir / "data").string()));
             ini.setValue("Web/HomePage", "https://home.example/");
             ini.setValue("Web/SavingTime", "https://saving.example/");
+            // English, whatever the machine speaks, unless a run asks for another language.
+            ini.setValue("General/Language",
+                         qEnvironmentVariable("OSTREL_TEST_LANGUAGE", QStringLiteral("en")));
             for (const auto& [key, value] : settings)
                 ini.setValue(key, value);
         }

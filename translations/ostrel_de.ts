@@ -1,0 +1,1851 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+    <context>
+        <name>ostrel::MDIForm1</name>
+        <message>
+            <source>Agenda</source>
+            <translation>Terminplaner</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>User Home</source>
+            <translation>Benutzerseite</translation>
+        </message>
+        <message>
+            <source>&amp;User Select</source>
+            <translation>Benutzer &amp;wählen</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Aufgabe</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation>Zeitplan</translation>
+        </message>
+        <message>
+            <source>Export calendar…</source>
+            <translation>Kalender exportieren…</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Inhalt</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Verknüpfungen</translation>
+        </message>
+        <message>
+            <source>Create Shortcuts</source>
+            <translation>Verknüpfungen anlegen</translation>
+        </message>
+        <message>
+            <source>Remove Shortcuts</source>
+            <translation>Verknüpfungen entfernen</translation>
+        </message>
+        <message>
+            <source>Database password…</source>
+            <translation>Datenbankpasswort…</translation>
+        </message>
+        <message>
+            <source>Restore from backup…</source>
+            <translation>Aus Sicherung wiederherstellen…</translation>
+        </message>
+        <message>
+            <source>Backups of a plan on a database server are made and restored with the server's own tools (pg_dump), not by Ostrel.</source>
+            <translation>Sicherungen eines Plans auf einem Datenbankserver werden mit den Werkzeugen des Servers (pg_dump) angelegt und zurückgespielt, nicht von Ostrel.</translation>
+        </message>
+        <message>
+            <source>Main toolbar</source>
+            <translation>Hauptwerkzeugleiste</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Benutzer</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Saving Time</source>
+            <translation>Zeit sparen</translation>
+        </message>
+        <message>
+            <source>Invalid User.</source>
+            <translation>Ungültiger Benutzer.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to quit?</source>
+            <translation>Wirklich beenden?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::PlaceholderScreen</name>
+        <message>
+            <source>This screen comes with a later version of Ostrel.</source>
+            <translation>Diese Ansicht kommt mit einer späteren Version von Ostrel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::PlaceholderWindow</name>
+        <message>
+            <source>This window comes with a later version of Ostrel.</source>
+            <translation>Dieses Fenster kommt mit einer späteren Version von Ostrel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::app</name>
+        <message>
+            <source>The change could not be written; nothing was changed.</source>
+            <translation>Die Änderung konnte nicht gespeichert werden; es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>Nothing was changed. Please try again.</source>
+            <translation>Es wurde nichts geändert. Bitte noch einmal versuchen.</translation>
+        </message>
+        <message>
+            <source>An unknown error ended Ostrel.</source>
+            <translation>Ein unbekannter Fehler hat Ostrel beendet.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make its data folder %1.</source>
+            <translation>Ostrel kann seinen Datenordner %1 nicht anlegen.</translation>
+        </message>
+        <message>
+            <source>Ostrel is already running with the database in %1.
+Only one Ostrel can use a database at a time.</source>
+            <translation>Ostrel läuft bereits mit der Datenbank in %1.
+Eine Datenbank kann immer nur von einem Ostrel benutzt werden.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write in its data folder %1: permission denied.
+Choose a folder you may write in (Data/Folder in the settings).</source>
+            <translation>Ostrel kann nicht in seinen Datenordner %1 schreiben: Zugriff verweigert.
+Wählen Sie einen Ordner mit Schreibrecht (Data/Folder in den Einstellungen).</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write its lock file in its data folder %1. The disk may be full.</source>
+            <translation>Ostrel kann seine Sperrdatei im Datenordner %1 nicht schreiben. Vielleicht ist der Datenträger voll.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::core</name>
+        <message>
+            <source>Kelvane</source>
+            <translation>Kelvane</translation>
+        </message>
+        <message>
+            <source>               Are you sure ?</source>
+            <translation>Sind Sie sicher?</translation>
+        </message>
+        <message>
+            <source>A frame's times must be written like "09 AM" or "12 PM".</source>
+            <translation>Die Zeiten eines Zeitfensters werden wie „09 AM“ oder „12 PM“ geschrieben.</translation>
+        </message>
+        <message>
+            <source>Can not break-down further.</source>
+            <translation>Keine weitere Gliederung möglich.</translation>
+        </message>
+        <message>
+            <source>Does not qualify for Final Task.</source>
+            <translation>Kann keine Endaufgabe sein.</translation>
+        </message>
+        <message>
+            <source>Final Task.</source>
+            <translation>Endaufgabe.</translation>
+        </message>
+        <message>
+            <source>Final task.</source>
+            <translation>Endaufgabe.</translation>
+        </message>
+        <message>
+            <source>Following Name already exists.</source>
+            <translation>Dieser Name ist schon vorhanden.</translation>
+        </message>
+        <message>
+            <source>Following user name is already exist.</source>
+            <translation>Dieser Benutzername ist schon vorhanden.</translation>
+        </message>
+        <message>
+            <source>Invalid Date.  End Date should be later or equal to Start Date.</source>
+            <translation>Ungültiges Datum. Das Enddatum muss gleich oder nach dem Anfangsdatum liegen.</translation>
+        </message>
+        <message>
+            <source>Invalid Duration.: End Time should be later or equal to Start Time.</source>
+            <translation>Ungültige Dauer: Die Endzeit muss gleich oder nach der Anfangszeit liegen.</translation>
+        </message>
+        <message>
+            <source>Invalid Year Range.  Please enter between 1753-9999.</source>
+            <translation>Ungültiges Jahr. Bitte ein Jahr von 1753 bis 9999 eingeben.</translation>
+        </message>
+        <message>
+            <source>Invalid form.  Please enter hh.</source>
+            <translation>Ungültige Eingabe. Bitte hh eingeben.</translation>
+        </message>
+        <message>
+            <source>Invalid form.  Please enter yyyy.</source>
+            <translation>Ungültige Eingabe. Bitte jjjj eingeben.</translation>
+        </message>
+        <message>
+            <source>Invalid hour.  Please enter less than 1000.</source>
+            <translation>Ungültige Stundenzahl. Bitte weniger als 1000 eingeben.</translation>
+        </message>
+        <message>
+            <source>Invalid minute.  Please enter less than 60.</source>
+            <translation>Ungültige Minutenzahl. Bitte weniger als 60 eingeben.</translation>
+        </message>
+        <message>
+            <source>Please add Time Frames or postpone End Date.</source>
+            <translation>Bitte Zeitfenster hinzufügen oder das Enddatum verschieben.</translation>
+        </message>
+        <message>
+            <source>Please enter Project or Activity.</source>
+            <translation>Bitte Projekt oder Tätigkeit eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter Reminder.</source>
+            <translation>Bitte Erinnerung eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter User.</source>
+            <translation>Bitte Benutzer eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter date within project scope.</source>
+            <translation>Bitte ein Datum innerhalb des Projektzeitraums eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter the Project or Activity.</source>
+            <translation>Bitte das Projekt oder die Tätigkeit eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter the new password.</source>
+            <translation>Bitte das neue Passwort eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter valid order.</source>
+            <translation>Bitte eine gültige Nummer eingeben.</translation>
+        </message>
+        <message>
+            <source>Please insert Subtask name.</source>
+            <translation>Bitte den Namen der Unteraufgabe eingeben.</translation>
+        </message>
+        <message>
+            <source>Please select AM/PM.</source>
+            <translation>Bitte AM/PM wählen.</translation>
+        </message>
+        <message>
+            <source>Please select date.</source>
+            <translation>Bitte ein Datum wählen.</translation>
+        </message>
+        <message>
+            <source>Please select the Reminder from the list.</source>
+            <translation>Bitte die Erinnerung in der Liste wählen.</translation>
+        </message>
+        <message>
+            <source>Please select the month day.</source>
+            <translation>Bitte den Tag im Monat wählen.</translation>
+        </message>
+        <message>
+            <source>Restore one of Ostrel's backups of the database now?</source>
+            <translation>Jetzt eine der Sicherungen der Datenbank von Ostrel wiederherstellen?</translation>
+        </message>
+        <message>
+            <source>Select item in subtask list.</source>
+            <translation>Bitte einen Eintrag der Unteraufgabenliste wählen.</translation>
+        </message>
+        <message>
+            <source>The current password is not right.</source>
+            <translation>Das aktuelle Passwort stimmt nicht.</translation>
+        </message>
+        <message>
+            <source>The day of a weekly frame must be 1 (Sunday) to 7.</source>
+            <translation>Der Tag eines wöchentlichen Zeitfensters muss 1 (Sonntag) bis 7 sein.</translation>
+        </message>
+        <message>
+            <source>The new password and its repetition differ.</source>
+            <translation>Das neue Passwort und seine Wiederholung sind verschieden.</translation>
+        </message>
+        <message>
+            <source>The new password could not be written to the settings; nothing was changed.</source>
+            <translation>Das neue Passwort konnte nicht in die Einstellungen geschrieben werden; es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>The plan is on a database server: its backups are made and restored with the server's own tools (pg_dump), not by Ostrel.
+Nothing was changed.</source>
+            <translation>Der Plan liegt auf einem Datenbankserver: Seine Sicherungen werden mit den Werkzeugen des Servers (pg_dump) angelegt und zurückgespielt, nicht von Ostrel.
+Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>The task tree of this project is damaged: some tasks are stored twice or are their own parent. They are left out of the outline, the ranks and the time needed.</source>
+            <translation>Der Aufgabenbaum dieses Projekts ist beschädigt: Einige Aufgaben sind doppelt gespeichert oder ihre eigene übergeordnete Aufgabe. Sie fehlen in der Gliederung, der Reihenfolge und im Zeitbedarf.</translation>
+        </message>
+        <message>
+            <source>White or gray time frames cannot be deleted.<byte value="xd" />
+Please read help file (CTRL-F1) for more details.</source>
+            <translation>Weiße oder graue Zeitfenster können nicht gelöscht werden.
+Mehr dazu in der Hilfe (Strg+F1).</translation>
+        </message>
+        <message>
+            <source>Invalid form.  Please enter hh :mm.</source>
+            <translation>Ungültige Eingabe. Bitte hh:mm eingeben.</translation>
+        </message>
+        <message>
+            <source>The database has no password now.</source>
+            <translation>Die Datenbank hat jetzt kein Passwort mehr.</translation>
+        </message>
+        <message>
+            <source>The database is locked with the new password now.</source>
+            <translation>Die Datenbank ist jetzt mit dem neuen Passwort gesperrt.</translation>
+        </message>
+        <message>
+            <source>Following time already exists.</source>
+            <translation>Diese Zeit ist schon vorhanden.</translation>
+        </message>
+        <message>
+            <source>Following Time Frame already exists.</source>
+            <translation>Dieses Zeitfenster ist schon vorhanden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::flags</name>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>J</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::forecast</name>
+        <message>
+            <source>1 more hour</source>
+            <translation>1 Stunde mehr</translation>
+        </message>
+        <message>
+            <source>%1 more hours</source>
+            <translation>%1 Stunden mehr</translation>
+        </message>
+        <message>
+            <source>; about %1 a week would finish on time</source>
+            <translation>; mit etwa %1 pro Woche wäre es rechtzeitig fertig</translation>
+        </message>
+        <message>
+            <source>; about %1 before the end date would finish on time</source>
+            <translation>; mit etwa %1 bis zum Enddatum wäre es rechtzeitig fertig</translation>
+        </message>
+        <message>
+            <source>1 late task</source>
+            <translation>1 überfällige Aufgabe</translation>
+        </message>
+        <message>
+            <source>%1 late tasks</source>
+            <translation>%1 überfällige Aufgaben</translation>
+        </message>
+        <message>
+            <source>; %1</source>
+            <translation>; %1</translation>
+        </message>
+        <message>
+            <source>nothing left to do</source>
+            <translation>nichts mehr zu tun</translation>
+        </message>
+        <message>
+            <source>the project has no time frames</source>
+            <translation>das Projekt hat keine Zeitfenster</translation>
+        </message>
+        <message>
+            <source>the time frames run out before the work is done</source>
+            <translation>die Zeitfenster enden vor der Arbeit</translation>
+        </message>
+        <message>
+            <source>%1 — on time</source>
+            <translation>%1 — rechtzeitig</translation>
+        </message>
+        <message>
+            <source>1 day</source>
+            <translation>1 Tag</translation>
+        </message>
+        <message>
+            <source>%1 days</source>
+            <translation>%1 Tage</translation>
+        </message>
+        <message>
+            <source>1 week</source>
+            <translation>1 Woche</translation>
+        </message>
+        <message>
+            <source>%1 weeks</source>
+            <translation>%1 Wochen</translation>
+        </message>
+        <message>
+            <source>%1 after the end date</source>
+            <translation>%1 nach dem Enddatum</translation>
+        </message>
+        <message>
+            <source>, which has passed</source>
+            <translation>, das schon vorbei ist</translation>
+        </message>
+        <message>
+            <source>the end date has passed</source>
+            <translation>das Enddatum ist vorbei</translation>
+        </message>
+        <message>
+            <source>%1 — %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+        <message>
+            <source>Forecast finish: %1</source>
+            <translation>Voraussichtlich fertig: %1</translation>
+        </message>
+        <message>
+            <source>late: was due %1</source>
+            <translation>überfällig: war fällig %1</translation>
+        </message>
+        <message>
+            <source>late: ends %1</source>
+            <translation>überfällig: endet %1</translation>
+        </message>
+        <message>
+            <source>ends %1</source>
+            <translation>endet %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmMenu</name>
+        <message>
+            <source>TrayIcon</source>
+            <translation>Symbol im Benachrichtigungsfeld</translation>
+        </message>
+        <message>
+            <source>Ostrel</source>
+            <translation>Ostrel</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmReminder</name>
+        <message>
+            <source>REMINDER </source>
+            <translation>ERINNERUNG </translation>
+        </message>
+        <message>
+            <source>Single</source>
+            <translation>Einmalig</translation>
+        </message>
+        <message>
+            <source>Single Reminder</source>
+            <translation>Einmalige Erinnerung</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
+            <source>Daily Reminder</source>
+            <translation>Tägliche Erinnerung</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
+            <source>Recurrent(Weekly Reminder)</source>
+            <translation>Wiederkehrend (wöchentlich)</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
+        </message>
+        <message>
+            <source>Recurrent(Monthly Reminder)</source>
+            <translation>Wiederkehrend (monatlich)</translation>
+        </message>
+        <message>
+            <source>Annual</source>
+            <translation>Jährlich</translation>
+        </message>
+        <message>
+            <source>Recurrent(Annual Reminder)</source>
+            <translation>Wiederkehrend (jährlich)</translation>
+        </message>
+        <message>
+            <source>New Reminder.</source>
+            <translation>Neue Erinnerung.</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>New Notes</source>
+            <translation>Neue Notizen</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>End Date</source>
+            <translation>Enddatum</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Tage</translation>
+        </message>
+        <message>
+            <source>Day of Month</source>
+            <translation>Tag im Monat</translation>
+        </message>
+        <message>
+            <source>hh:mm</source>
+            <translation>hh:mm</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Select AM/PM</source>
+            <translation>AM/PM wählen</translation>
+        </message>
+        <message>
+            <source>AM or PM</source>
+            <translation>AM oder PM</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Add new Single/Recurrent Reminder.</source>
+            <translation>Neue einmalige oder wiederkehrende Erinnerung anlegen.</translation>
+        </message>
+        <message>
+            <source>&amp;DELETE</source>
+            <translation>&amp;LÖSCHEN</translation>
+        </message>
+        <message>
+            <source>Delete Single/Recurrent Reminder.</source>
+            <translation>Einmalige oder wiederkehrende Erinnerung löschen.</translation>
+        </message>
+        <message>
+            <source>To delete select reminder here and click delete above.</source>
+            <translation>Zum Löschen hier die Erinnerung wählen und oben auf Löschen klicken.</translation>
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation>Erinnerungen</translation>
+        </message>
+        <message>
+            <source>&amp;HOME</source>
+            <translation>&amp;START</translation>
+        </message>
+        <message>
+            <source>User Home Page.</source>
+            <translation>Seite des Benutzers.</translation>
+        </message>
+        <message>
+            <source>&amp;LATE TASK</source>
+            <translation>Ü&amp;BERFÄLLIG</translation>
+        </message>
+        <message>
+            <source>View past due tasks.</source>
+            <translation>Überfällige Aufgaben anzeigen.</translation>
+        </message>
+        <message>
+            <source>&amp;SCHEDULE</source>
+            <translation>&amp;ZEITPLAN</translation>
+        </message>
+        <message>
+            <source>View Week and Day schedules.</source>
+            <translation>Wochen- und Tagespläne anzeigen.</translation>
+        </message>
+        <message>
+            <source>Select date.</source>
+            <translation>Datum wählen.</translation>
+        </message>
+        <message>
+            <source>Start Date</source>
+            <translation>Anfangsdatum</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Month/Day</source>
+            <translation>Monat/Tag</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmSelection</name>
+        <message>
+            <source>Select Your Option</source>
+            <translation>Bitte wählen</translation>
+        </message>
+        <message>
+            <source>Ostrel Selection:</source>
+            <translation>Ostrel-Auswahl:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmShortcut</name>
+        <message>
+            <source>Shortcut Option</source>
+            <translation>Verknüpfungen</translation>
+        </message>
+        <message>
+            <source>Create Shortcut</source>
+            <translation>Verknüpfung anlegen</translation>
+        </message>
+        <message>
+            <source>Desktop</source>
+            <translation>Schreibtisch</translation>
+        </message>
+        <message>
+            <source>Startup</source>
+            <translation>Autostart</translation>
+        </message>
+        <message>
+            <source>Remove Shortcut</source>
+            <translation>Verknüpfung entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Set Default</source>
+            <translation>Standard</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmTimeframe</name>
+        <message>
+            <source>TIME FRAMES</source>
+            <translation>ZEITFENSTER</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Start :</source>
+            <translation>Beginn:</translation>
+        </message>
+        <message>
+            <source>End :</source>
+            <translation>Ende:</translation>
+        </message>
+        <message>
+            <source>Time Needed</source>
+            <translation>Zeitbedarf</translation>
+        </message>
+        <message>
+            <source>Hrs.</source>
+            <translation>Std.</translation>
+        </message>
+        <message>
+            <source>Available</source>
+            <translation>Verfügbar</translation>
+        </message>
+        <message>
+            <source>Single</source>
+            <translation>Einmalig</translation>
+        </message>
+        <message>
+            <source>Single time frames</source>
+            <translation>Einmalige Zeitfenster</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
+            <source>Recurrent time frames</source>
+            <translation>Wiederkehrende Zeitfenster</translation>
+        </message>
+        <message>
+            <source>Select date.</source>
+            <translation>Datum wählen.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Week no.</source>
+            <translation>KW</translation>
+        </message>
+        <message>
+            <source>Year.</source>
+            <translation>Jahr.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Select week by week number.</source>
+            <translation>Woche über die Kalenderwoche wählen.</translation>
+        </message>
+        <message>
+            <source>Start hour</source>
+            <translation>Anfangsstunde</translation>
+        </message>
+        <message>
+            <source>End hour</source>
+            <translation>Endstunde</translation>
+        </message>
+        <message>
+            <source>Start hour AM/PM</source>
+            <translation>Anfangsstunde AM/PM</translation>
+        </message>
+        <message>
+            <source>End hour AM/PM</source>
+            <translation>Endstunde AM/PM</translation>
+        </message>
+        <message>
+            <source>&amp;VALIDATE</source>
+            <translation>&amp;PRÜFEN</translation>
+        </message>
+        <message>
+            <source>Add single/recurrent time frame.</source>
+            <translation>Einmaliges oder wiederkehrendes Zeitfenster hinzufügen.</translation>
+        </message>
+        <message>
+            <source>&amp;DELETE</source>
+            <translation>&amp;LÖSCHEN</translation>
+        </message>
+        <message>
+            <source>Delete Single/Recurrent Time-Frame.</source>
+            <translation>Einmaliges oder wiederkehrendes Zeitfenster löschen.</translation>
+        </message>
+        <message>
+            <source>To add Single Time-Frame.</source>
+            <translation>Einmaliges Zeitfenster hinzufügen.</translation>
+        </message>
+        <message>
+            <source>Weekly time frames</source>
+            <translation>Wöchentliche Zeitfenster</translation>
+        </message>
+        <message>
+            <source>Indicator</source>
+            <translation>Legende</translation>
+        </message>
+        <message>
+            <source>Not Available</source>
+            <translation>Nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Current Project/Activity</source>
+            <translation>Aktuelles Projekt/Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Available: white</source>
+            <translation>Verfügbar: weiß</translation>
+        </message>
+        <message>
+            <source>Not Available: light grey</source>
+            <translation>Nicht verfügbar: hellgrau</translation>
+        </message>
+        <message>
+            <source>Current Project/Activity: dark grey</source>
+            <translation>Aktuelles Projekt/Tätigkeit: dunkelgrau</translation>
+        </message>
+        <message>
+            <source>&amp;TASK</source>
+            <translation>&amp;AUFGABEN</translation>
+        </message>
+        <message>
+            <source>Task breakdown.</source>
+            <translation>Aufgaben gliedern.</translation>
+        </message>
+        <message>
+            <source>&amp;REMINDER</source>
+            <translation>&amp;ERINNERUNG</translation>
+        </message>
+        <message>
+            <source>Add Reminders to your schedule.</source>
+            <translation>Erinnerungen in den Zeitplan aufnehmen.</translation>
+        </message>
+        <message>
+            <source>&amp;SCHEDULE</source>
+            <translation>&amp;ZEITPLAN</translation>
+        </message>
+        <message>
+            <source>View Week and Day schedules.</source>
+            <translation>Wochen- und Tagespläne anzeigen.</translation>
+        </message>
+        <message>
+            <source>&amp;HOME</source>
+            <translation>&amp;START</translation>
+        </message>
+        <message>
+            <source>User Home Page</source>
+            <translation>Seite des Benutzers</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Current Project</source>
+            <translation>Aktuelles Projekt</translation>
+        </message>
+        <message>
+            <source>Current Activity</source>
+            <translation>Aktuelle Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Select AM/PM</source>
+            <translation>AM/PM wählen</translation>
+        </message>
+        <message>
+            <source>hh:mm</source>
+            <translation>hh:mm</translation>
+        </message>
+        <message>
+            <source>Use ALT key for multiple selections (adding time frames only).
+Shift+click, or dragging down a column, selects several hours too.</source>
+            <translation>Mit der Alt-Taste mehrere Felder wählen (nur beim Hinzufügen von Zeitfenstern).
+Umschalt+Klick oder Ziehen in einer Spalte wählt ebenfalls mehrere Stunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmcolorpicker</name>
+        <message>
+            <source>SET COLOR</source>
+            <translation>FARBE</translation>
+        </message>
+        <message>
+            <source>Project/Activity</source>
+            <translation>Projekt/Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Click or drag to pick a colour; the arrow keys move the pick point, with Shift in larger steps.</source>
+            <translation>Klicken oder ziehen, um eine Farbe zu wählen; die Pfeiltasten bewegen den Punkt, mit Umschalt in größeren Schritten.</translation>
+        </message>
+        <message>
+            <source>Colour spectrum</source>
+            <translation>Farbspektrum</translation>
+        </message>
+        <message>
+            <source>Colour %1: %2</source>
+            <translation>Farbe %1: %2</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Stored colour</source>
+            <translation>Bisher</translation>
+        </message>
+        <message>
+            <source>Chosen colour</source>
+            <translation>Neue Farbe</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmdailyschedule</name>
+        <message>
+            <source>DAILY SCHEDULE</source>
+            <translation>TAGESPLAN</translation>
+        </message>
+        <message>
+            <source>Date :</source>
+            <translation>Datum:</translation>
+        </message>
+        <message>
+            <source>Day :</source>
+            <translation>Tag:</translation>
+        </message>
+        <message>
+            <source>Daily schedule</source>
+            <translation>Tagesplan</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
+            <source>&amp;PRINT</source>
+            <translation>&amp;DRUCKEN</translation>
+        </message>
+        <message>
+            <source>To Print the daily schedule report.</source>
+            <translation>Den Tagesplan drucken.</translation>
+        </message>
+        <message>
+            <source>Save as P&amp;DF</source>
+            <translation>Als &amp;PDF</translation>
+        </message>
+        <message>
+            <source>Save the daily schedule report as a PDF file.</source>
+            <translation>Den Tagesplan als PDF-Datei speichern.</translation>
+        </message>
+        <message>
+            <source>You need to enable printing of background colors in your browser for the colors to show in print-outs. Please tick "Background graphics" in your browser's print dialog.</source>
+            <translation>Damit die Farben im Ausdruck erscheinen, muss der Browser Hintergrundfarben drucken. Bitte im Druckdialog des Browsers „Hintergrundgrafiken“ ankreuzen.</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>Double click on "no" to check off finished tasks.</source>
+            <translation>Doppelklick auf „Nein“ hakt erledigte Aufgaben ab.</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Aufgabe</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>To edit task's done click in corresponding check-box  of done  column.</source>
+            <translation>Um „Erledigt“ einer Aufgabe zu ändern, das Kästchen in der Spalte „Erledigt“ anklicken.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmexportcalendar</name>
+        <message>
+            <source>EXPORT CALENDAR</source>
+            <translation>KALENDER EXPORTIEREN</translation>
+        </message>
+        <message>
+            <source>User :</source>
+            <translation>Benutzer:</translation>
+        </message>
+        <message>
+            <source>How many weeks of tasks, from today.</source>
+            <translation>Wie viele Wochen mit Aufgaben, ab heute.</translation>
+        </message>
+        <message>
+            <source>&amp;Weeks of tasks :</source>
+            <translation>&amp;Wochen mit Aufgaben:</translation>
+        </message>
+        <message>
+            <source>The tasks laid into the coming weeks and every reminder, with its alarm, as an iCalendar file (.ics) that calendar programs import.</source>
+            <translation>Die in die kommenden Wochen eingeplanten Aufgaben und alle Erinnerungen mit ihrem Alarm, als iCalendar-Datei (.ics), die Kalenderprogramme importieren.</translation>
+        </message>
+        <message>
+            <source>&amp;Export…</source>
+            <translation>&amp;Exportieren…</translation>
+        </message>
+        <message>
+            <source>Choose the file and write the calendar.</source>
+            <translation>Datei wählen und den Kalender schreiben.</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Export calendar</source>
+            <translation>Kalender exportieren</translation>
+        </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>iCalendar-Dateien (*.ics)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmhelp</name>
+        <message>
+            <source>Ostrel Help</source>
+            <translation>Ostrel-Hilfe</translation>
+        </message>
+        <message>
+            <source>Guide toolbar</source>
+            <translation>Werkzeugleiste der Anleitung</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vor</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Find next</source>
+            <translation>Weitersuchen</translation>
+        </message>
+        <message>
+            <source>Find previous</source>
+            <translation>Rückwärts suchen</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Hilfetext</translation>
+        </message>
+        <message>
+            <source>Enter or F3: the next place; Shift+Enter or Shift+F3: the one before.</source>
+            <translation>Eingabe oder F3: nächste Stelle; Umschalt+Eingabe oder Umschalt+F3: vorige.</translation>
+        </message>
+        <message>
+            <source>F&amp;ind:</source>
+            <translation>Su&amp;chen:</translation>
+        </message>
+        <message>
+            <source>&amp;Previous</source>
+            <translation>&amp;Vorige</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Nächste</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Esc</source>
+            <translation>Esc</translation>
+        </message>
+        <message>
+            <source>Went on from the end</source>
+            <translation>Vom Ende her fortgesetzt</translation>
+        </message>
+        <message>
+            <source>Went on from the top</source>
+            <translation>Vom Anfang her fortgesetzt</translation>
+        </message>
+        <message>
+            <source>Not found</source>
+            <translation>Nicht gefunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmlatetask</name>
+        <message>
+            <source>LATE TASKS</source>
+            <translation>ÜBERFÄLLIGE AUFGABEN</translation>
+        </message>
+        <message>
+            <source>Today :</source>
+            <translation>Heute:</translation>
+        </message>
+        <message>
+            <source>Day :</source>
+            <translation>Tag:</translation>
+        </message>
+        <message>
+            <source>To edit task's done click in corresponding check-box  of done  column.</source>
+            <translation>Um „Erledigt“ einer Aufgabe zu ändern, das Kästchen in der Spalte „Erledigt“ anklicken.</translation>
+        </message>
+        <message>
+            <source>Late tasks</source>
+            <translation>Überfällige Aufgaben</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
+            <source>&amp;PRINT</source>
+            <translation>&amp;DRUCKEN</translation>
+        </message>
+        <message>
+            <source>To Print the daily schedule report.</source>
+            <translation>Den Tagesplan drucken.</translation>
+        </message>
+        <message>
+            <source>Save as P&amp;DF</source>
+            <translation>Als &amp;PDF</translation>
+        </message>
+        <message>
+            <source>Save the late tasks report as a PDF file.</source>
+            <translation>Die überfälligen Aufgaben als PDF-Datei speichern.</translation>
+        </message>
+        <message>
+            <source>You need to enable printing of background colors in your browser for print-outs. Tick "Background graphics" in your browser's print dialog.</source>
+            <translation>Für farbige Ausdrucke muss der Browser Hintergrundfarben drucken. Im Druckdialog des Browsers „Hintergrundgrafiken“ ankreuzen.</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>Pro. Color</source>
+            <translation>Proj.-Farbe</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Aufgabe</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmpassword</name>
+        <message>
+            <source>Database password</source>
+            <translation>Datenbankpasswort</translation>
+        </message>
+        <message>
+            <source>&amp;Current password:</source>
+            <translation>A&amp;ktuelles Passwort:</translation>
+        </message>
+        <message>
+            <source>&amp;New password:</source>
+            <translation>&amp;Neues Passwort:</translation>
+        </message>
+        <message>
+            <source>New password &amp;again:</source>
+            <translation>Neues Passwort &amp;wiederholen:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Enter the current password, then the new one twice. Leave the new one empty to remove the lock.</source>
+            <translation>Das aktuelle Passwort eingeben, dann zweimal das neue. Bleibt das neue leer, wird die Sperre aufgehoben.</translation>
+        </message>
+        <message>
+            <source>The database has no password. Enter one twice to lock it.</source>
+            <translation>Die Datenbank hat kein Passwort. Zum Sperren zweimal eines eingeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmrem</name>
+        <message>
+            <source>REMINDER MESSAGE</source>
+            <translation>ERINNERUNG</translation>
+        </message>
+        <message>
+            <source>REMINDER</source>
+            <translation>ERINNERUNG</translation>
+        </message>
+        <message>
+            <source>Date :</source>
+            <translation>Datum:</translation>
+        </message>
+        <message>
+            <source>Day :</source>
+            <translation>Tag:</translation>
+        </message>
+        <message>
+            <source>Time :</source>
+            <translation>Uhrzeit:</translation>
+        </message>
+        <message>
+            <source>Reminders due</source>
+            <translation>Fällige Erinnerungen</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Remind Me Later</source>
+            <translation>Später erinnern</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmrestore</name>
+        <message>
+            <source>Restore from backup</source>
+            <translation>Aus Sicherung wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Backups of the database:</source>
+            <translation>&amp;Sicherungen der Datenbank:</translation>
+        </message>
+        <message>
+            <source>&amp;Restore</source>
+            <translation>&amp;Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Backups of a plan on a database server are made and restored with the server's own tools (pg_dump), not by Ostrel.</source>
+            <translation>Sicherungen eines Plans auf einem Datenbankserver werden mit den Werkzeugen des Servers (pg_dump) angelegt und zurückgespielt, nicht von Ostrel.</translation>
+        </message>
+        <message>
+            <source>Ostrel has made no backup of the database yet.</source>
+            <translation>Ostrel hat noch keine Sicherung der Datenbank angelegt.</translation>
+        </message>
+        <message>
+            <source>Please select a backup.</source>
+            <translation>Bitte eine Sicherung wählen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmschedule</name>
+        <message>
+            <source>SCHEDULE</source>
+            <translation>ZEITPLAN</translation>
+        </message>
+        <message>
+            <source>Single</source>
+            <translation>Einmalig</translation>
+        </message>
+        <message>
+            <source>Single time frames</source>
+            <translation>Einmalige Zeitfenster</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
+            <source>Recurrent time frames</source>
+            <translation>Wiederkehrende Zeitfenster</translation>
+        </message>
+        <message>
+            <source>Select date.</source>
+            <translation>Datum wählen.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Week no.</source>
+            <translation>KW</translation>
+        </message>
+        <message>
+            <source>Week No.</source>
+            <translation>KW</translation>
+        </message>
+        <message>
+            <source>Year.</source>
+            <translation>Jahr.</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>View corresponding week</source>
+            <translation>Diese Woche anzeigen</translation>
+        </message>
+        <message>
+            <source>&amp;PRINT</source>
+            <translation>&amp;DRUCKEN</translation>
+        </message>
+        <message>
+            <source>Print selected week</source>
+            <translation>Gewählte Woche drucken</translation>
+        </message>
+        <message>
+            <source>Save as P&amp;DF</source>
+            <translation>Als &amp;PDF</translation>
+        </message>
+        <message>
+            <source>Save the selected week as a PDF file.</source>
+            <translation>Die gewählte Woche als PDF-Datei speichern.</translation>
+        </message>
+        <message>
+            <source>&amp;REMINDER</source>
+            <translation>&amp;ERINNERUNG</translation>
+        </message>
+        <message>
+            <source>Add Reminders to your schedule.</source>
+            <translation>Erinnerungen in den Zeitplan aufnehmen.</translation>
+        </message>
+        <message>
+            <source>&amp;HOME</source>
+            <translation>&amp;START</translation>
+        </message>
+        <message>
+            <source>User Home Page.</source>
+            <translation>Seite des Benutzers.</translation>
+        </message>
+        <message>
+            <source>Year :</source>
+            <translation>Jahr:</translation>
+        </message>
+        <message>
+            <source>Week No. :</source>
+            <translation>KW:</translation>
+        </message>
+        <message>
+            <source>Double click on column to view corresponding day's schedule.</source>
+            <translation>Doppelklick auf eine Spalte zeigt den Tagesplan dieses Tages.</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Activity Name</source>
+            <translation>Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Activities</source>
+            <translation>Tätigkeiten</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Projekte</translation>
+        </message>
+        <message>
+            <source>You need to enable printing of background colors in your browser for the colors to show in print-outs. Please tick "Background graphics" in your browser's print dialog.</source>
+            <translation>Damit die Farben im Ausdruck erscheinen, muss der Browser Hintergrundfarben drucken. Bitte im Druckdialog des Browsers „Hintergrundgrafiken“ ankreuzen.</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Sign</source>
+            <translation>Zeichen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmtask</name>
+        <message>
+            <source>TASK BREAKDOWN</source>
+            <translation>AUFGABENGLIEDERUNG</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Start :</source>
+            <translation>Beginn:</translation>
+        </message>
+        <message>
+            <source>End :</source>
+            <translation>Ende:</translation>
+        </message>
+        <message>
+            <source>Time Needed</source>
+            <translation>Zeitbedarf</translation>
+        </message>
+        <message>
+            <source>Available</source>
+            <translation>Verfügbar</translation>
+        </message>
+        <message>
+            <source>Select parent tasks here.</source>
+            <translation>Hier die übergeordnete Aufgabe wählen.</translation>
+        </message>
+        <message>
+            <source>OUTLINE</source>
+            <translation>GLIEDERUNG</translation>
+        </message>
+        <message>
+            <source>&lt;span style="color:%1"&gt;*&lt;/span&gt; Double-click on the icon to expand the outline.</source>
+            <translation>&lt;span style="color:%1"&gt;*&lt;/span&gt; Doppelklick auf das Symbol klappt die Gliederung auf.</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Aufgabe</translation>
+        </message>
+        <message>
+            <source>New Subtask.</source>
+            <translation>Neue Unteraufgabe.</translation>
+        </message>
+        <message>
+            <source>New Subtask</source>
+            <translation>Neue Unteraufgabe</translation>
+        </message>
+        <message>
+            <source>Notes.</source>
+            <translation>Notizen.</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Hour.</source>
+            <translation>Stunden.</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>Minute.</source>
+            <translation>Minuten.</translation>
+        </message>
+        <message>
+            <source>Hrs.</source>
+            <translation>Std.</translation>
+        </message>
+        <message>
+            <source>Min.</source>
+            <translation>Min.</translation>
+        </message>
+        <message>
+            <source>Final</source>
+            <translation>Endaufgabe</translation>
+        </message>
+        <message>
+            <source>Final Task.</source>
+            <translation>Endaufgabe.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Add/Edit Subtask.</source>
+            <translation>Unteraufgabe hinzufügen/ändern.</translation>
+        </message>
+        <message>
+            <source>To edit, select item in Subtask list.</source>
+            <translation>Zum Ändern einen Eintrag der Unteraufgabenliste wählen.</translation>
+        </message>
+        <message>
+            <source>Subtask List</source>
+            <translation>Unteraufgaben</translation>
+        </message>
+        <message>
+            <source>Task's order.</source>
+            <translation>Reihenfolge der Aufgabe.</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Nr.</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Setzen</translation>
+        </message>
+        <message>
+            <source>Set task order.</source>
+            <translation>Reihenfolge der Aufgabe setzen.</translation>
+        </message>
+        <message>
+            <source>/\</source>
+            <translation>/\</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message>
+            <source>\/</source>
+            <translation>\/</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message>
+            <source>&amp;DELETE</source>
+            <translation>&amp;LÖSCHEN</translation>
+        </message>
+        <message>
+            <source>Delete subtask     </source>
+            <translation>Unteraufgabe löschen</translation>
+        </message>
+        <message>
+            <source>FRAMES</source>
+            <translation>ZEITFENSTER</translation>
+        </message>
+        <message>
+            <source>Assign time frames to project or activity.</source>
+            <translation>Dem Projekt oder der Tätigkeit Zeitfenster zuweisen.</translation>
+        </message>
+        <message>
+            <source>&amp;SCHEDULE</source>
+            <translation>&amp;ZEITPLAN</translation>
+        </message>
+        <message>
+            <source>View Week and Day schedules.</source>
+            <translation>Wochen- und Tagespläne anzeigen.</translation>
+        </message>
+        <message>
+            <source>&amp;HOME</source>
+            <translation>&amp;START</translation>
+        </message>
+        <message>
+            <source>User Home Page.</source>
+            <translation>Seite des Benutzers.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmuserhome</name>
+        <message>
+            <source> HOME</source>
+            <translation> START</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Click to select. Double click to enter modifications below.</source>
+            <translation>Klicken zum Wählen. Doppelklick, um unten Änderungen einzugeben.</translation>
+        </message>
+        <message>
+            <source>Projects and activities</source>
+            <translation>Projekte und Tätigkeiten</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Beginn</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>Add Project/Activity</source>
+            <translation>Projekt/Tätigkeit hinzufügen</translation>
+        </message>
+        <message>
+            <source>New Activity/Projects name.</source>
+            <translation>Name der neuen Tätigkeit bzw. des neuen Projekts.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Select start date.</source>
+            <translation>Anfangsdatum wählen.</translation>
+        </message>
+        <message>
+            <source>Start date</source>
+            <translation>Anfangsdatum</translation>
+        </message>
+        <message>
+            <source>Select end date.</source>
+            <translation>Enddatum wählen.</translation>
+        </message>
+        <message>
+            <source>End date</source>
+            <translation>Enddatum</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>To add Activity/Project.</source>
+            <translation>Tätigkeit/Projekt hinzufügen.</translation>
+        </message>
+        <message>
+            <source>&amp;EDIT</source>
+            <translation>Ä&amp;NDERN</translation>
+        </message>
+        <message>
+            <source>Confirm changes</source>
+            <translation>Änderungen übernehmen</translation>
+        </message>
+        <message>
+            <source>SET COLOR</source>
+            <translation>FARBE</translation>
+        </message>
+        <message>
+            <source>Assign color to selected project or activity.</source>
+            <translation>Dem gewählten Projekt oder der Tätigkeit eine Farbe geben.</translation>
+        </message>
+        <message>
+            <source>&amp;FRAMES</source>
+            <translation>ZEIT&amp;FENSTER</translation>
+        </message>
+        <message>
+            <source>Assign time frames to project or activity.</source>
+            <translation>Dem Projekt oder der Tätigkeit Zeitfenster zuweisen.</translation>
+        </message>
+        <message>
+            <source>&amp;TASK</source>
+            <translation>&amp;AUFGABEN</translation>
+        </message>
+        <message>
+            <source>Task breakdown.</source>
+            <translation>Aufgaben gliedern.</translation>
+        </message>
+        <message>
+            <source>&amp;REMINDER</source>
+            <translation>&amp;ERINNERUNG</translation>
+        </message>
+        <message>
+            <source>Add Reminders to your schedule.</source>
+            <translation>Erinnerungen in den Zeitplan aufnehmen.</translation>
+        </message>
+        <message>
+            <source>&amp;SCHEDULE</source>
+            <translation>&amp;ZEITPLAN</translation>
+        </message>
+        <message>
+            <source>View Week and Day schedules.</source>
+            <translation>Wochen- und Tagespläne anzeigen.</translation>
+        </message>
+        <message>
+            <source>&amp;LATE TASKS</source>
+            <translation>Ü&amp;BERFÄLLIG</translation>
+        </message>
+        <message>
+            <source>View past due tasks.</source>
+            <translation>Überfällige Aufgaben anzeigen.</translation>
+        </message>
+        <message>
+            <source>&amp;DELETE</source>
+            <translation>&amp;LÖSCHEN</translation>
+        </message>
+        <message>
+            <source>Delete project or activity.</source>
+            <translation>Projekt oder Tätigkeit löschen.</translation>
+        </message>
+        <message>
+            <source>Productivity</source>
+            <translation>Produktivität</translation>
+        </message>
+        <message>
+            <source>               Are you sure ?
+All the related information will be deleted.</source>
+            <translation>Sind Sie sicher?
+Alle zugehörigen Angaben werden gelöscht.</translation>
+        </message>
+        <message>
+            <source>Please select Project or Activity.</source>
+            <translation>Bitte Projekt oder Tätigkeit wählen.</translation>
+        </message>
+        <message>
+            <source>Please select the Project or Activity.</source>
+            <translation>Bitte das Projekt oder die Tätigkeit wählen.</translation>
+        </message>
+        <message>
+            <source>No dice!</source>
+            <translation>Nichts zu machen!</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Farbe</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmuserselect</name>
+        <message>
+            <source>USER SELECTION</source>
+            <translation>BENUTZERWAHL</translation>
+        </message>
+        <message>
+            <source>Select user.</source>
+            <translation>Benutzer wählen.</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Benutzer</translation>
+        </message>
+        <message>
+            <source>Select a user</source>
+            <translation>Einen Benutzer wählen</translation>
+        </message>
+        <message>
+            <source>No users yet: type a name under Add User and press OK.</source>
+            <translation>Noch keine Benutzer: unter „Benutzer hinzufügen“ einen Namen eingeben und OK drücken.</translation>
+        </message>
+        <message>
+            <source>&amp;USER HOME</source>
+            <translation>&amp;BENUTZERSEITE</translation>
+        </message>
+        <message>
+            <source>User Home Page</source>
+            <translation>Seite des Benutzers</translation>
+        </message>
+        <message>
+            <source>&amp;DELETE</source>
+            <translation>&amp;LÖSCHEN</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>Benutzer löschen</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>Benutzer hinzufügen</translation>
+        </message>
+        <message>
+            <source>New user name.</source>
+            <translation>Name des neuen Benutzers.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Add New User</source>
+            <translation>Neuen Benutzer hinzufügen</translation>
+        </message>
+        <message>
+            <source>Opens the home page in the web browser.</source>
+            <translation>Öffnet die Homepage im Webbrowser.</translation>
+        </message>
+        <message>
+            <source>Come visit !</source>
+            <translation>Besuchen Sie uns!</translation>
+        </message>
+        <message>
+            <source>Please select User.</source>
+            <translation>Bitte Benutzer wählen.</translation>
+        </message>
+        <message>
+            <source>Invalid User.</source>
+            <translation>Ungültiger Benutzer.</translation>
+        </message>
+        <message>
+            <source>               Are you sure ?</source>
+            <translation>Sind Sie sicher?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::pdf</name>
+        <message>
+            <source>The PDF file could not be written to %1: %2.</source>
+            <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden: %2.</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Als PDF speichern</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+        <message>
+            <source>The PDF file was saved as %1, but no program could open it.</source>
+            <translation>Die PDF-Datei wurde als %1 gespeichert, aber kein Programm konnte sie öffnen.</translation>
+        </message>
+    </context>
+</TS>
