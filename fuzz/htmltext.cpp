@@ -6,32 +6,50 @@ using namespace ostrel;
 
 namespace {
 
-// The characters of stored text the way a browser should get them: UTF-8 read strictly (no overlong
-// forms, no surrogates, nothing past U+10FFFF), and every byte outside a valid sequence standing for
-// the Latin-1 character of that number.
+// The characters of stored text the way a page should give them: UTF-8 read strictly, by the table
+// of well-formed byte sequences of the Unicode standard, and each ill-formed part (its longest
+// beginning of a well-formed sequence, one byte at least) standing for one U+FFFD.
 std::vector<unsigned long> characters(const std::string& text) {
+    struct Form {
+        unsigned char leadLow, leadHigh;
+        int length;
+        unsigned char secondLow, secondHigh; // the ranges of the following bytes are 80..BF
+    };
+    static const Form forms[] = {
+        {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+        {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+        {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+    };
     std::vector<unsigned long> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
         const unsigned char lead = byte(i);
-        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                                   : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                  : 1;
-        unsigned long code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        bool valid = length > 1 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (byte(i + k) & 0xC0) == 0x80;
-            code = (code << 6) | (byte(i + k) & 0x3F);
-        }
-        const unsigned long least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (valid && code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-            out.push_back(code);
-            i += length;
-        } else {
+        if (lead < 0x80) {
             out.push_back(lead);
             ++i;
+            continue;
         }
+        const Form* form = nullptr;
+        for (const Form& f : forms)
+            if (lead >= f.leadLow && lead <= f.leadHigh)
+                form = &f;
+        if (form == nullptr) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        std::size_t taken = 1;
+        unsigned long code = lead & (0x7F >> form->length);
+        while (taken < static_cast<std::size_t>(form->length) && i + taken < text.size()) {
+            const unsigned char next = byte(i + taken);
+            const bool second = taken == 1;
+            if (next < (second ? form->secondLow : 0x80) || next > (second ? form->secondHigh : 0xBF))
+                break;
+            code = (code << 6) | (next & 0x3F);
+            ++taken;
+        }
+        out.push_back(taken == static_cast<std::size_t>(form->length) ? code : 0xFFFD);
+        i += taken;
     }
     return out;
 }
