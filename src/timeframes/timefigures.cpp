@@ -4,6 +4,7 @@
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "tasks/tasktree.hpp"
+#include "timeframes/framereader.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <array>
@@ -55,8 +56,8 @@ long long DurationMinutes(const std::string& duration) {
     return hours * 60 + (hours < 0 ? -minutes : minutes);
 }
 
-long long FrameMinutes(const std::string& start, const std::string& end) {
-    return IsSoundFrame(start, end) ? DurationMinutes(ClockSpan(start, end)) : 0;
+long long FrameMinutes(const StoredFrame& frame) {
+    return DurationMinutes(ClockSpan(frame.starttime, frame.endtime));
 }
 
 std::string MinutesText(long long minutes) {
@@ -123,28 +124,16 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
     const std::string first = FormatDate(CivilFromDays(firstDay));
     const std::string last = FormatDate(*end);
 
-    bool anyFrame = false;
+    // A damaged frame adds nothing, but the project has frames all the same.
+    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection{projectNo, {}, {}});
+    const bool anyFrame = !frames.weekly.empty() || !frames.single.empty() || frames.skipped > 0;
     long long minutes = 0;
-    Statement weekly = db.prepare("SELECT starttime, endtime, day FROM timeframeweek WHERE projectno = ? AND "
-                                  "userno = ? ORDER BY timeframeno",
-                                  projectNo, userNo);
-    while (weekly.step()) {
-        anyFrame = true;
-        const long long day = LeadingNumber(weekly.getText(2));
-        if (day < 1 || day > 7)
-            continue;
-        minutes += FrameMinutes(weekly.getText(0), weekly.getText(1)) *
-                   WeekdayCount(firstDay, endDay, static_cast<int>(day));
-    }
-    Statement single = db.prepare("SELECT starttime, endtime, Tdate FROM timeframesingle "
-                                  "WHERE projectno = ? AND userno = ? ORDER BY timeframeno",
-                                  projectNo, userNo);
-    while (single.step()) {
-        anyFrame = true;
-        const std::string date = single.getText(2);
-        if (IsValidDate(date) && date >= first && date <= last)
-            minutes += FrameMinutes(single.getText(0), single.getText(1));
-    }
+    for (const StoredFrame& frame : frames.weekly)
+        if (frame.weekday != 0)
+            minutes += FrameMinutes(frame) * WeekdayCount(firstDay, endDay, frame.weekday);
+    for (const StoredFrame& frame : frames.single)
+        if (IsValidDate(frame.when) && frame.when >= first && frame.when <= last)
+            minutes += FrameMinutes(frame);
     if (!anyFrame)
         return "";
     return MinutesText(minutes);
