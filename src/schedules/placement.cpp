@@ -71,7 +71,7 @@ long long MinutesBefore(const ProjectStream& project, const std::string& day) {
 // are passed over.
 void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& last,
                 std::optional<Key> projectNo = std::nullopt) {
-    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection{projectNo, std::nullopt, last});
+    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo, last));
     for (const StoredFrame& frame : frames.weekly) {
         const auto project = streams.find(frame.projectno);
         if (project != streams.end())

@@ -108,7 +108,7 @@ WeekGrid PaintWeek(Database& db, Key userNo, const std::array<std::string, 8>& w
             colours.emplace(owner, s.getText(2));
         }
     }
-    const UserFrames stored = ReadUserFrames(db, userNo, FrameSelection{std::nullopt, firstDate, lastDate});
+    const UserFrames stored = ReadUserFrames(db, userNo, FrameSelection::Dated(firstDate, lastDate));
     const std::vector<Frame> weekly = Frames(stored.weekly);
     const std::vector<Frame> single = Frames(stored.single);
 

@@ -100,6 +100,15 @@ void addKeyMarks(Database& db) {
             db.run("INSERT INTO keymark (tablename, highest) VALUES (?, ?)", numbered.table, *highest);
 }
 
+// Version 4 adds the indexes by which a change on the task screen finds a
+// task's children without reading every task of the user.
+void addParentIndex(Database& db) {
+    for (const IndexDef& index : SchemaIndexes())
+        if (index.name == "task_parent")
+            db.exec("CREATE INDEX IF NOT EXISTS " + index.name + " ON " + index.table + " (" + index.columns +
+                    ")");
+}
+
 } // namespace
 
 const std::vector<NumberedTable>& NumberedTables() {
@@ -224,6 +233,8 @@ const std::vector<IndexDef>& SchemaIndexes() {
         {"colorinfo_user", "colorinfo", "userno, projectno, activityno"},
         {"task_project", "task", "projectno, userno"},
         {"task_user", "task", "userno"},
+        // A task's children, which the writes on the task screen look for.
+        {"task_parent", "task", "anterior, userno"},
         {"timeframeweek_user", "timeframeweek", "userno, day"},
         {"timeframesingle_user", "timeframesingle", "userno, Tdate"},
         {"remindersingle_user", "remindersingle", "userno, rdate"},
@@ -279,6 +290,8 @@ void MigrateSchema(Database& db, int fromVersion) {
         makeKeysUnique(db);
     if (fromVersion < 3)
         addKeyMarks(db);
+    if (fromVersion < 4)
+        addParentIndex(db);
 }
 
 } // namespace ostrel

@@ -49,7 +49,7 @@ void WriteColumn(Database& db, const char* column, const std::vector<Change>& ch
 void ranking(Database& db, Key userNo, Key projectNo) {
     retryWrite(db, [&] {
         Transaction tx = db.transaction();
-        TaskTree tree = TaskTree::read(db, userNo, projectNo);
+        TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
         const TaskRecord* root = tree.root();
         if (!root)
             return;
@@ -58,17 +58,17 @@ void ranking(Database& db, Key userNo, Key projectNo) {
         int nextRank = 1;
         // Only values that change are written; the result is the same as writing all.
         auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-            for (const TaskRecord* child : tree.children(parent.taskno)) {
-                if (child->final) {
-                    if (child->rank != nextRank)
-                        ranks.emplace_back(child->taskno, nextRank);
+            tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
+                if (child.final) {
+                    if (child.rank != nextRank)
+                        ranks.emplace_back(child.taskno, nextRank);
                     ++nextRank;
                 } else if (level < MaxTaskDepth) {
-                    self(self, *child, level + 1);
+                    self(self, child, level + 1);
                 }
-                if (child->nextcounter != level)
-                    depths.emplace_back(child->taskno, level);
-            }
+                if (child.nextcounter != level)
+                    depths.emplace_back(child.taskno, level);
+            });
         };
         visit(visit, *root, 1);
         WriteColumn(db, "rank", ranks);

@@ -3,6 +3,7 @@
 
 #include "store/cleantext.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace ostrel {
@@ -32,25 +33,55 @@ TaskRecord readRecord(const Statement& row) {
 } // namespace
 
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo) {
+    return read(db, userNo, projectNo, true);
+}
+
+TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
+    return read(db, userNo, projectNo, false);
+}
+
+TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, bool texts) {
+    // The rows come in the order of the index; the children are put in order
+    // below, a few at a time, which costs less than sorting the whole project.
+    Statement rows = db.prepare(
+        texts ? std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?"
+              : std::string("SELECT taskno, '', projectno, anterior, Torder, finaltask, "
+                            "duration, '', done, rank, nextcounter FROM task WHERE "
+                            "projectno = ? AND userno = ?"),
+        projectNo, userNo);
+    std::vector<TaskRecord> tasks;
+    while (rows.step())
+        tasks.push_back(readRecord(rows));
+    return of(std::move(tasks));
+}
+
+TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     TaskTree tree;
-    Statement rows = db.prepare(std::string("SELECT ") + TaskColumns +
-                                    " FROM task WHERE projectno = ? AND userno = ? ORDER BY Torder, taskno",
-                                projectNo, userNo);
-    while (rows.step()) {
-        TaskRecord task = readRecord(rows);
-        std::size_t at = tree.m_tasks.size();
+    tree.m_tasks.reserve(tasks.size());
+    tree.m_index.reserve(tasks.size());
+    for (TaskRecord& task : tasks) {
         // Task numbers are unique; should a number appear twice, the first row counts.
-        if (!tree.m_index.emplace(task.taskno, at).second) {
+        if (!tree.m_index.emplace(task.taskno, tree.m_tasks.size()).second) {
             tree.m_damaged = true;
             continue;
         }
         tree.m_tasks.push_back(std::move(task));
     }
+    // Siblings by their order, ties by number; the root likewise.
+    const auto before = [&tree](std::size_t a, std::size_t b) {
+        const TaskRecord& x = tree.m_tasks[a];
+        const TaskRecord& y = tree.m_tasks[b];
+        return x.order != y.order ? x.order < y.order : x.taskno < y.taskno;
+    };
     for (std::size_t i = 0; i < tree.m_tasks.size(); ++i) {
         const TaskRecord& task = tree.m_tasks[i];
         if (task.anterior != 0)
             tree.m_children[task.anterior].push_back(i);
+        else if (!tree.m_root || before(i, *tree.m_root))
+            tree.m_root = i;
     }
+    for (auto& [parent, children] : tree.m_children)
+        std::sort(children.begin(), children.end(), before);
     tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
 }
@@ -59,8 +90,9 @@ bool TaskTree::hasCircle() const {
     // Follows each task's parents upwards; every task is passed once in all.
     enum State : char { Unseen, OnPath, Settled };
     std::vector<State> state(m_tasks.size(), Unseen);
+    std::vector<std::size_t> path;
     for (std::size_t start = 0; start < m_tasks.size(); ++start) {
-        std::vector<std::size_t> path;
+        path.clear();
         std::size_t at = start;
         bool circle = false;
         while (state[at] == Unseen) {
@@ -81,10 +113,7 @@ bool TaskTree::hasCircle() const {
 }
 
 const TaskRecord* TaskTree::root() const {
-    for (const TaskRecord& task : m_tasks)
-        if (task.anterior == 0)
-            return &task;
-    return nullptr;
+    return m_root ? &m_tasks[*m_root] : nullptr;
 }
 
 const TaskRecord* TaskTree::find(Key taskNo) const {
@@ -151,11 +180,11 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
 
     // Depth first: a node, then its whole subtree, then its next sibling.
     auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-        for (const TaskRecord* child : tree.children(parent.taskno)) {
-            nodes.push_back({child->taskno, parent.taskno, level, child->taskname + marker(*child)});
+        tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
+            nodes.push_back({child.taskno, parent.taskno, level, child.taskname + marker(child)});
             if (level < MaxTaskDepth)
-                self(self, *child, level + 1);
-        }
+                self(self, child, level + 1);
+        });
     };
     visit(visit, *root, 1);
     return nodes;
@@ -207,7 +236,7 @@ Notice DamagedTreeNotice() {
 }
 
 std::optional<Notice> CheckTaskTree(Database& db, Key userNo, Key projectNo) {
-    if (TaskTree::read(db, userNo, projectNo).damaged())
+    if (TaskTree::readShape(db, userNo, projectNo).damaged())
         return DamagedTreeNotice();
     return std::nullopt;
 }

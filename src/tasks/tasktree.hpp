@@ -46,11 +46,23 @@ struct TaskRecord {
 class TaskTree {
 public:
     static TaskTree read(Database& db, Key userNo, Key projectNo);
+    // The same tree without the names and notes, for the walks that need
+    // only its shape (taskname and notes are left empty).
+    static TaskTree readShape(Database& db, Key userNo, Key projectNo);
+    // A tree of tasks already read.
+    static TaskTree of(std::vector<TaskRecord> tasks);
 
     // The project's root task (the first with no parent), or none.
     const TaskRecord* root() const;
     const TaskRecord* find(Key taskNo) const;
     std::vector<const TaskRecord*> children(Key taskNo) const;
+    // Calls f(const TaskRecord&) for each child in order, without a list.
+    template <class F> void eachChild(Key taskNo, F&& f) const {
+        const auto found = m_children.find(taskNo);
+        if (found != m_children.end())
+            for (std::size_t i : found->second)
+                f(m_tasks[i]);
+    }
     // Every task below the given one, at any depth, deepest last.
     std::vector<Key> below(Key taskNo) const;
     // A task number stored twice, or a task that is its own parent or
@@ -60,9 +72,11 @@ public:
 
 private:
     bool hasCircle() const;
+    static TaskTree read(Database& db, Key userNo, Key projectNo, bool texts);
 
     bool m_damaged = false;
-    std::vector<TaskRecord> m_tasks;
+    std::vector<TaskRecord> m_tasks; // in the order they were read
+    std::optional<std::size_t> m_root;
     std::unordered_map<Key, std::size_t> m_index;
     std::unordered_map<Key, std::vector<std::size_t>> m_children;
 };

@@ -27,7 +27,14 @@ struct FrameBook {
     std::optional<DateSpan> spanOf(Key projectNo) const;
 };
 
-// Every frame of the user and the spans of the user's projects.
-FrameBook ReadFrameBook(Database& db, Key userNo);
+// The frames that can be in the way of a new frame of the owner: a weekly
+// one on `day`, or a single-date one on `date`; the spans of all the user's
+// projects.
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, FrameOwner owner, int day);
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, const std::string& date);
+// The same for new weekly frames of the owner on any weekday, and for new
+// single-date frames on any date from first to last.
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, FrameOwner owner);
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, const std::string& first, const std::string& last);
 
 } // namespace ostrel

@@ -49,6 +49,8 @@ Statement Select(Database& db, const std::string& table, const std::string& when
         sql += " AND " + whenColumn + " >= ?";
     if (dated && which.lastDate)
         sql += " AND " + whenColumn + " <= ?";
+    if (!dated && which.weekday)
+        sql += " AND " + whenColumn + " = ?";
     Statement rows = db.prepare(sql + " ORDER BY timeframeno");
     int index = 1;
     rows.bind(index++, userNo);
@@ -58,10 +60,26 @@ Statement Select(Database& db, const std::string& table, const std::string& when
         rows.bind(index++, *which.firstDate);
     if (dated && which.lastDate)
         rows.bind(index++, *which.lastDate);
+    if (!dated && which.weekday)
+        rows.bind(index++, std::to_string(*which.weekday));
     return rows;
 }
 
 } // namespace
+
+FrameSelection FrameSelection::OfProject(std::optional<Key> projectNo, std::optional<std::string> lastDate) {
+    FrameSelection which;
+    which.projectNo = projectNo;
+    which.lastDate = std::move(lastDate);
+    return which;
+}
+
+FrameSelection FrameSelection::Dated(std::string firstDate, std::string lastDate) {
+    FrameSelection which;
+    which.firstDate = std::move(firstDate);
+    which.lastDate = std::move(lastDate);
+    return which;
+}
 
 UserFrames ReadUserFrames(Database& db, Key userNo, const FrameSelection& which) {
     UserFrames frames;

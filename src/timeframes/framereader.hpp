@@ -49,6 +49,10 @@ struct StoredFrame {
 struct FrameSelection {
     std::optional<Key> projectNo;                   // only this project's frames
     std::optional<std::string> firstDate, lastDate; // single-date frames dated within, both included
+    std::optional<int> weekday;                     // weekly frames of this weekday (1 = Sunday) only
+
+    static FrameSelection OfProject(std::optional<Key> projectNo, std::optional<std::string> lastDate = {});
+    static FrameSelection Dated(std::string firstDate, std::string lastDate);
 };
 
 // The frames in the order they were stored. A frame whose times cannot be

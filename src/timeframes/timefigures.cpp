@@ -7,9 +7,11 @@
 #include "timeframes/framereader.hpp"
 #include "timeframes/weeks.hpp"
 
+#include <algorithm>
 #include <array>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace ostrel {
@@ -23,13 +25,13 @@ constexpr int DeepestLevel = 11;
 struct TaskNode {
     Key taskno;
     bool countable; // final and not done
-    std::string duration;
+    DurationValue duration;
 };
 
 struct Walk {
-    const std::map<Key, std::vector<TaskNode>>& children;
-    std::set<Key> seen;
-    std::string total;
+    const std::unordered_map<Key, std::vector<TaskNode>>& children;
+    std::unordered_set<Key> seen;
+    DurationValue total;
 };
 
 // A task met a second time (a number stored twice, or a task below itself)
@@ -37,8 +39,8 @@ struct Walk {
 void AddSubtree(Walk& walk, const TaskNode& task, int level) {
     if (!walk.seen.insert(task.taskno).second)
         return;
-    if (task.countable && IsSoundDuration(task.duration))
-        walk.total = DurationAdd(walk.total, task.duration);
+    if (task.countable)
+        walk.total = DurationSum(walk.total, task.duration);
     if (level >= DeepestLevel)
         return;
     const auto below = walk.children.find(task.taskno);
@@ -46,6 +48,74 @@ void AddSubtree(Walk& walk, const TaskNode& task, int level) {
         return;
     for (const TaskNode& child : below->second)
         AddSubtree(walk, child, level + 1);
+}
+
+// The project's tasks of every user, read once: the time needed finds
+// children by their parent's number whoever entered them, as the task screen
+// links them; the check of the tree looks at the user's own.
+struct ProjectTasks {
+    std::vector<TaskNode> roots; // the user's tasks without a parent
+    std::unordered_map<Key, std::vector<TaskNode>> children;
+    std::vector<TaskRecord> own; // the user's tasks, their shape only
+};
+
+ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
+    // Tasks left behind by a project that is gone count for nothing.
+    const bool projectExists =
+        db.queryInt("SELECT 1 FROM projects WHERE projectno = ?", projectNo).has_value();
+    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
+                                "nextcounter FROM task WHERE projectno = ?",
+                                projectNo);
+    ProjectTasks tasks;
+    // Orders kept beside the nodes, so that siblings can be put in order.
+    std::vector<std::pair<int, TaskNode>> roots;
+    std::unordered_map<Key, std::vector<std::pair<int, TaskNode>>> children;
+    while (rows.step()) {
+        const std::string duration = rows.getText(3);
+        const bool final = rows.getText(2) == "Y";
+        const TaskNode node{rows.getInt(0), final && rows.getText(4) == "No" && IsSoundDuration(duration),
+                            IsSoundDuration(duration) ? ParseDuration(duration) : DurationValue{}};
+        const Key parent = rows.getInt(1);
+        const int order = static_cast<int>(rows.getInt(6));
+        const bool own = rows.getInt(5) == userNo;
+        if (projectExists && parent == 0 && own)
+            roots.emplace_back(order, node);
+        else if (projectExists && parent != 0)
+            children[parent].emplace_back(order, node);
+        if (own) {
+            TaskRecord record;
+            record.taskno = node.taskno;
+            record.projectno = projectNo;
+            record.anterior = parent;
+            record.order = order;
+            record.final = final;
+            record.rank = static_cast<int>(rows.getInt(7));
+            record.nextcounter = static_cast<int>(rows.getInt(8));
+            tasks.own.push_back(std::move(record));
+        }
+    }
+    const auto inOrder = [](std::vector<std::pair<int, TaskNode>>& nodes) {
+        std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second.taskno < b.second.taskno;
+        });
+        std::vector<TaskNode> sorted;
+        sorted.reserve(nodes.size());
+        for (auto& [order, node] : nodes)
+            sorted.push_back(node);
+        return sorted;
+    };
+    tasks.roots = inOrder(roots);
+    tasks.children.reserve(children.size());
+    for (auto& [parent, nodes] : children)
+        tasks.children.emplace(parent, inOrder(nodes));
+    return tasks;
+}
+
+std::string TimeNeeded(const ProjectTasks& tasks) {
+    Walk walk{tasks.children, {}, {}};
+    for (const TaskNode& root : tasks.roots)
+        AddSubtree(walk, root, 1);
+    return DurationValueText(walk.total);
 }
 
 // Minutes of an "h:m" duration text such as ClockSpan gives.
@@ -78,30 +148,7 @@ long long WeekdayCount(long long first, long long last, int weekday) {
 } // namespace
 
 std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
-    // One read of the project's tasks; the tree is walked in memory. Children
-    // are found by their parent's number whoever entered them, as the task
-    // screen links them.
-    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno FROM task "
-                                "WHERE projectno = ? AND EXISTS (SELECT 1 FROM projects WHERE projectno = ?) "
-                                "ORDER BY Torder, taskno",
-                                projectNo, projectNo);
-    std::vector<TaskNode> roots;
-    std::map<Key, std::vector<TaskNode>> children;
-    while (rows.step()) {
-        const TaskNode node{rows.getInt(0), rows.getText(2) == "Y" && rows.getText(4) == "No",
-                            rows.getText(3)};
-        const Key parent = rows.getInt(1);
-        if (parent == 0) {
-            if (rows.getInt(5) == userNo)
-                roots.push_back(node);
-        } else {
-            children[parent].push_back(node);
-        }
-    }
-    Walk walk{children, {}, "0:0"};
-    for (const TaskNode& root : roots)
-        AddSubtree(walk, root, 1);
-    return walk.total;
+    return TimeNeeded(ReadProjectTasks(db, userNo, projectNo));
 }
 
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
@@ -125,7 +172,7 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
     const std::string last = FormatDate(*end);
 
     // A damaged frame adds nothing, but the project has frames all the same.
-    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection{projectNo, {}, {}});
+    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo));
     const bool anyFrame = !frames.weekly.empty() || !frames.single.empty() || frames.skipped > 0;
     long long minutes = 0;
     for (const StoredFrame& frame : frames.weekly)
@@ -146,9 +193,10 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 }
 
 TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today) {
-    TimeFigures figures{ProjectTimeNeeded(db, userNo, projectNo),
-                        TimeframeTimeneed(db, userNo, projectNo, today),
-                        CheckTaskTree(db, userNo, projectNo)};
+    ProjectTasks tasks = ReadProjectTasks(db, userNo, projectNo);
+    const bool damaged = TaskTree::of(std::move(tasks.own)).damaged();
+    TimeFigures figures{TimeNeeded(tasks), TimeframeTimeneed(db, userNo, projectNo, today),
+                        damaged ? std::optional(DamagedTreeNotice()) : std::nullopt};
     AppendNotice(figures.notice, TimeShortNotice(figures.available, figures.needed));
     return figures;
 }

@@ -71,12 +71,11 @@ TEST_F(FrameReaderTest, ReadsTheChosenOwnersAndDatesInStoredOrder) {
               (std::vector<std::string>{"2026/03/10 12 AM-12 AM 0..0 w3", "2026/03/05 11 PM-11 PM 23..23 w5",
                                         "2026/03/03 08 AM-08 AM 8..8 w3"}));
 
-    const UserFrames houseOnly = ReadUserFrames(db, user, FrameSelection{house, std::nullopt, "2026/03/09"});
+    const UserFrames houseOnly = ReadUserFrames(db, user, FrameSelection::OfProject(house, "2026/03/09"));
     EXPECT_EQ(Times(houseOnly.weekly), (std::vector<std::string>{"2 09 AM-10 AM 9..10 w2"}));
     EXPECT_EQ(Times(houseOnly.single), (std::vector<std::string>{"2026/03/03 08 AM-08 AM 8..8 w3"}));
 
-    const UserFrames dated =
-        ReadUserFrames(db, user, FrameSelection{std::nullopt, "2026/03/04", "2026/03/10"});
+    const UserFrames dated = ReadUserFrames(db, user, FrameSelection::Dated("2026/03/04", "2026/03/10"));
     EXPECT_EQ(dated.weekly.size(), 2u); // a weekly frame has no date to narrow it
     EXPECT_EQ(Times(dated.single), (std::vector<std::string>{"2026/03/10 12 AM-12 AM 0..0 w3",
                                                              "2026/03/05 11 PM-11 PM 23..23 w5"}));
