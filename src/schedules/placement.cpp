@@ -85,6 +85,36 @@ void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& l
     }
 }
 
+// A final task with its rank, read in the order of the index and put in
+// rank order here: cheaper than having the engine sort a whole project.
+struct RankedTask {
+    long long rank;
+    StreamTask task;
+};
+
+// The columns taskno, duration, done, taskname, notes from `first` on.
+StreamTask ReadStreamTask(const Statement& row, int first) {
+    return StreamTask{row.getInt(first), SoundDuration(row.getText(first + 1)), row.getText(first + 2),
+                      FieldText(row.getText(first + 3), TaskNameChars),
+                      FieldText(row.getText(first + 4), NotesChars)};
+}
+
+// By rank, ties by number.
+std::vector<StreamTask> InRankOrder(std::vector<RankedTask> ranked) {
+    std::vector<std::size_t> order(ranked.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ranked[a].rank != ranked[b].rank ? ranked[a].rank < ranked[b].rank
+                                                : ranked[a].task.taskno < ranked[b].task.taskno;
+    });
+    std::vector<StreamTask> tasks;
+    tasks.reserve(ranked.size());
+    for (std::size_t i : order)
+        tasks.push_back(std::move(ranked[i].task));
+    return tasks;
+}
+
 // A frame of the day being laid.
 struct DayFrame {
     Key projectno;
@@ -195,16 +225,17 @@ Streams ReadStreams(Database& db, Key userNo, const std::string& first, const st
     if (streams.empty())
         return streams;
     ReadFrames(db, streams, userNo, last);
-    Statement tasks =
-        db.prepare("SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes FROM task t "
-                   "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
-                   "WHERE t.userno = ? AND t.finaltask = 'Y' " +
-                       active + " ORDER BY t.projectno, t.rank, t.taskno",
-                   userNo, last, first);
+    Statement tasks = db.prepare(
+        "SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes, t.rank FROM task t "
+        "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
+        "WHERE t.userno = ? AND t.finaltask = 'Y' " +
+            active,
+        userNo, last, first);
+    std::map<Key, std::vector<RankedTask>> ranked;
     while (tasks.step())
-        streams[tasks.getInt(0)].tasks.push_back(
-            StreamTask{tasks.getInt(1), SoundDuration(tasks.getText(2)), tasks.getText(3),
-                       FieldText(tasks.getText(4), TaskNameChars), FieldText(tasks.getText(5), NotesChars)});
+        ranked[tasks.getInt(0)].push_back(RankedTask{tasks.getInt(6), ReadStreamTask(tasks, 1)});
+    for (auto& [number, list] : ranked)
+        streams[number].tasks = InRankOrder(std::move(list));
     return streams;
 }
 
@@ -260,14 +291,13 @@ std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key pro
     if (!row.isNull(2))
         project.colour = row.getText(2);
     ReadFrames(db, streams, userNo, "9999/12/31", projectNo);
-    Statement tasks =
-        db.prepare("SELECT taskno, duration, done, taskname, notes FROM task WHERE projectno = ? "
-                   "AND userno = ? AND finaltask = 'Y' ORDER BY rank, taskno",
-                   projectNo, userNo);
+    Statement tasks = db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
+                                 "projectno = ? AND userno = ? AND finaltask = 'Y'",
+                                 projectNo, userNo);
+    std::vector<RankedTask> ranked;
     while (tasks.step())
-        project.tasks.push_back(StreamTask{tasks.getInt(0), SoundDuration(tasks.getText(1)), tasks.getText(2),
-                                           FieldText(tasks.getText(3), TaskNameChars),
-                                           FieldText(tasks.getText(4), NotesChars)});
+        ranked.push_back(RankedTask{tasks.getInt(5), ReadStreamTask(tasks, 0)});
+    project.tasks = InRankOrder(std::move(ranked));
     return std::move(project);
 }
 

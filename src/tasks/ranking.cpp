@@ -19,8 +19,10 @@ using Change = std::pair<Key, std::int64_t>; // task number, new value
 // that a re-ranked project costs a few statements rather than one per task
 // (each of which is a round trip to a server). `column` is fixed by the caller.
 void WriteColumn(Database& db, const char* column, const std::vector<Change>& changes) {
-    // Within what both engines take as parameters of one statement.
-    constexpr std::size_t Batch = 16000;
+    // A project of a few thousand tasks in one statement; a larger one in
+    // several, since a statement of tens of thousands of rows costs more to
+    // parse and gather than the round trips it saves.
+    constexpr std::size_t Batch = 4000;
     const auto sqlFor = [column](std::size_t rows) {
         std::string sql = std::string("UPDATE task SET ") + column + " = v.column2 FROM (VALUES ";
         for (std::size_t i = 0; i < rows; ++i)

@@ -46,7 +46,7 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, bool texts) {
     Statement rows = db.prepare(
         texts ? std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?"
               : std::string("SELECT taskno, '', projectno, anterior, Torder, finaltask, "
-                            "duration, '', done, rank, nextcounter FROM task WHERE "
+                            "'', '', '', rank, nextcounter FROM task WHERE "
                             "projectno = ? AND userno = ?"),
         projectNo, userNo);
     std::vector<TaskRecord> tasks;

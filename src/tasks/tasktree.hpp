@@ -46,8 +46,8 @@ struct TaskRecord {
 class TaskTree {
 public:
     static TaskTree read(Database& db, Key userNo, Key projectNo);
-    // The same tree without the names and notes, for the walks that need
-    // only its shape (taskname and notes are left empty).
+    // The same tree without the texts, for the walks that need only its
+    // shape (taskname, duration, notes and done are left empty).
     static TaskTree readShape(Database& db, Key userNo, Key projectNo);
     // A tree of tasks already read.
     static TaskTree of(std::vector<TaskRecord> tasks);
