@@ -155,21 +155,31 @@ struct WritePath {
 };
 
 void RegisterWrite(Database& db, const WritePath& path, std::vector<std::string>& labels) {
-    if (path.toggle)
-        path.toggle();
-    auto changes = std::make_shared<RowChanges>(RowChanges::Of(db, path.tables, path.run));
-    if (path.toggle)
-        path.toggle();
+    // Found on the first run of either of the two, before its timing starts,
+    // so that a run of other benchmarks does not pay for it.
+    auto found = std::make_shared<std::optional<RowChanges>>();
+    auto changes = [&db, path, found]() -> const RowChanges& {
+        if (!*found) {
+            if (path.toggle)
+                path.toggle();
+            found->emplace(RowChanges::Of(db, path.tables, path.run));
+            if (path.toggle)
+                path.toggle();
+        }
+        return **found;
+    };
     Register(path.label, [&db, path, changes](benchmark::State& state) {
+        const RowChanges& rows = changes();
         RunTimed(state, path.toggle, path.run, [&] {
-            changes->undo(db);
+            rows.undo(db);
             if (path.toggle)
                 path.toggle();
         });
     });
     Register(path.label + " [baseline]", [&db, changes](benchmark::State& state) {
+        const RowChanges& rows = changes();
         RunTimed(
-            state, {}, [&] { changes->apply(db); }, [&] { changes->undo(db); });
+            state, {}, [&] { rows.apply(db); }, [&] { rows.undo(db); });
     });
     labels.push_back(path.label);
 }

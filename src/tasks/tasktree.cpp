@@ -43,15 +43,29 @@ TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, bool texts) {
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
-    Statement rows = db.prepare(
-        texts ? std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?"
-              : std::string("SELECT taskno, '', projectno, anterior, Torder, finaltask, "
-                            "'', '', '', rank, nextcounter FROM task WHERE "
-                            "projectno = ? AND userno = ?"),
-        projectNo, userNo);
     std::vector<TaskRecord> tasks;
-    while (rows.step())
-        tasks.push_back(readRecord(rows));
+    if (texts) {
+        Statement rows =
+            db.prepare(std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?",
+                       projectNo, userNo);
+        while (rows.step())
+            tasks.push_back(readRecord(rows));
+    } else {
+        Statement rows = db.prepare("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter FROM task "
+                                    "WHERE projectno = ? AND userno = ?",
+                                    projectNo, userNo);
+        while (rows.step()) {
+            TaskRecord task;
+            task.taskno = rows.getInt(0);
+            task.projectno = projectNo;
+            task.anterior = rows.getInt(1);
+            task.order = static_cast<int>(rows.getInt(2));
+            task.final = rows.getText(3) == "Y";
+            task.rank = static_cast<int>(rows.getInt(4));
+            task.nextcounter = static_cast<int>(rows.getInt(5));
+            tasks.push_back(std::move(task));
+        }
+    }
     return of(std::move(tasks));
 }
 
