@@ -83,6 +83,7 @@ const PlainRead ProjectTasks{"task",
                              "taskno, taskname, anterior, Torder, finaltask, duration, notes, done, rank, "
                              "nextcounter",
                              true};
+const PlainRead OutlineTasks{"task", "taskno, taskname, anterior, Torder, finaltask", true};
 const PlainRead ProjectWeekly{"timeframeweek", "timeframeno, starttime, endtime, day", true};
 const PlainRead ProjectSingles{"timeframesingle", "timeframeno, starttime, endtime, Tdate", true};
 const std::vector<PlainRead> Reminders = {
@@ -311,7 +312,10 @@ std::vector<HotPath> HotPaths(Database& db, const HeavyFacts& facts) {
          [=] { Keep(LateTasksReportHtml(*d, user, late, EnglishWeekdayNames)); },
          {},
          day},
-        {"Outline, largest project", [=] { Keep(ReadOutline(*d, user, project)); }, {}, {ProjectTasks}},
+        {"Outline, largest project",
+         [=] { Keep(ReadOutline(*d, user, project)); },
+         {},
+         {Projects, OutlineTasks}},
         {"Needed and available, largest project",
          [=] { Keep(ProjectTimeFigures(*d, user, project, today)); },
          {},

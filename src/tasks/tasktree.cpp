@@ -33,29 +33,37 @@ TaskRecord readRecord(const Statement& row) {
 } // namespace
 
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo) {
-    return read(db, userNo, projectNo, true);
+    return read(db, userNo, projectNo, Columns::All);
 }
 
 TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
-    return read(db, userNo, projectNo, false);
+    return read(db, userNo, projectNo, Columns::Shape);
 }
 
-TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, bool texts) {
+TaskTree TaskTree::readNames(Database& db, Key userNo, Key projectNo) {
+    return read(db, userNo, projectNo, Columns::Names);
+}
+
+TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns) {
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
     std::vector<TaskRecord> tasks;
-    if (texts) {
+    if (columns == Columns::All) {
         Statement rows =
             db.prepare(std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?",
                        projectNo, userNo);
         while (rows.step())
             tasks.push_back(readRecord(rows));
     } else {
-        Statement rows = db.prepare("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter FROM task "
-                                    "WHERE projectno = ? AND userno = ?",
-                                    projectNo, userNo);
+        const bool names = columns == Columns::Names;
+        Statement rows =
+            db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter") +
+                           (names ? ", taskname" : "") + " FROM task WHERE projectno = ? AND userno = ?",
+                       projectNo, userNo);
         while (rows.step()) {
             TaskRecord task;
+            if (names)
+                task.taskname = FieldText(rows.getText(6), TaskNameChars);
             task.taskno = rows.getInt(0);
             task.projectno = projectNo;
             task.anterior = rows.getInt(1);
@@ -71,15 +79,27 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, bool texts) {
 
 TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     TaskTree tree;
-    tree.m_tasks.reserve(tasks.size());
-    tree.m_index.reserve(tasks.size());
-    for (TaskRecord& task : tasks) {
-        // Task numbers are unique; should a number appear twice, the first row counts.
-        if (!tree.m_index.emplace(task.taskno, tree.m_tasks.size()).second) {
+    tree.m_tasks = std::move(tasks);
+    tree.m_index.reserve(tree.m_tasks.size());
+    // Task numbers are unique; should a number appear twice, the first row counts.
+    std::vector<bool> twice(tree.m_tasks.size(), false);
+    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
+        if (!tree.m_index.emplace(tree.m_tasks[i].taskno, i).second) {
             tree.m_damaged = true;
-            continue;
+            twice[i] = true;
         }
-        tree.m_tasks.push_back(std::move(task));
+    if (tree.m_damaged) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
+            if (!twice[i]) {
+                if (kept != i)
+                    tree.m_tasks[kept] = std::move(tree.m_tasks[i]);
+                ++kept;
+            }
+        tree.m_tasks.resize(kept);
+        tree.m_index.clear();
+        for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
+            tree.m_index.emplace(tree.m_tasks[i].taskno, i);
     }
     // Siblings by their order, ties by number; the root likewise.
     const auto before = [&tree](std::size_t a, std::size_t b) {
@@ -87,17 +107,39 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
         const TaskRecord& y = tree.m_tasks[b];
         return x.order != y.order ? x.order < y.order : x.taskno < y.taskno;
     };
-    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i) {
+    const std::size_t count = tree.m_tasks.size();
+    tree.m_parent.assign(count, NoTask);
+    tree.m_below.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
         const TaskRecord& task = tree.m_tasks[i];
-        if (task.anterior != 0)
-            tree.m_children[task.anterior].push_back(i);
-        else if (!tree.m_root || before(i, *tree.m_root))
-            tree.m_root = i;
+        if (task.anterior == 0) {
+            if (!tree.m_root || before(i, *tree.m_root))
+                tree.m_root = i;
+            continue;
+        }
+        const auto parent = tree.m_index.find(task.anterior);
+        if (parent == tree.m_index.end()) {
+            tree.m_orphans[task.anterior].push_back(i);
+            continue;
+        }
+        tree.m_parent[i] = parent->second;
+        tree.m_below[parent->second].push_back(i);
     }
-    for (auto& [parent, children] : tree.m_children)
+    for (std::vector<std::size_t>& children : tree.m_below)
+        if (children.size() > 1)
+            std::sort(children.begin(), children.end(), before);
+    for (auto& [parent, children] : tree.m_orphans)
         std::sort(children.begin(), children.end(), before);
     tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
+}
+
+const std::vector<std::size_t>* TaskTree::childList(Key taskNo) const {
+    const auto found = m_index.find(taskNo);
+    if (found != m_index.end())
+        return &m_below[found->second];
+    const auto orphans = m_orphans.find(taskNo);
+    return orphans == m_orphans.end() ? nullptr : &orphans->second;
 }
 
 bool TaskTree::hasCircle() const {
@@ -112,10 +154,9 @@ bool TaskTree::hasCircle() const {
         while (state[at] == Unseen) {
             state[at] = OnPath;
             path.push_back(at);
-            auto parent = m_index.find(m_tasks[at].anterior);
-            if (m_tasks[at].anterior == 0 || parent == m_index.end())
+            if (m_parent[at] == NoTask)
                 break;
-            at = parent->second;
+            at = m_parent[at];
             circle = state[at] == OnPath;
         }
         if (circle)
@@ -137,9 +178,8 @@ const TaskRecord* TaskTree::find(Key taskNo) const {
 
 std::vector<const TaskRecord*> TaskTree::children(Key taskNo) const {
     std::vector<const TaskRecord*> result;
-    auto found = m_children.find(taskNo);
-    if (found != m_children.end())
-        for (std::size_t i : found->second)
+    if (const std::vector<std::size_t>* list = childList(taskNo))
+        for (std::size_t i : *list)
             result.push_back(&m_tasks[i]);
     return result;
 }
@@ -185,7 +225,7 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
         return nodes;
     std::string projectName = project.getText(0);
 
-    TaskTree tree = TaskTree::read(db, userNo, projectNo);
+    TaskTree tree = TaskTree::readNames(db, userNo, projectNo);
     const TaskRecord* root = tree.root();
     if (!root)
         return nodes;

@@ -49,6 +49,8 @@ public:
     // The same tree without the texts, for the walks that need only its
     // shape (taskname, duration, notes and done are left empty).
     static TaskTree readShape(Database& db, Key userNo, Key projectNo);
+    // The shape and the names, as the outline shows them.
+    static TaskTree readNames(Database& db, Key userNo, Key projectNo);
     // A tree of tasks already read.
     static TaskTree of(std::vector<TaskRecord> tasks);
 
@@ -58,9 +60,8 @@ public:
     std::vector<const TaskRecord*> children(Key taskNo) const;
     // Calls f(const TaskRecord&) for each child in order, without a list.
     template <class F> void eachChild(Key taskNo, F&& f) const {
-        const auto found = m_children.find(taskNo);
-        if (found != m_children.end())
-            for (std::size_t i : found->second)
+        if (const std::vector<std::size_t>* list = childList(taskNo))
+            for (std::size_t i : *list)
                 f(m_tasks[i]);
     }
     // Every task below the given one, at any depth, deepest last.
@@ -72,13 +73,19 @@ public:
 
 private:
     bool hasCircle() const;
-    static TaskTree read(Database& db, Key userNo, Key projectNo, bool texts);
+    const std::vector<std::size_t>* childList(Key taskNo) const;
+    static constexpr std::size_t NoTask = static_cast<std::size_t>(-1);
+    enum class Columns { All, Names, Shape };
+    static TaskTree read(Database& db, Key userNo, Key projectNo, Columns columns);
 
     bool m_damaged = false;
     std::vector<TaskRecord> m_tasks; // in the order they were read
     std::optional<std::size_t> m_root;
     std::unordered_map<Key, std::size_t> m_index;
-    std::unordered_map<Key, std::vector<std::size_t>> m_children;
+    std::vector<std::size_t> m_parent;             // by task: its parent's place, or NoTask
+    std::vector<std::vector<std::size_t>> m_below; // by task: its children's places, in order
+    // Children of a number that is no task of the tree, by that number.
+    std::unordered_map<Key, std::vector<std::size_t>> m_orphans;
 };
 
 std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo);

@@ -71,10 +71,15 @@ ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
     std::vector<std::pair<int, TaskNode>> roots;
     std::unordered_map<Key, std::vector<std::pair<int, TaskNode>>> children;
     while (rows.step()) {
-        const std::string duration = rows.getText(3);
         const bool final = rows.getText(2) == "Y";
-        const TaskNode node{rows.getInt(0), final && rows.getText(4) == "No" && IsSoundDuration(duration),
-                            IsSoundDuration(duration) ? ParseDuration(duration) : DurationValue{}};
+        // Only an unfinished final task's duration counts; a damaged one counts as nothing.
+        TaskNode node{rows.getInt(0), false, {}};
+        if (final && rows.getText(4) == "No") {
+            const std::string duration = rows.getText(3);
+            node.countable = IsSoundDuration(duration);
+            if (node.countable)
+                node.duration = ParseDuration(duration);
+        }
         const Key parent = rows.getInt(1);
         const int order = static_cast<int>(rows.getInt(6));
         const bool own = rows.getInt(5) == userNo;
