@@ -53,13 +53,17 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
     // The final tasks of the projects examined, read in the order of the
     // index and put in rank order here, project by project: cheaper than
     // having the engine sort them all. Only the late ones are copied out.
+    // The texts of all of them go into one buffer, since only the few late
+    // ones are ever copied out.
     struct Final {
         long long rank;
         Key taskno;
         bool notDone;
         DurationValue duration;
-        std::string durationText, taskname, notes;
+        std::size_t texts; // where its duration, name and notes begin in `buffer`
+        std::size_t durationSize, nameSize, notesSize;
     };
+    std::string buffer;
     std::map<Key, std::vector<Final>> finals;
     Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes, rank FROM task "
                              "WHERE userno = ? AND finaltask = 'Y'",
@@ -68,10 +72,13 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
         const Key projectno = s.getInt(1);
         if (!projects.contains(projectno))
             continue;
-        std::string duration = s.getText(3);
-        const DurationValue value = SoundDuration(duration);
-        finals[projectno].push_back(Final{s.getInt(6), s.getInt(0), s.getText(2) == "No", value,
-                                          std::move(duration), s.getText(4), s.getText(5)});
+        const std::string duration = s.getText(3), name = s.getText(4), notes = s.getText(5);
+        finals[projectno].push_back(Final{s.getInt(6), s.getInt(0), s.getText(2) == "No",
+                                          SoundDuration(duration), buffer.size(), duration.size(),
+                                          name.size(), notes.size()});
+        buffer += duration;
+        buffer += name;
+        buffer += notes;
     }
     for (auto& [projectno, tasks] : finals) {
         const Project& project = projects.at(projectno);
@@ -79,13 +86,16 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
             return a.rank != b.rank ? a.rank < b.rank : a.taskno < b.taskno;
         });
         DurationValue cumulative;
-        for (Final& task : tasks) {
+        for (const Final& task : tasks) {
             cumulative = DurationSum(cumulative, task.duration);
             const bool due = project.ended || DurationNotLess(project.used, cumulative);
             if (!due || !task.notDone)
                 continue;
-            visit(LateTask{task.taskno, projectno, project.colour, "No", PadDuration(task.durationText),
-                           FieldText(task.taskname, TaskNameChars), FieldText(task.notes, NotesChars)});
+            const std::size_t name = task.texts + task.durationSize, notes = name + task.nameSize;
+            visit(LateTask{task.taskno, projectno, project.colour, "No",
+                           PadDuration(buffer.substr(task.texts, task.durationSize)),
+                           FieldText(buffer.substr(name, task.nameSize), TaskNameChars),
+                           FieldText(buffer.substr(notes, task.notesSize), NotesChars)});
         }
     }
 }
