@@ -56,21 +56,23 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
             tasks.push_back(readRecord(rows));
     } else {
         const bool names = columns == Columns::Names;
-        Statement rows =
-            db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter") +
-                           (names ? ", taskname" : "") + " FROM task WHERE projectno = ? AND userno = ?",
-                       projectNo, userNo);
+        Statement rows = db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, ") +
+                                        (names ? "taskname" : "rank, nextcounter") +
+                                        " FROM task WHERE projectno = ? AND userno = ?",
+                                    projectNo, userNo);
         while (rows.step()) {
             TaskRecord task;
-            if (names)
-                task.taskname = FieldText(rows.getText(6), TaskNameChars);
             task.taskno = rows.getInt(0);
             task.projectno = projectNo;
             task.anterior = rows.getInt(1);
             task.order = static_cast<int>(rows.getInt(2));
             task.final = rows.getText(3) == "Y";
-            task.rank = static_cast<int>(rows.getInt(4));
-            task.nextcounter = static_cast<int>(rows.getInt(5));
+            if (names) {
+                task.taskname = FieldText(rows.getText(4), TaskNameChars);
+            } else {
+                task.rank = static_cast<int>(rows.getInt(4));
+                task.nextcounter = static_cast<int>(rows.getInt(5));
+            }
             tasks.push_back(std::move(task));
         }
     }
@@ -109,7 +111,7 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     };
     const std::size_t count = tree.m_tasks.size();
     tree.m_parent.assign(count, NoTask);
-    tree.m_below.resize(count);
+    tree.m_firstChild.assign(count + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const TaskRecord& task = tree.m_tasks[i];
         if (task.anterior == 0) {
@@ -123,23 +125,37 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
             continue;
         }
         tree.m_parent[i] = parent->second;
-        tree.m_below[parent->second].push_back(i);
+        ++tree.m_firstChild[parent->second + 1];
     }
-    for (std::vector<std::size_t>& children : tree.m_below)
-        if (children.size() > 1)
-            std::sort(children.begin(), children.end(), before);
+    // Each task's children side by side in one list, then each run in order.
+    for (std::size_t i = 0; i < count; ++i)
+        tree.m_firstChild[i + 1] += tree.m_firstChild[i];
+    tree.m_childPlaces.resize(tree.m_firstChild[count]);
+    std::vector<std::size_t> next(tree.m_firstChild.begin(), tree.m_firstChild.end() - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        if (tree.m_parent[i] != NoTask)
+            tree.m_childPlaces[next[tree.m_parent[i]]++] = i;
+    for (std::size_t i = 0; i < count; ++i)
+        if (tree.m_firstChild[i + 1] - tree.m_firstChild[i] > 1)
+            std::sort(tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i]),
+                      tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i + 1]),
+                      before);
     for (auto& [parent, children] : tree.m_orphans)
         std::sort(children.begin(), children.end(), before);
     tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
 }
 
-const std::vector<std::size_t>* TaskTree::childList(Key taskNo) const {
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(Key taskNo) const {
     const auto found = m_index.find(taskNo);
-    if (found != m_index.end())
-        return &m_below[found->second];
+    if (found != m_index.end()) {
+        const std::size_t* places = m_childPlaces.data();
+        return {places + m_firstChild[found->second], places + m_firstChild[found->second + 1]};
+    }
     const auto orphans = m_orphans.find(taskNo);
-    return orphans == m_orphans.end() ? nullptr : &orphans->second;
+    if (orphans == m_orphans.end())
+        return {nullptr, nullptr};
+    return {orphans->second.data(), orphans->second.data() + orphans->second.size()};
 }
 
 bool TaskTree::hasCircle() const {
@@ -178,9 +194,9 @@ const TaskRecord* TaskTree::find(Key taskNo) const {
 
 std::vector<const TaskRecord*> TaskTree::children(Key taskNo) const {
     std::vector<const TaskRecord*> result;
-    if (const std::vector<std::size_t>* list = childList(taskNo))
-        for (std::size_t i : *list)
-            result.push_back(&m_tasks[i]);
+    const auto [first, last] = childList(taskNo);
+    for (const std::size_t* i = first; i != last; ++i)
+        result.push_back(&m_tasks[*i]);
     return result;
 }
 
@@ -230,6 +246,7 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
     if (!root)
         return nodes;
     auto marker = [](const TaskRecord& task) { return task.final ? OutlineFinalMarker : ""; };
+    nodes.reserve(tree.size());
     nodes.push_back({root->taskno, 0, 0, projectName + marker(*root)});
 
     // Depth first: a node, then its whole subtree, then its next sibling.
