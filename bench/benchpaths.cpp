@@ -5,15 +5,18 @@
 
 #include "bench/benchsupport.hpp"
 #include "bench/heavydb.hpp"
+#include "bench/writefloor.hpp"
 
 #include "reminders/due.hpp"
 #include "schedules/daily.hpp"
+#include "schedules/done.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "store/pgengine.hpp"
 #include "tasks/ranking.hpp"
+#include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/framegrids.hpp"
@@ -34,6 +37,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <unistd.h>
 
 using namespace ostrel;
@@ -41,33 +45,23 @@ using namespace ostrel::bench;
 
 namespace {
 
-// ---- Baselines: the same SELECTs, rows read, nothing computed ----
+// ---- Baselines ----
 
-bool IsRead(const std::string& sql) {
-    std::size_t at = sql.find_first_not_of(" \t\r\n(");
-    if (at == std::string::npos)
-        return false;
-    std::string word;
-    while (at < sql.size() && std::isalpha(static_cast<unsigned char>(sql[at])))
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[at++])));
-    return word == "SELECT" || word == "WITH";
-}
+// The plainest read of a table's rows: every row of the user (and of the
+// project, for a path about one project), the columns the path needs.
+struct PlainRead {
+    std::string table, columns;
+    bool ofProject = false;
+};
 
-// The reads the routine runs, with their parameters written in.
-std::vector<std::string> RecordReads(Database& db, const std::function<void()>& routine) {
-    std::vector<std::string> reads;
-    db.traceStatements([&reads](const std::string& sql) {
-        if (IsRead(sql))
-            reads.push_back(sql);
-    });
-    routine();
-    db.traceStatements({});
-    return reads;
-}
-
-void ReadRows(Database& db, const std::vector<std::string>& reads) {
-    for (const std::string& sql : reads) {
-        Statement rows = db.prepare(sql);
+void ReadPlainly(Database& db, Key userNo, Key projectNo, const std::vector<PlainRead>& reads) {
+    for (const PlainRead& read : reads) {
+        Statement rows =
+            read.ofProject
+                ? db.prepare("SELECT " + read.columns + " FROM " + read.table +
+                                 " WHERE userno = ? AND projectno = ?",
+                             userNo, projectNo)
+                : db.prepare("SELECT " + read.columns + " FROM " + read.table + " WHERE userno = ?", userNo);
         const int columns = rows.columnCount();
         while (rows.step())
             for (int column = 0; column < columns; ++column) {
@@ -77,41 +71,117 @@ void ReadRows(Database& db, const std::vector<std::string>& reads) {
     }
 }
 
+// The rows of each table as the paths read them.
+const PlainRead Projects{"projects", "projectno, projectname, startdate, enddate"};
+const PlainRead Activities{"activity", "activityno, activityname"};
+const PlainRead Colours{"colorinfo", "projectno, activityno, colors"};
+const PlainRead WeeklyFrames{"timeframeweek", "timeframeno, projectno, activityno, starttime, endtime, day"};
+const PlainRead SingleFrames{"timeframesingle",
+                             "timeframeno, projectno, activityno, starttime, endtime, Tdate"};
+const PlainRead StreamTasks{"task", "taskno, projectno, finaltask, rank, duration, done, taskname, notes"};
+const PlainRead ProjectTasks{"task",
+                             "taskno, taskname, anterior, Torder, finaltask, duration, notes, done, rank, "
+                             "nextcounter",
+                             true};
+const PlainRead OutlineTasks{"task", "taskno, taskname, anterior, Torder, finaltask", true};
+const PlainRead ProjectWeekly{"timeframeweek", "timeframeno, starttime, endtime, day", true};
+const PlainRead ProjectSingles{"timeframesingle", "timeframeno, starttime, endtime, Tdate", true};
+const std::vector<PlainRead> Reminders = {
+    {"reminderDaily", "reminderno, reminder, notes, startdate, enddate, rtime"},
+    {"remindersingle", "reminderno, reminder, notes, rdate, rtime"},
+    {"reminderweek", "reminderno, reminder, notes, rweekday, rtime"},
+    {"remindermonth", "reminderno, reminder, notes, rday, rtime"},
+    {"reminderannual", "reminderno, reminder, notes, rmonth, rday, rtime"}};
+
+std::vector<PlainRead> operator+(std::vector<PlainRead> a, const std::vector<PlainRead>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // ---- One hot path ----
 
 struct HotPath {
     std::string label;
     std::function<void()> run;
-    std::function<void()> before; // untimed, before every run (may be empty)
+    std::function<void()> before;  // untimed, before every run (may be empty)
+    std::vector<PlainRead> reads;  // the baseline: the rows read plainly
+    std::function<void()> after{}; // untimed, after every run (may be empty)
 };
 
-// `traced` is the same path on a file of the same rows: the reads are found
-// there (a server cannot report them) and replayed on `db` as the baseline.
-void RegisterPath(Database& db, const HotPath& path, std::vector<std::string>& labels, Database& tracedDb,
-                  const HotPath& traced) {
-    if (traced.before)
-        traced.before();
-    auto reads = std::make_shared<std::vector<std::string>>(RecordReads(tracedDb, traced.run));
-    benchmark::RegisterBenchmark(path.label.c_str(),
-                                 [path](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         if (path.before) {
-                                             state.PauseTiming();
-                                             path.before();
-                                             state.ResumeTiming();
-                                         }
-                                         path.run();
-                                     }
-                                 })
+void RunTimed(benchmark::State& state, const std::function<void()>& before, const std::function<void()>& run,
+              const std::function<void()>& after) {
+    for (auto _ : state) {
+        if (before) {
+            state.PauseTiming();
+            before();
+            state.ResumeTiming();
+        }
+        run();
+        if (after) {
+            state.PauseTiming();
+            after();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void Register(const std::string& label, std::function<void(benchmark::State&)> body) {
+    benchmark::RegisterBenchmark(label.c_str(), std::move(body))
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark((path.label + " [baseline]").c_str(),
-                                 [&db, reads](benchmark::State& state) {
-                                     for (auto _ : state)
-                                         ReadRows(db, *reads);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+}
+
+void RegisterPath(Database& db, Key userNo, Key projectNo, const HotPath& path,
+                  std::vector<std::string>& labels) {
+    Register(path.label,
+             [path](benchmark::State& state) { RunTimed(state, path.before, path.run, path.after); });
+    Register(path.label + " [baseline]",
+             [&db, userNo, projectNo, reads = path.reads](benchmark::State& state) {
+                 for (auto _ : state)
+                     ReadPlainly(db, userNo, projectNo, reads);
+             });
+    labels.push_back(path.label);
+}
+
+// A write measured beside its floor: the rows it changes written by plain
+// one-row statements in one transaction. Both put the rows back, untimed,
+// after every run, so every run starts from the same plan.
+struct WritePath {
+    std::string label;
+    std::vector<std::string> tables; // where it writes
+    std::function<void()> run;
+    // Untimed, before every run and again after the rows are put back: a
+    // change the write follows, made and taken back (may be empty).
+    std::function<void()> toggle{};
+};
+
+void RegisterWrite(Database& db, const WritePath& path, std::vector<std::string>& labels) {
+    // Found on the first run of either of the two, before its timing starts,
+    // so that a run of other benchmarks does not pay for it.
+    auto found = std::make_shared<std::optional<RowChanges>>();
+    auto changes = [&db, path, found]() -> const RowChanges& {
+        if (!*found) {
+            if (path.toggle)
+                path.toggle();
+            found->emplace(RowChanges::Of(db, path.tables, path.run));
+            if (path.toggle)
+                path.toggle();
+        }
+        return **found;
+    };
+    Register(path.label, [&db, path, changes](benchmark::State& state) {
+        const RowChanges& rows = changes();
+        RunTimed(state, path.toggle, path.run, [&] {
+            rows.undo(db);
+            if (path.toggle)
+                path.toggle();
+        });
+    });
+    Register(path.label + " [baseline]", [&db, changes](benchmark::State& state) {
+        const RowChanges& rows = changes();
+        RunTimed(
+            state, {}, [&] { rows.apply(db); }, [&] { rows.undo(db); });
+    });
     labels.push_back(path.label);
 }
 
@@ -177,9 +247,35 @@ std::string Middle(const std::string& first, const std::string& last) {
     return FormatDate(CivilFromDays((a + b) / 2));
 }
 
+// The user's projects all running from the first to the last day of the
+// plan, and back as they were: the placement then has every project's
+// frames and tasks to lay.
+std::pair<std::function<void()>, std::function<void()>>
+EveryProjectActive(Database& db, Key userNo, const std::string& first, const std::string& last) {
+    auto dates = std::make_shared<std::vector<std::tuple<Key, std::string, std::string>>>();
+    Statement rows =
+        db.prepare("SELECT projectno, startdate, enddate FROM projects WHERE userno = ?", userNo);
+    while (rows.step())
+        dates->emplace_back(rows.getInt(0), rows.getText(1), rows.getText(2));
+    auto widen = [&db, userNo, first, last] {
+        db.run("UPDATE projects SET startdate = ?, enddate = ? WHERE userno = ?", first, last, userNo);
+    };
+    auto restore = [&db, dates] {
+        Transaction tx = db.transaction();
+        Statement update = db.prepare("UPDATE projects SET startdate = ?, enddate = ? WHERE projectno = ?");
+        for (const auto& [number, start, end] : *dates) {
+            update.bindAll(start, end, number);
+            update.run();
+            update.reset();
+        }
+        tx.commit();
+    };
+    return {widen, restore};
+}
+
 std::vector<HotPath> HotPaths(Database& db, const HeavyFacts& facts) {
-    const int user = facts.userNo;
-    const int project = facts.largestProject;
+    const Key user = facts.userNo;
+    const Key project = facts.largestProject;
     // The task and frame screens are looked at while the largest project runs.
     const std::string today = Middle(facts.largestProjectStart, facts.largestProjectEnd);
     const auto busyWeek = WeekOfDate(facts.busiestDay);
@@ -189,49 +285,161 @@ std::vector<HotPath> HotPaths(Database& db, const HeavyFacts& facts) {
     const FrameSlot single = FreeSingleSlot(db, user, project, today);
     const FrameOwner owner{'P', project};
     const std::string busiest = facts.busiestDay, quiet = facts.quietDay, late = facts.lateDay;
+    const auto [widen, restore] = EveryProjectActive(db, user, facts.firstDay, facts.lastDay);
     Database* d = &db;
 
+    const std::vector<PlainRead> day = {Projects, Colours, WeeklyFrames, SingleFrames, StreamTasks};
+    const std::vector<PlainRead> week_ = {Projects, Activities, Colours, WeeklyFrames, SingleFrames};
+    const std::vector<PlainRead> frames = {Projects, WeeklyFrames, SingleFrames};
     return {
-        {"LayDay, quiet day", [=] { Keep(LayDay(*d, user, quiet)); }, {}},
-        {"LayDay, busiest day", [=] { Keep(LayDay(*d, user, busiest)); }, {}},
+        {"LayDay, quiet day", [=] { Keep(LayDay(*d, user, quiet)); }, {}, day},
+        {"LayDay, busiest day", [=] { Keep(LayDay(*d, user, busiest)); }, {}, day},
+        {"LayDay, every project active", [=] { Keep(LayDay(*d, user, busiest)); }, widen, day, restore},
         {"Day screen load (reminders + placement)",
          [=] {
              Keep(GatherDayReminders(*d, user, busiest));
              Keep(LayDay(*d, user, busiest));
          },
-         {}},
-        {"Week painting with legends, busy week", [=] { Keep(PaintWeek(*d, user, busyWeek)); }, {}},
+         {},
+         day + Reminders},
+        {"Week painting with legends, busy week", [=] { Keep(PaintWeek(*d, user, busyWeek)); }, {}, week_},
         {"WeeklyReportHtml, busy week",
          [=] { Keep(WeeklyReportHtml(*d, user, year, week, EnglishWeekdayNames)); },
-         {}},
-        {"latetasks, near the end of the range", [=] { Keep(latetasks(*d, user, late)); }, {}},
-        {"LateTasksReportHtml", [=] { Keep(LateTasksReportHtml(*d, user, late, EnglishWeekdayNames)); }, {}},
-        {"ranking after an order change, largest project", [=] { ranking(*d, user, project); },
-         SwapEnds(db, user, project)},
-        {"Outline, largest project", [=] { Keep(ReadOutline(*d, user, project)); }, {}},
+         {},
+         week_},
+        {"latetasks, near the end of the range", [=] { Keep(latetasks(*d, user, late)); }, {}, day},
+        {"LateTasksReportHtml",
+         [=] { Keep(LateTasksReportHtml(*d, user, late, EnglishWeekdayNames)); },
+         {},
+         day},
+        {"Outline, largest project",
+         [=] { Keep(ReadOutline(*d, user, project)); },
+         {},
+         {Projects, OutlineTasks}},
         {"Needed and available, largest project",
          [=] { Keep(ProjectTimeFigures(*d, user, project, today)); },
-         {}},
+         {},
+         {Projects, ProjectTasks, ProjectWeekly, ProjectSingles}},
         {"TimeframeTimeneed, largest project",
          [=] { Keep(TimeframeTimeneed(*d, user, project, today)); },
-         {}},
-        {"Weekly frame grid, largest project", [=] { Keep(PaintWeekGrid(*d, user, owner)); }, {}},
-        {"Single-date frame grid, busy week", [=] { Keep(PaintSingleGrid(*d, user, owner, busyWeek)); }, {}},
+         {},
+         {Projects, ProjectWeekly, ProjectSingles}},
+        {"Weekly frame grid, largest project", [=] { Keep(PaintWeekGrid(*d, user, owner)); }, {}, frames},
+        {"Single-date frame grid, busy week",
+         [=] { Keep(PaintSingleGrid(*d, user, owner, busyWeek)); },
+         {},
+         frames},
         {"Weekly frame conflict check",
          [=] {
              Keep(AddWeeklyDayConflict(*d, user, owner, weekly.day, weekly.start, weekly.end,
                                        EnglishWeekdayNames));
          },
-         {}},
+         {},
+         frames},
         {"Single-date frame conflict check",
          [=] {
              Keep(SingleFrameConflict(*d, user, owner, today, single.start, single.end, EnglishWeekdayNames));
          },
-         {}},
-        {"DueReminders, one minute", [=] { Keep(DueReminders(*d, user, busiest, 9, 0)); }, {}},
+         {},
+         frames},
+        {"DueReminders, one minute", [=] { Keep(DueReminders(*d, user, busiest, 9, 0)); }, {}, Reminders},
         {"DueRemindersBetween, a day's catch-up",
          [=] { Keep(DueRemindersBetween(*d, user, busiest, 0, 1439)); },
-         {}},
+         {},
+         Reminders},
+    };
+}
+
+// A final task below the root's children, the kind of subtask a user saves,
+// deletes or ticks off; and the root's first child, the one moved.
+struct Subtasks {
+    TaskRecord leaf, first;
+    std::size_t rootChildren = 0;
+};
+
+Subtasks PickSubtasks(Database& db, Key userNo, Key projectNo) {
+    const TaskTree tree = TaskTree::read(db, userNo, projectNo);
+    const TaskRecord* root = tree.root();
+    if (!root)
+        throw std::runtime_error("the largest project has no root task");
+    const auto top = tree.children(root->taskno);
+    if (top.size() < 2)
+        throw std::runtime_error("the largest project has fewer than two subtasks");
+    Subtasks picked{{}, *top.front(), top.size()};
+    // The deepest-first search stops at the first final task under a subtask.
+    for (const TaskRecord* child : top) {
+        for (const TaskRecord* below : tree.children(child->taskno))
+            if (below->final) {
+                picked.leaf = *below;
+                return picked;
+            }
+    }
+    picked.leaf = *top.front();
+    return picked;
+}
+
+SubtaskEntry EntryOf(const TaskRecord& task, const std::string& name) {
+    const std::size_t colon = task.duration.find(':');
+    return SubtaskEntry{name, task.final, task.duration.substr(0, colon),
+                        colon == std::string::npos ? "0" : task.duration.substr(colon + 1), task.notes};
+}
+
+std::vector<WritePath> WritePaths(Database& db, const HeavyFacts& facts) {
+    const Key user = facts.userNo;
+    const Key project = facts.largestProject;
+    const std::string today = Middle(facts.largestProjectStart, facts.largestProjectEnd);
+    const Subtasks picked = PickSubtasks(db, user, project);
+    const FrameSlot weekly = FreeWeeklySlot(db, user, project);
+    const FrameSlot single = FreeSingleSlot(db, user, project, today);
+    const FrameOwner owner{'P', project};
+    Database* d = &db;
+    const auto must = [](const std::optional<Notice>& notice) {
+        if (notice)
+            throw std::runtime_error("a measured write was refused: " + notice->text);
+    };
+    const auto frameMust = [](const FrameAdd& add) {
+        if (add.notice)
+            throw std::runtime_error("a measured frame was refused: " + add.notice->text);
+    };
+    return {
+        {"ranking after an order change, largest project",
+         {"task"},
+         [=] { ranking(*d, user, project); },
+         SwapEnds(db, user, project)},
+        {"Saving a subtask",
+         {"task"},
+         [=] {
+             must(SaveSubtask(*d, user, project, picked.leaf, EntryOf(picked.leaf, "Saved again"),
+                              [](const Notice&) { return true; }));
+         }},
+        {"Ordering a subtask (first to last)",
+         {"task"},
+         [=] {
+             const OrderOutcome moved =
+                 SetOrder(*d, user, project, picked.first, std::to_string(picked.rootChildren));
+             if (moved.kind != OrderOutcome::Kind::Moved)
+                 throw std::runtime_error("a measured order change was refused");
+         }},
+        {"Deleting a subtask",
+         {"task", "keymark"},
+         [=] { must(DeleteSubtask(*d, user, project, picked.leaf)); }},
+        {"Adding a weekly frame",
+         {"timeframeweek", "keymark"},
+         [=] {
+             frameMust(
+                 AddWeeklyDay(*d, user, owner, weekly.day, weekly.start, weekly.end, EnglishWeekdayNames));
+         }},
+        {"Adding a single-date frame",
+         {"timeframesingle", "keymark"},
+         [=] {
+             frameMust(AddSingleFrame(*d, user, owner, today, single.start, single.end, EnglishWeekdayNames));
+         }},
+        {"Ticking a task done",
+         {"task"},
+         [=] {
+             must(SetTaskDone(*d, user, DoneLine{picked.leaf.taskno, picked.leaf.taskname, picked.leaf.done},
+                              picked.leaf.done != "Yes", today));
+         }},
     };
 }
 
@@ -397,28 +605,7 @@ private:
     std::string m_server, m_name;
 };
 
-int RunPaths(const BenchOptions& options, ScratchFolder& scratch, Collector& collector) {
-    const auto file = scratch.path() / "kelvane.mdb";
-    PlaceHeavyDatabase(options, file);
-    Database fileDb(file);
-    std::optional<ServerScratch> serverScratch;
-    std::optional<Database> serverDb;
-    if (options.server) {
-        if (options.db)
-            throw std::invalid_argument("--server makes its rows from --scale, not from --db");
-        serverScratch.emplace(*options.server);
-        serverDb.emplace(StoreLocation::Server(serverScratch->conninfo()));
-        MakeHeavyDatabase(*serverDb, options.scale);
-    }
-    Database& db = serverDb ? *serverDb : fileDb;
-    const HeavyFacts facts = ReadHeavyFacts(db);
-    std::vector<std::string> labels;
-    const std::vector<HotPath> paths = HotPaths(db, facts);
-    const std::vector<HotPath> traced = serverDb ? HotPaths(fileDb, ReadHeavyFacts(fileDb)) : paths;
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        RegisterPath(db, paths[i], labels, fileDb, traced[i]);
-    benchmark::RunSpecifiedBenchmarks(&collector);
-
+std::vector<Compared> ComparedRows(const Collector& collector, const std::vector<std::string>& labels) {
     std::vector<Compared> rows;
     for (const std::string& label : labels) {
         Compared row{label, collector.millis(label), collector.millis(label + " [baseline]"),
@@ -426,15 +613,46 @@ int RunPaths(const BenchOptions& options, ScratchFolder& scratch, Collector& col
         if (row.ms || row.baselineMs)
             rows.push_back(row);
     }
-    std::cout << "\nHot paths " << (serverDb ? "on the server, " : "") << "on " << facts.projects
+    return rows;
+}
+
+int RunPaths(const BenchOptions& options, ScratchFolder& scratch, Collector& collector) {
+    std::optional<Database> fileDb;
+    std::optional<ServerScratch> serverScratch;
+    if (options.server) {
+        if (options.db)
+            throw std::invalid_argument("--server makes its rows from --scale, not from --db");
+        serverScratch.emplace(*options.server);
+        fileDb.emplace(StoreLocation::Server(serverScratch->conninfo()));
+        MakeHeavyDatabase(*fileDb, options.scale);
+    } else {
+        const auto file = scratch.path() / "kelvane.mdb";
+        PlaceHeavyDatabase(options, file);
+        fileDb.emplace(file);
+    }
+    Database& db = *fileDb;
+    const HeavyFacts facts = ReadHeavyFacts(db);
+    std::vector<std::string> labels, writeLabels;
+    for (const HotPath& path : HotPaths(db, facts))
+        RegisterPath(db, facts.userNo, facts.largestProject, path, labels);
+    for (const WritePath& path : WritePaths(db, facts))
+        RegisterWrite(db, path, writeLabels);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    const std::vector<Compared> rows = ComparedRows(collector, labels);
+    const std::vector<Compared> writes = ComparedRows(collector, writeLabels);
+    std::cout << "\nHot paths " << (options.server ? "on the server, " : "") << "on " << facts.projects
               << " projects, " << facts.tasks << " tasks, " << facts.frames << " frames, " << facts.reminders
               << " reminders (largest project " << facts.largestProjectTasks << " tasks; busiest day "
               << facts.busiestDay << ", quiet day " << facts.quietDay << ", late day " << facts.lateDay
               << ")\n";
-    PrintCompared(std::cout, "path", rows);
+    PrintCompared(std::cout, "path (baseline: its rows read plainly)", rows);
+    std::cout << '\n';
+    PrintCompared(std::cout, "write (baseline: its rows written plainly)", writes);
     if (options.table) {
         std::ofstream table(*options.table);
         WriteCompared(table, "path", rows);
+        WriteCompared(table, "write", writes);
     }
     return 0;
 }
@@ -445,7 +663,10 @@ int main(int argc, char** argv) {
     try {
         const BenchOptions options = TakeOptions(argc, argv);
         if (options.makeDb) {
-            MakeHeavyDatabase(*options.makeDb, options.scale);
+            if (options.projectTasks > 0)
+                MakeStreamDatabase(*options.makeDb, "2030/06/12", 365, options.projectTasks);
+            else
+                MakeHeavyDatabase(*options.makeDb, options.scale);
             Database db(*options.makeDb);
             const HeavyFacts facts = ReadHeavyFacts(db);
             std::cout << *options.makeDb << ": " << facts.projects << " projects, " << facts.tasks

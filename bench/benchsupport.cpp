@@ -84,6 +84,10 @@ BenchOptions TakeOptions(int& argc, char** argv) {
             options.scale = std::strtod(text.c_str(), &end);
             if (end == text.c_str() || *end != '\0' || !(options.scale > 0) || options.scale > 100)
                 throw std::invalid_argument("--scale takes a number above 0 and at most 100");
+        } else if (arg == "--project-tasks") {
+            options.projectTasks = std::atoi(value().c_str());
+            if (options.projectTasks < 1)
+                throw std::invalid_argument("--project-tasks takes a whole number of at least 1");
         } else if (arg == "--table") {
             options.table = value();
         } else if (arg == "--runs") {

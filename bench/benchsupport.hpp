@@ -18,12 +18,13 @@ struct BenchOptions {
     std::optional<std::filesystem::path> makeDb; // --make-db FILE: only make the database
     std::optional<std::filesystem::path> db;     // --db FILE: measure on a copy of this file
     double scale = 1;                            // --scale S: the database made when no --db is given
-    std::optional<std::filesystem::path> table;  // --table FILE: results as tab-separated lines
-    bool quiet = false;                          // --quiet: no Google Benchmark console output
-    bool complexity = false;                     // --complexity: the growth runs instead of the paths
-    bool smoke = false;                          // --smoke: the growth runs on their two smallest sizes
-    bool peakRss = false;                        // --peak-rss: open the screens once, print peak memory
-    int runs = 10;                               // --runs N: timed openings of each screen
+    int projectTasks = 0; // --project-tasks N: with --make-db, one project of N tasks instead
+    std::optional<std::filesystem::path> table; // --table FILE: results as tab-separated lines
+    bool quiet = false;                         // --quiet: no Google Benchmark console output
+    bool complexity = false;                    // --complexity: the growth runs instead of the paths
+    bool smoke = false;                         // --smoke: the growth runs on their two smallest sizes
+    bool peakRss = false;                       // --peak-rss: open the screens once, print peak memory
+    int runs = 10;                              // --runs N: timed openings of each screen
     std::optional<std::string> server; // --server CONNINFO: the paths on a new database of this server
 };
 

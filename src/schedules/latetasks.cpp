@@ -6,6 +6,7 @@
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -49,31 +50,53 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
             project->second.used = ParseDuration(used);
     }
 
-    // One pass over the final tasks, project by project in rank order; only
-    // the late ones are copied out.
-    Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes FROM task "
-                             "WHERE userno = ? AND finaltask = 'Y' ORDER BY projectno, rank, taskno",
+    // The final tasks of the projects examined, read in the order of the
+    // index and put in rank order here, project by project: cheaper than
+    // having the engine sort them all. Only the late ones are copied out.
+    // The texts of all of them go into one buffer, since only the few late
+    // ones are ever copied out.
+    struct Final {
+        long long rank;
+        Key taskno;
+        bool notDone;
+        DurationValue duration;
+        std::size_t texts; // where its duration, name and notes begin in `buffer`
+        std::size_t durationSize, nameSize, notesSize;
+    };
+    std::string buffer;
+    std::map<Key, std::vector<Final>> finals;
+    Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes, rank FROM task "
+                             "WHERE userno = ? AND finaltask = 'Y'",
                              userNo);
-    Key current = 0;
-    const Project* project = nullptr;
-    DurationValue cumulative;
     while (s.step()) {
         const Key projectno = s.getInt(1);
-        if (projectno != current || project == nullptr) {
-            current = projectno;
-            const auto found = projects.find(projectno);
-            project = found == projects.end() ? nullptr : &found->second;
-            cumulative = {};
+        if (!projects.contains(projectno))
+            continue;
+        const std::string duration = s.getText(3), name = s.getText(4), notes = s.getText(5);
+        finals[projectno].push_back(Final{s.getInt(6), s.getInt(0), s.getText(2) == "No",
+                                          SoundDuration(duration), buffer.size(), duration.size(),
+                                          name.size(), notes.size()});
+        buffer += duration;
+        buffer += name;
+        buffer += notes;
+    }
+    for (auto& [projectno, tasks] : finals) {
+        const Project& project = projects.at(projectno);
+        std::sort(tasks.begin(), tasks.end(), [](const Final& a, const Final& b) {
+            return a.rank != b.rank ? a.rank < b.rank : a.taskno < b.taskno;
+        });
+        DurationValue cumulative;
+        for (const Final& task : tasks) {
+            cumulative = DurationSum(cumulative, task.duration);
+            const bool due = project.ended || DurationNotLess(project.used, cumulative);
+            if (!due || !task.notDone)
+                continue;
+            const std::size_t name = task.texts + task.durationSize, notes = name + task.nameSize;
+            visit(LateTask{task.taskno, projectno, project.colour, "No",
+                           PadDuration(buffer.substr(task.texts, task.durationSize)),
+                           FieldText(buffer.substr(name, task.nameSize), TaskNameChars),
+                           FieldText(buffer.substr(notes, task.notesSize), NotesChars)});
         }
-        if (project == nullptr)
-            continue;
-        const std::string duration = s.getText(3);
-        cumulative = DurationSum(cumulative, SoundDuration(duration));
-        const bool due = project->ended || DurationNotLess(project->used, cumulative);
-        if (!due || s.getText(2) != "No")
-            continue;
-        visit(LateTask{s.getInt(0), projectno, project->colour, "No", PadDuration(duration),
-                       FieldText(s.getText(4), TaskNameChars), FieldText(s.getText(5), NotesChars)});
     }
 }
 

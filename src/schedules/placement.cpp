@@ -4,6 +4,7 @@
 #include "store/cleantext.hpp"
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
+#include "timeframes/framereader.hpp"
 #include "timeframes/weeks.hpp"
 
 #include <algorithm>
@@ -65,34 +66,53 @@ long long MinutesBefore(const ProjectStream& project, const std::string& day) {
     return total;
 }
 
-// The frames of the projects that `projectFilter` (fixed SQL over the alias p
-// for projects, with its parameters after the user) admits; single-date
-// frames only from the project's start up to `day`, the bound "<" or "<=".
-template <class... Args>
-void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& dayBound,
-                const std::string& day, const std::string& projectFilter, const Args&... filterArgs) {
-    const std::string ofProject = " JOIN projects p ON p.projectno = f.projectno AND p.userno = f.userno "
-                                  "WHERE f.userno = ? " +
-                                  projectFilter;
-    Statement weekly = db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.day FROM timeframeweek f" +
-                                      ofProject + " ORDER BY f.timeframeno",
-                                  userNo, filterArgs...);
-    while (weekly.step()) {
-        if (!IsSoundFrame(weekly.getText(1), weekly.getText(2)))
-            continue;
-        streams[weekly.getInt(0)].weekly.push_back(StreamWeeklyFrame{
-            static_cast<int>(LeadingNumber(weekly.getText(3))), weekly.getText(1), weekly.getText(2)});
+// The frames of the projects in `streams`, single-date ones from the
+// project's start up to `last`; frames of other projects and of activities
+// are passed over.
+void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& last,
+                std::optional<Key> projectNo = std::nullopt) {
+    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo, last));
+    for (const StoredFrame& frame : frames.weekly) {
+        const auto project = streams.find(frame.projectno);
+        if (project != streams.end())
+            project->second.weekly.push_back(
+                StreamWeeklyFrame{frame.weekday, frame.starttime, frame.endtime});
     }
-    Statement single =
-        db.prepare("SELECT f.projectno, f.starttime, f.endtime, f.Tdate FROM timeframesingle f" + ofProject +
-                       " AND f.Tdate >= p.startdate AND f.Tdate " + dayBound + " ? ORDER BY f.timeframeno",
-                   userNo, filterArgs..., day);
-    while (single.step()) {
-        if (!IsSoundFrame(single.getText(1), single.getText(2)))
-            continue;
-        streams[single.getInt(0)].singles.push_back(
-            StreamSingleFrame{single.getText(3), single.getText(1), single.getText(2)});
+    for (const StoredFrame& frame : frames.single) {
+        const auto project = streams.find(frame.projectno);
+        if (project != streams.end() && frame.when >= project->second.startdate)
+            project->second.singles.push_back(StreamSingleFrame{frame.when, frame.starttime, frame.endtime});
     }
+}
+
+// A final task with its rank, read in the order of the index and put in
+// rank order here: cheaper than having the engine sort a whole project.
+struct RankedTask {
+    long long rank;
+    StreamTask task;
+};
+
+// The columns taskno, duration, done, taskname, notes from `first` on.
+StreamTask ReadStreamTask(const Statement& row, int first) {
+    return StreamTask{row.getInt(first), SoundDuration(row.getText(first + 1)), row.getText(first + 2),
+                      FieldText(row.getText(first + 3), TaskNameChars),
+                      FieldText(row.getText(first + 4), NotesChars)};
+}
+
+// By rank, ties by number.
+std::vector<StreamTask> InRankOrder(std::vector<RankedTask> ranked) {
+    std::vector<std::size_t> order(ranked.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ranked[a].rank != ranked[b].rank ? ranked[a].rank < ranked[b].rank
+                                                : ranked[a].task.taskno < ranked[b].task.taskno;
+    });
+    std::vector<StreamTask> tasks;
+    tasks.reserve(ranked.size());
+    for (std::size_t i : order)
+        tasks.push_back(std::move(ranked[i].task));
+    return tasks;
 }
 
 // A frame of the day being laid.
@@ -168,7 +188,7 @@ std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& d
         return "0:0";
     Streams streams;
     streams[projectNo].startdate = project.getText(0);
-    ReadFrames(db, streams, userNo, "<", day, "AND p.projectno = ?", projectNo);
+    ReadFrames(db, streams, userNo, day, projectNo);
     return DurationFromMinutes(MinutesBefore(streams[projectNo], day));
 }
 
@@ -177,7 +197,7 @@ std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::s
     Statement projects = db.prepare("SELECT projectno, startdate FROM projects WHERE userno = ?", userNo);
     while (projects.step())
         streams[projects.getInt(0)].startdate = projects.getText(1);
-    ReadFrames(db, streams, userNo, "<", day, "");
+    ReadFrames(db, streams, userNo, day);
     std::map<Key, std::string> used;
     for (const auto& [number, project] : streams)
         used[number] = DurationFromMinutes(MinutesBefore(project, day));
@@ -204,17 +224,18 @@ Streams ReadStreams(Database& db, Key userNo, const std::string& first, const st
     }
     if (streams.empty())
         return streams;
-    ReadFrames(db, streams, userNo, "<=", last, active, last, first);
-    Statement tasks =
-        db.prepare("SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes FROM task t "
-                   "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
-                   "WHERE t.userno = ? AND t.finaltask = 'Y' " +
-                       active + " ORDER BY t.projectno, t.rank, t.taskno",
-                   userNo, last, first);
+    ReadFrames(db, streams, userNo, last);
+    Statement tasks = db.prepare(
+        "SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes, t.rank FROM task t "
+        "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
+        "WHERE t.userno = ? AND t.finaltask = 'Y' " +
+            active,
+        userNo, last, first);
+    std::map<Key, std::vector<RankedTask>> ranked;
     while (tasks.step())
-        streams[tasks.getInt(0)].tasks.push_back(
-            StreamTask{tasks.getInt(1), SoundDuration(tasks.getText(2)), tasks.getText(3),
-                       FieldText(tasks.getText(4), TaskNameChars), FieldText(tasks.getText(5), NotesChars)});
+        ranked[tasks.getInt(0)].push_back(RankedTask{tasks.getInt(6), ReadStreamTask(tasks, 1)});
+    for (auto& [number, list] : ranked)
+        streams[number].tasks = InRankOrder(std::move(list));
     return streams;
 }
 
@@ -269,15 +290,14 @@ std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key pro
     project.enddate = row.getText(1);
     if (!row.isNull(2))
         project.colour = row.getText(2);
-    ReadFrames(db, streams, userNo, "<=", "9999/12/31", "AND p.projectno = ?", projectNo);
-    Statement tasks =
-        db.prepare("SELECT taskno, duration, done, taskname, notes FROM task WHERE projectno = ? "
-                   "AND userno = ? AND finaltask = 'Y' ORDER BY rank, taskno",
-                   projectNo, userNo);
+    ReadFrames(db, streams, userNo, "9999/12/31", projectNo);
+    Statement tasks = db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
+                                 "projectno = ? AND userno = ? AND finaltask = 'Y'",
+                                 projectNo, userNo);
+    std::vector<RankedTask> ranked;
     while (tasks.step())
-        project.tasks.push_back(StreamTask{tasks.getInt(0), SoundDuration(tasks.getText(1)), tasks.getText(2),
-                                           FieldText(tasks.getText(3), TaskNameChars),
-                                           FieldText(tasks.getText(4), NotesChars)});
+        ranked.push_back(RankedTask{tasks.getInt(5), ReadStreamTask(tasks, 0)});
+    project.tasks = InRankOrder(std::move(ranked));
     return std::move(project);
 }
 

@@ -2,6 +2,7 @@
 #include "schedules/weekgrid.hpp"
 
 #include "store/timetext.hpp"
+#include "timeframes/framereader.hpp"
 #include "timeframes/weekinput.hpp"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ namespace {
 struct Frame {
     Key projectno = 0;
     Key activityno = 0;
-    std::optional<int> start; // minutes since midnight
-    std::optional<int> end;
+    int start = 0; // minutes since midnight
+    int end = 0;
     int day = 0;      // weekday number of a weekly frame
     std::string date; // date of a single-date frame
 };
@@ -33,20 +34,11 @@ Owner OwnerOf(const Frame& frame) {
     return frame.projectno != 0 ? Owner{frame.projectno, 0} : Owner{0, frame.activityno};
 }
 
-std::vector<Frame> ReadFrames(Statement statement, bool weekly) {
+std::vector<Frame> Frames(const std::vector<StoredFrame>& stored) {
     std::vector<Frame> frames;
-    while (statement.step()) {
-        Frame frame;
-        frame.projectno = statement.getInt("projectno");
-        frame.activityno = statement.getInt("activityno");
-        frame.start = ClockMinutes(statement.getText("starttime"));
-        frame.end = ClockMinutes(statement.getText("endtime"));
-        if (weekly)
-            frame.day = static_cast<int>(LeadingNumber(statement.getText("day")));
-        else
-            frame.date = statement.getText("Tdate");
-        frames.push_back(std::move(frame));
-    }
+    frames.reserve(stored.size());
+    for (const StoredFrame& f : stored)
+        frames.push_back(Frame{f.projectno, f.activityno, f.startMinutes, f.endMinutes, f.weekday, f.when});
     return frames;
 }
 
@@ -116,16 +108,9 @@ WeekGrid PaintWeek(Database& db, Key userNo, const std::array<std::string, 8>& w
             colours.emplace(owner, s.getText(2));
         }
     }
-    const std::vector<Frame> weekly =
-        ReadFrames(db.prepare("SELECT projectno, activityno, starttime, endtime, day FROM timeframeweek "
-                              "WHERE userno = ? ORDER BY timeframeno",
-                              userNo),
-                   true);
-    const std::vector<Frame> single =
-        ReadFrames(db.prepare("SELECT projectno, activityno, starttime, endtime, Tdate FROM timeframesingle "
-                              "WHERE userno = ? AND Tdate >= ? AND Tdate <= ? ORDER BY timeframeno",
-                              userNo, firstDate, lastDate),
-                   false);
+    const UserFrames stored = ReadUserFrames(db, userNo, FrameSelection::Dated(firstDate, lastDate));
+    const std::vector<Frame> weekly = Frames(stored.weekly);
+    const std::vector<Frame> single = Frames(stored.single);
 
     std::vector<Owner> listed;
     std::set<Owner> seen;

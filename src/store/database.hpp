@@ -177,7 +177,7 @@ struct StoreLocation {
 
 class Database {
 public:
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     // Opens the database file, creating it (mode 0600) with the whole schema
     // when it does not exist, and bringing an older one up to this version.

@@ -116,6 +116,15 @@ void addCalendarTables(Database& db) {
     }
 }
 
+// Version 5 adds the index by which a change on the task screen finds a
+// task's children without reading every task of the user.
+void addParentIndex(Database& db) {
+    for (const IndexDef& index : SchemaIndexes())
+        if (index.name == "task_parent")
+            db.exec("CREATE INDEX IF NOT EXISTS " + index.name + " ON " + index.table + " (" + index.columns +
+                    ")");
+}
+
 } // namespace
 
 const std::vector<NumberedTable>& NumberedTables() {
@@ -245,6 +254,8 @@ const std::vector<IndexDef>& SchemaIndexes() {
         {"colorinfo_user", "colorinfo", "userno, projectno, activityno"},
         {"task_project", "task", "projectno, userno"},
         {"task_user", "task", "userno"},
+        // A task's children, which the writes on the task screen look for.
+        {"task_parent", "task", "anterior, userno"},
         {"timeframeweek_user", "timeframeweek", "userno, day"},
         {"timeframesingle_user", "timeframesingle", "userno, Tdate"},
         {"remindersingle_user", "remindersingle", "userno, rdate"},
@@ -304,6 +315,8 @@ void MigrateSchema(Database& db, int fromVersion) {
         addKeyMarks(db);
     if (fromVersion < 4)
         addCalendarTables(db);
+    if (fromVersion < 5)
+        addParentIndex(db);
 }
 
 } // namespace ostrel

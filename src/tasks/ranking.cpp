@@ -19,8 +19,10 @@ using Change = std::pair<Key, std::int64_t>; // task number, new value
 // that a re-ranked project costs a few statements rather than one per task
 // (each of which is a round trip to a server). `column` is fixed by the caller.
 void WriteColumn(Database& db, const char* column, const std::vector<Change>& changes) {
-    // Within what both engines take as parameters of one statement.
-    constexpr std::size_t Batch = 16000;
+    // A project of a few thousand tasks in one statement; a larger one in
+    // several, since a statement of tens of thousands of rows costs more to
+    // parse and gather than the round trips it saves.
+    constexpr std::size_t Batch = 4000;
     const auto sqlFor = [column](std::size_t rows) {
         std::string sql = std::string("UPDATE task SET ") + column + " = v.column2 FROM (VALUES ";
         for (std::size_t i = 0; i < rows; ++i)
@@ -49,7 +51,7 @@ void WriteColumn(Database& db, const char* column, const std::vector<Change>& ch
 void ranking(Database& db, Key userNo, Key projectNo) {
     retryWrite(db, [&] {
         Transaction tx = db.transaction();
-        TaskTree tree = TaskTree::read(db, userNo, projectNo);
+        TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
         const TaskRecord* root = tree.root();
         if (!root)
             return;
@@ -58,17 +60,17 @@ void ranking(Database& db, Key userNo, Key projectNo) {
         int nextRank = 1;
         // Only values that change are written; the result is the same as writing all.
         auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-            for (const TaskRecord* child : tree.children(parent.taskno)) {
-                if (child->final) {
-                    if (child->rank != nextRank)
-                        ranks.emplace_back(child->taskno, nextRank);
+            tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
+                if (child.final) {
+                    if (child.rank != nextRank)
+                        ranks.emplace_back(child.taskno, nextRank);
                     ++nextRank;
                 } else if (level < MaxTaskDepth) {
-                    self(self, *child, level + 1);
+                    self(self, child, level + 1);
                 }
-                if (child->nextcounter != level)
-                    depths.emplace_back(child->taskno, level);
-            }
+                if (child.nextcounter != level)
+                    depths.emplace_back(child.taskno, level);
+            });
         };
         visit(visit, *root, 1);
         WriteColumn(db, "rank", ranks);

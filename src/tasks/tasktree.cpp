@@ -3,6 +3,7 @@
 
 #include "store/cleantext.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace ostrel {
@@ -32,44 +33,146 @@ TaskRecord readRecord(const Statement& row) {
 } // namespace
 
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo) {
+    return read(db, userNo, projectNo, Columns::All);
+}
+
+TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
+    return read(db, userNo, projectNo, Columns::Shape);
+}
+
+TaskTree TaskTree::readNames(Database& db, Key userNo, Key projectNo) {
+    return read(db, userNo, projectNo, Columns::Names);
+}
+
+TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns) {
+    // The rows come in the order of the index; the children are put in order
+    // below, a few at a time, which costs less than sorting the whole project.
+    std::vector<TaskRecord> tasks;
+    if (columns == Columns::All) {
+        Statement rows =
+            db.prepare(std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?",
+                       projectNo, userNo);
+        while (rows.step())
+            tasks.push_back(readRecord(rows));
+    } else {
+        const bool names = columns == Columns::Names;
+        Statement rows = db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, ") +
+                                        (names ? "taskname" : "rank, nextcounter") +
+                                        " FROM task WHERE projectno = ? AND userno = ?",
+                                    projectNo, userNo);
+        while (rows.step()) {
+            TaskRecord task;
+            task.taskno = rows.getInt(0);
+            task.projectno = projectNo;
+            task.anterior = rows.getInt(1);
+            task.order = static_cast<int>(rows.getInt(2));
+            task.final = rows.getText(3) == "Y";
+            if (names) {
+                task.taskname = FieldText(rows.getText(4), TaskNameChars);
+            } else {
+                task.rank = static_cast<int>(rows.getInt(4));
+                task.nextcounter = static_cast<int>(rows.getInt(5));
+            }
+            tasks.push_back(std::move(task));
+        }
+    }
+    return of(std::move(tasks));
+}
+
+TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     TaskTree tree;
-    Statement rows = db.prepare(std::string("SELECT ") + TaskColumns +
-                                    " FROM task WHERE projectno = ? AND userno = ? ORDER BY Torder, taskno",
-                                projectNo, userNo);
-    while (rows.step()) {
-        TaskRecord task = readRecord(rows);
-        std::size_t at = tree.m_tasks.size();
-        // Task numbers are unique; should a number appear twice, the first row counts.
-        if (!tree.m_index.emplace(task.taskno, at).second) {
+    tree.m_tasks = std::move(tasks);
+    tree.m_index.reserve(tree.m_tasks.size());
+    // Task numbers are unique; should a number appear twice, the first row counts.
+    std::vector<bool> twice(tree.m_tasks.size(), false);
+    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
+        if (!tree.m_index.emplace(tree.m_tasks[i].taskno, i).second) {
             tree.m_damaged = true;
+            twice[i] = true;
+        }
+    if (tree.m_damaged) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
+            if (!twice[i]) {
+                if (kept != i)
+                    tree.m_tasks[kept] = std::move(tree.m_tasks[i]);
+                ++kept;
+            }
+        tree.m_tasks.resize(kept);
+        tree.m_index.clear();
+        for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
+            tree.m_index.emplace(tree.m_tasks[i].taskno, i);
+    }
+    // Siblings by their order, ties by number; the root likewise.
+    const auto before = [&tree](std::size_t a, std::size_t b) {
+        const TaskRecord& x = tree.m_tasks[a];
+        const TaskRecord& y = tree.m_tasks[b];
+        return x.order != y.order ? x.order < y.order : x.taskno < y.taskno;
+    };
+    const std::size_t count = tree.m_tasks.size();
+    tree.m_parent.assign(count, NoTask);
+    tree.m_firstChild.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TaskRecord& task = tree.m_tasks[i];
+        if (task.anterior == 0) {
+            if (!tree.m_root || before(i, *tree.m_root))
+                tree.m_root = i;
             continue;
         }
-        tree.m_tasks.push_back(std::move(task));
+        const auto parent = tree.m_index.find(task.anterior);
+        if (parent == tree.m_index.end()) {
+            tree.m_orphans[task.anterior].push_back(i);
+            continue;
+        }
+        tree.m_parent[i] = parent->second;
+        ++tree.m_firstChild[parent->second + 1];
     }
-    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i) {
-        const TaskRecord& task = tree.m_tasks[i];
-        if (task.anterior != 0)
-            tree.m_children[task.anterior].push_back(i);
-    }
+    // Each task's children side by side in one list, then each run in order.
+    for (std::size_t i = 0; i < count; ++i)
+        tree.m_firstChild[i + 1] += tree.m_firstChild[i];
+    tree.m_childPlaces.resize(tree.m_firstChild[count]);
+    std::vector<std::size_t> next(tree.m_firstChild.begin(), tree.m_firstChild.end() - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        if (tree.m_parent[i] != NoTask)
+            tree.m_childPlaces[next[tree.m_parent[i]]++] = i;
+    for (std::size_t i = 0; i < count; ++i)
+        if (tree.m_firstChild[i + 1] - tree.m_firstChild[i] > 1)
+            std::sort(tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i]),
+                      tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i + 1]),
+                      before);
+    for (auto& [parent, children] : tree.m_orphans)
+        std::sort(children.begin(), children.end(), before);
     tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
+}
+
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(Key taskNo) const {
+    const auto found = m_index.find(taskNo);
+    if (found != m_index.end()) {
+        const std::size_t* places = m_childPlaces.data();
+        return {places + m_firstChild[found->second], places + m_firstChild[found->second + 1]};
+    }
+    const auto orphans = m_orphans.find(taskNo);
+    if (orphans == m_orphans.end())
+        return {nullptr, nullptr};
+    return {orphans->second.data(), orphans->second.data() + orphans->second.size()};
 }
 
 bool TaskTree::hasCircle() const {
     // Follows each task's parents upwards; every task is passed once in all.
     enum State : char { Unseen, OnPath, Settled };
     std::vector<State> state(m_tasks.size(), Unseen);
+    std::vector<std::size_t> path;
     for (std::size_t start = 0; start < m_tasks.size(); ++start) {
-        std::vector<std::size_t> path;
+        path.clear();
         std::size_t at = start;
         bool circle = false;
         while (state[at] == Unseen) {
             state[at] = OnPath;
             path.push_back(at);
-            auto parent = m_index.find(m_tasks[at].anterior);
-            if (m_tasks[at].anterior == 0 || parent == m_index.end())
+            if (m_parent[at] == NoTask)
                 break;
-            at = parent->second;
+            at = m_parent[at];
             circle = state[at] == OnPath;
         }
         if (circle)
@@ -81,10 +184,7 @@ bool TaskTree::hasCircle() const {
 }
 
 const TaskRecord* TaskTree::root() const {
-    for (const TaskRecord& task : m_tasks)
-        if (task.anterior == 0)
-            return &task;
-    return nullptr;
+    return m_root ? &m_tasks[*m_root] : nullptr;
 }
 
 const TaskRecord* TaskTree::find(Key taskNo) const {
@@ -94,10 +194,9 @@ const TaskRecord* TaskTree::find(Key taskNo) const {
 
 std::vector<const TaskRecord*> TaskTree::children(Key taskNo) const {
     std::vector<const TaskRecord*> result;
-    auto found = m_children.find(taskNo);
-    if (found != m_children.end())
-        for (std::size_t i : found->second)
-            result.push_back(&m_tasks[i]);
+    const auto [first, last] = childList(taskNo);
+    for (const std::size_t* i = first; i != last; ++i)
+        result.push_back(&m_tasks[*i]);
     return result;
 }
 
@@ -142,20 +241,21 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
         return nodes;
     std::string projectName = project.getText(0);
 
-    TaskTree tree = TaskTree::read(db, userNo, projectNo);
+    TaskTree tree = TaskTree::readNames(db, userNo, projectNo);
     const TaskRecord* root = tree.root();
     if (!root)
         return nodes;
     auto marker = [](const TaskRecord& task) { return task.final ? OutlineFinalMarker : ""; };
+    nodes.reserve(tree.size());
     nodes.push_back({root->taskno, 0, 0, projectName + marker(*root)});
 
     // Depth first: a node, then its whole subtree, then its next sibling.
     auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-        for (const TaskRecord* child : tree.children(parent.taskno)) {
-            nodes.push_back({child->taskno, parent.taskno, level, child->taskname + marker(*child)});
+        tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
+            nodes.push_back({child.taskno, parent.taskno, level, child.taskname + marker(child)});
             if (level < MaxTaskDepth)
-                self(self, *child, level + 1);
-        }
+                self(self, child, level + 1);
+        });
     };
     visit(visit, *root, 1);
     return nodes;
@@ -207,7 +307,7 @@ Notice DamagedTreeNotice() {
 }
 
 std::optional<Notice> CheckTaskTree(Database& db, Key userNo, Key projectNo) {
-    if (TaskTree::read(db, userNo, projectNo).damaged())
+    if (TaskTree::readShape(db, userNo, projectNo).damaged())
         return DamagedTreeNotice();
     return std::nullopt;
 }

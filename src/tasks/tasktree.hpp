@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Reading a project's task tree: the outline, the subtask list and the task
@@ -46,11 +47,25 @@ struct TaskRecord {
 class TaskTree {
 public:
     static TaskTree read(Database& db, Key userNo, Key projectNo);
+    // The same tree without the texts, for the walks that need only its
+    // shape (taskname, duration, notes and done are left empty).
+    static TaskTree readShape(Database& db, Key userNo, Key projectNo);
+    // The shape and the names, as the outline shows them (no rank or depth).
+    static TaskTree readNames(Database& db, Key userNo, Key projectNo);
+    // A tree of tasks already read.
+    static TaskTree of(std::vector<TaskRecord> tasks);
 
     // The project's root task (the first with no parent), or none.
     const TaskRecord* root() const;
     const TaskRecord* find(Key taskNo) const;
+    std::size_t size() const { return m_tasks.size(); }
     std::vector<const TaskRecord*> children(Key taskNo) const;
+    // Calls f(const TaskRecord&) for each child in order, without a list.
+    template <class F> void eachChild(Key taskNo, F&& f) const {
+        const auto [first, last] = childList(taskNo);
+        for (const std::size_t* i = first; i != last; ++i)
+            f(m_tasks[*i]);
+    }
     // Every task below the given one, at any depth, deepest last.
     std::vector<Key> below(Key taskNo) const;
     // A task number stored twice, or a task that is its own parent or
@@ -60,11 +75,23 @@ public:
 
 private:
     bool hasCircle() const;
+    // The places of the task's children, in order: a range of m_childPlaces
+    // or of an orphans' list; empty when it has none.
+    std::pair<const std::size_t*, const std::size_t*> childList(Key taskNo) const;
+    static constexpr std::size_t NoTask = static_cast<std::size_t>(-1);
+    enum class Columns { All, Names, Shape };
+    static TaskTree read(Database& db, Key userNo, Key projectNo, Columns columns);
 
     bool m_damaged = false;
-    std::vector<TaskRecord> m_tasks;
+    std::vector<TaskRecord> m_tasks; // in the order they were read
+    std::optional<std::size_t> m_root;
     std::unordered_map<Key, std::size_t> m_index;
-    std::unordered_map<Key, std::vector<std::size_t>> m_children;
+    std::vector<std::size_t> m_parent; // by task: its parent's place, or NoTask
+    // The children of the task at place i are m_childPlaces[m_firstChild[i] .. m_firstChild[i + 1]).
+    std::vector<std::size_t> m_firstChild;
+    std::vector<std::size_t> m_childPlaces;
+    // Children of a number that is no task of the tree, by that number.
+    std::unordered_map<Key, std::vector<std::size_t>> m_orphans;
 };
 
 std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo);

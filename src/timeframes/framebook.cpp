@@ -1,38 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timeframes/framebook.hpp"
 
-#include "store/timetext.hpp"
 #include "timeframes/weeks.hpp"
 
 namespace ostrel {
-
-namespace {
-
-std::vector<StoredFrame> ReadFrames(Database& db, const std::string& sql, Key userNo, bool weekly) {
-    std::vector<StoredFrame> frames;
-    Statement rows = db.prepare(sql, userNo);
-    while (rows.step()) {
-        StoredFrame frame;
-        frame.number = rows.getInt(0);
-        frame.projectno = rows.getInt(1);
-        frame.activityno = rows.getInt(2);
-        frame.starttime = rows.getText(3);
-        frame.endtime = rows.getText(4);
-        frame.first = FrameSlot(frame.starttime);
-        frame.last = FrameSlot(frame.endtime);
-        frame.when = rows.getText(5);
-        if (weekly) {
-            const long long day = LeadingNumber(frame.when);
-            frame.weekday = day >= 1 && day <= 7 ? static_cast<int>(day) : 0;
-        } else {
-            frame.weekday = WeekdayNumber(frame.when);
-        }
-        frames.push_back(std::move(frame));
-    }
-    return frames;
-}
-
-} // namespace
 
 std::optional<DateSpan> FrameBook::spanOf(Key projectNo) const {
     const auto found = spans.find(projectNo);
@@ -41,26 +12,61 @@ std::optional<DateSpan> FrameBook::spanOf(Key projectNo) const {
     return found->second;
 }
 
-int FrameSlot(const std::string& time) {
-    const auto clock = ParseClock(time);
-    return clock ? clock->hour : 0;
-}
+namespace {
 
-FrameBook ReadFrameBook(Database& db, Key userNo) {
+FrameBook ReadSpans(Database& db, Key userNo) {
     FrameBook book;
-    book.weekly = ReadFrames(db,
-                             "SELECT timeframeno, projectno, activityno, starttime, endtime, day "
-                             "FROM timeframeweek WHERE userno = ? ORDER BY timeframeno",
-                             userNo, true);
-    book.single = ReadFrames(db,
-                             "SELECT timeframeno, projectno, activityno, starttime, endtime, Tdate "
-                             "FROM timeframesingle WHERE userno = ? ORDER BY timeframeno",
-                             userNo, false);
     Statement projects = db.prepare(
         "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY projectno", userNo);
     while (projects.step())
         book.spans.emplace(projects.getInt(0), DateSpan{projects.getText(1), projects.getText(2)});
     return book;
+}
+
+void ReadFrames(Database& db, Key userNo, const FrameSelection& which, FrameBook& book) {
+    UserFrames frames = ReadUserFrames(db, userNo, which);
+    book.weekly = std::move(frames.weekly);
+    book.single = std::move(frames.single);
+}
+
+// Weekly frames of the day (of every day without one); a project's new frame
+// meets single-date frames within its own dates only, an activity's any.
+FrameBook InTheWayOfWeekly(Database& db, Key userNo, FrameOwner owner, std::optional<int> day) {
+    FrameBook book = ReadSpans(db, userNo);
+    FrameSelection which;
+    which.weekday = day;
+    if (IsProject(owner))
+        if (const std::optional<DateSpan> span = book.spanOf(owner.number)) {
+            which.firstDate = span->start;
+            which.lastDate = span->end;
+        }
+    ReadFrames(db, userNo, which, book);
+    return book;
+}
+
+} // namespace
+
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, FrameOwner owner, int day) {
+    return InTheWayOfWeekly(db, userNo, owner, day);
+}
+
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, FrameOwner owner) {
+    return InTheWayOfWeekly(db, userNo, owner, std::nullopt);
+}
+
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, const std::string& first, const std::string& last) {
+    FrameBook book = ReadSpans(db, userNo);
+    FrameSelection which;
+    which.firstDate = first;
+    which.lastDate = last;
+    if (first == last)
+        which.weekday = WeekdayNumber(first);
+    ReadFrames(db, userNo, which, book);
+    return book;
+}
+
+FrameBook ReadFramesInTheWay(Database& db, Key userNo, const std::string& date) {
+    return ReadFramesInTheWay(db, userNo, date, date);
 }
 
 } // namespace ostrel

@@ -133,7 +133,7 @@ Notice NotStoredOnDays(const std::vector<int>& days, const WeekdayNames& names, 
 FrameAdd StoreWeeklyDay(Database& db, Key userNo, FrameOwner owner, int day, const std::string& start,
                         const std::string& end, const WeekdayNames& names) {
     Transaction tx = db.transaction();
-    const FrameBook book = ReadFrameBook(db, userNo);
+    const FrameBook book = ReadFramesInTheWay(db, userNo, owner, day);
     if (const auto blocker = WeeklyBlocker(book, owner, day, FrameSlot(start), FrameSlot(end)))
         return FrameAdd{0, ConflictNotice(WeeklyReport(db, userNo, owner, *blocker, day, names))};
     const Key number =
@@ -214,7 +214,7 @@ bool OutsideOwnerDates(const FrameBook& book, FrameOwner owner, const std::strin
 std::optional<std::string> AddWeeklyDayConflict(Database& db, Key userNo, FrameOwner owner, int day,
                                                 const std::string& start, const std::string& end,
                                                 const WeekdayNames& names) {
-    const FrameBook book = ReadFrameBook(db, userNo);
+    const FrameBook book = ReadFramesInTheWay(db, userNo, owner, day);
     const auto blocker = WeeklyBlocker(book, owner, day, FrameSlot(start), FrameSlot(end));
     return blocker ? std::optional(WeeklyReport(db, userNo, owner, *blocker, day, names).text) : std::nullopt;
 }
@@ -222,7 +222,7 @@ std::optional<std::string> AddWeeklyDayConflict(Database& db, Key userNo, FrameO
 std::optional<std::string> SingleFrameConflict(Database& db, Key userNo, FrameOwner owner,
                                                const std::string& date, const std::string& start,
                                                const std::string& end, const WeekdayNames& names) {
-    const FrameBook book = ReadFrameBook(db, userNo);
+    const FrameBook book = ReadFramesInTheWay(db, userNo, date);
     const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end));
     return blocker ? std::optional(SingleReport(db, userNo, *blocker, names).text) : std::nullopt;
 }
@@ -283,7 +283,7 @@ FrameAdd AddSingleFrame(Database& db, Key userNo, FrameOwner owner, const std::s
     try {
         return retryWrite(db, [&]() -> FrameAdd {
             Transaction tx = db.transaction();
-            const FrameBook book = ReadFrameBook(db, userNo);
+            const FrameBook book = ReadFramesInTheWay(db, userNo, date);
             if (OutsideOwnerDates(book, owner, date))
                 return FrameAdd{0, NoticeFor(TimeframeField::MaskEdBox4,
                                              "Please enter date within project scope.", PromptIcon::Error)};

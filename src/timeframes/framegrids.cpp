@@ -32,25 +32,51 @@ bool OnDay(const StoredFrame& weekly, int day) {
     return LeadingNumber(weekly.when) == day;
 }
 
+// The frames of the book that fall on the weekday: no other frame can be in
+// the way of a frame on that weekday, so the 24 checks of a column look at
+// these alone.
+FrameBook OnWeekday(const FrameBook& book, int day) {
+    FrameBook part;
+    part.spans = book.spans;
+    for (const StoredFrame& f : book.weekly)
+        if (f.weekday == day)
+            part.weekly.push_back(f);
+    for (const StoredFrame& f : book.single)
+        if (f.weekday == day)
+            part.single.push_back(f);
+    return part;
+}
+
 } // namespace
 
 WeekGridPaint PaintWeekGrid(Database& db, Key userNo, FrameOwner owner) {
-    const FrameBook book = ReadFrameBook(db, userNo);
+    const FrameBook book = ReadFramesInTheWay(db, userNo, owner);
     WeekGridPaint paint;
     for (int day = 1; day <= 7; ++day) {
         std::vector<const StoredFrame*> own;
         for (const StoredFrame& f : book.weekly)
             if (OnDay(f, day) && f.ownedBy(owner))
                 own.push_back(&f);
+        const FrameBook ofDay = OnWeekday(book, day);
         PaintColumn(paint.columns[static_cast<std::size_t>(day - 1)], own,
-                    [&](int slot) { return WeeklyBlocker(book, owner, day, slot, slot).has_value(); });
+                    [&](int slot) { return WeeklyBlocker(ofDay, owner, day, slot, slot).has_value(); });
     }
     return paint;
 }
 
 SingleGridPaint PaintSingleGrid(Database& db, Key userNo, FrameOwner owner,
                                 const std::array<std::string, 8>& weekDates) {
-    const FrameBook book = ReadFrameBook(db, userNo);
+    std::string first, last;
+    for (std::size_t place = 0; place < 7; ++place) {
+        const std::string& date = weekDates[place];
+        if (WeekdayNumber(date) == 0)
+            continue;
+        if (first.empty() || date < first)
+            first = date;
+        if (date > last)
+            last = date;
+    }
+    const FrameBook book = ReadFramesInTheWay(db, userNo, first, last);
     SingleGridPaint paint;
     for (std::size_t place = 0; place < 7; ++place) {
         const std::string& date = weekDates[place];
@@ -63,8 +89,9 @@ SingleGridPaint PaintSingleGrid(Database& db, Key userNo, FrameOwner owner,
             if (f.when == date && f.ownedBy(owner))
                 own.push_back(&f);
         const bool outside = OutsideOwnerDates(book, owner, date);
+        const FrameBook ofDay = OnWeekday(book, day);
         PaintColumn(paint.columns[static_cast<std::size_t>(day - 1)], own, [&](int slot) {
-            return outside || SingleBlocker(book, owner, date, slot, slot).has_value();
+            return outside || SingleBlocker(ofDay, owner, date, slot, slot).has_value();
         });
     }
     return paint;

@@ -4,11 +4,14 @@
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "tasks/tasktree.hpp"
+#include "timeframes/framereader.hpp"
 #include "timeframes/weeks.hpp"
 
+#include <algorithm>
 #include <array>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace ostrel {
@@ -22,13 +25,13 @@ constexpr int DeepestLevel = 11;
 struct TaskNode {
     Key taskno;
     bool countable; // final and not done
-    std::string duration;
+    DurationValue duration;
 };
 
 struct Walk {
-    const std::map<Key, std::vector<TaskNode>>& children;
-    std::set<Key> seen;
-    std::string total;
+    const std::unordered_map<Key, std::vector<TaskNode>>& children;
+    std::unordered_set<Key> seen;
+    DurationValue total;
 };
 
 // A task met a second time (a number stored twice, or a task below itself)
@@ -36,8 +39,8 @@ struct Walk {
 void AddSubtree(Walk& walk, const TaskNode& task, int level) {
     if (!walk.seen.insert(task.taskno).second)
         return;
-    if (task.countable && IsSoundDuration(task.duration))
-        walk.total = DurationAdd(walk.total, task.duration);
+    if (task.countable)
+        walk.total = DurationSum(walk.total, task.duration);
     if (level >= DeepestLevel)
         return;
     const auto below = walk.children.find(task.taskno);
@@ -45,6 +48,79 @@ void AddSubtree(Walk& walk, const TaskNode& task, int level) {
         return;
     for (const TaskNode& child : below->second)
         AddSubtree(walk, child, level + 1);
+}
+
+// The project's tasks of every user, read once: the time needed finds
+// children by their parent's number whoever entered them, as the task screen
+// links them; the check of the tree looks at the user's own.
+struct ProjectTasks {
+    std::vector<TaskNode> roots; // the user's tasks without a parent
+    std::unordered_map<Key, std::vector<TaskNode>> children;
+    std::vector<TaskRecord> own; // the user's tasks, their shape only
+};
+
+ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
+    // Tasks left behind by a project that is gone count for nothing.
+    const bool projectExists =
+        db.queryInt("SELECT 1 FROM projects WHERE projectno = ?", projectNo).has_value();
+    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
+                                "nextcounter FROM task WHERE projectno = ?",
+                                projectNo);
+    ProjectTasks tasks;
+    // Orders kept beside the nodes, so that siblings can be put in order.
+    std::vector<std::pair<int, TaskNode>> roots;
+    std::unordered_map<Key, std::vector<std::pair<int, TaskNode>>> children;
+    while (rows.step()) {
+        const bool final = rows.getText(2) == "Y";
+        // Only an unfinished final task's duration counts; a damaged one counts as nothing.
+        TaskNode node{rows.getInt(0), false, {}};
+        if (final && rows.getText(4) == "No") {
+            const std::string duration = rows.getText(3);
+            node.countable = IsSoundDuration(duration);
+            if (node.countable)
+                node.duration = ParseDuration(duration);
+        }
+        const Key parent = rows.getInt(1);
+        const int order = static_cast<int>(rows.getInt(6));
+        const bool own = rows.getInt(5) == userNo;
+        if (projectExists && parent == 0 && own)
+            roots.emplace_back(order, node);
+        else if (projectExists && parent != 0)
+            children[parent].emplace_back(order, node);
+        if (own) {
+            TaskRecord record;
+            record.taskno = node.taskno;
+            record.projectno = projectNo;
+            record.anterior = parent;
+            record.order = order;
+            record.final = final;
+            record.rank = static_cast<int>(rows.getInt(7));
+            record.nextcounter = static_cast<int>(rows.getInt(8));
+            tasks.own.push_back(std::move(record));
+        }
+    }
+    const auto inOrder = [](std::vector<std::pair<int, TaskNode>>& nodes) {
+        std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second.taskno < b.second.taskno;
+        });
+        std::vector<TaskNode> sorted;
+        sorted.reserve(nodes.size());
+        for (auto& [order, node] : nodes)
+            sorted.push_back(node);
+        return sorted;
+    };
+    tasks.roots = inOrder(roots);
+    tasks.children.reserve(children.size());
+    for (auto& [parent, nodes] : children)
+        tasks.children.emplace(parent, inOrder(nodes));
+    return tasks;
+}
+
+std::string TimeNeeded(const ProjectTasks& tasks) {
+    Walk walk{tasks.children, {}, {}};
+    for (const TaskNode& root : tasks.roots)
+        AddSubtree(walk, root, 1);
+    return DurationValueText(walk.total);
 }
 
 // Minutes of an "h:m" duration text such as ClockSpan gives.
@@ -55,8 +131,8 @@ long long DurationMinutes(const std::string& duration) {
     return hours * 60 + (hours < 0 ? -minutes : minutes);
 }
 
-long long FrameMinutes(const std::string& start, const std::string& end) {
-    return IsSoundFrame(start, end) ? DurationMinutes(ClockSpan(start, end)) : 0;
+long long FrameMinutes(const StoredFrame& frame) {
+    return DurationMinutes(ClockSpan(frame.starttime, frame.endtime));
 }
 
 std::string MinutesText(long long minutes) {
@@ -77,30 +153,7 @@ long long WeekdayCount(long long first, long long last, int weekday) {
 } // namespace
 
 std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
-    // One read of the project's tasks; the tree is walked in memory. Children
-    // are found by their parent's number whoever entered them, as the task
-    // screen links them.
-    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno FROM task "
-                                "WHERE projectno = ? AND EXISTS (SELECT 1 FROM projects WHERE projectno = ?) "
-                                "ORDER BY Torder, taskno",
-                                projectNo, projectNo);
-    std::vector<TaskNode> roots;
-    std::map<Key, std::vector<TaskNode>> children;
-    while (rows.step()) {
-        const TaskNode node{rows.getInt(0), rows.getText(2) == "Y" && rows.getText(4) == "No",
-                            rows.getText(3)};
-        const Key parent = rows.getInt(1);
-        if (parent == 0) {
-            if (rows.getInt(5) == userNo)
-                roots.push_back(node);
-        } else {
-            children[parent].push_back(node);
-        }
-    }
-    Walk walk{children, {}, "0:0"};
-    for (const TaskNode& root : roots)
-        AddSubtree(walk, root, 1);
-    return walk.total;
+    return TimeNeeded(ReadProjectTasks(db, userNo, projectNo));
 }
 
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
@@ -123,28 +176,16 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
     const std::string first = FormatDate(CivilFromDays(firstDay));
     const std::string last = FormatDate(*end);
 
-    bool anyFrame = false;
+    // A damaged frame adds nothing, but the project has frames all the same.
+    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo));
+    const bool anyFrame = !frames.weekly.empty() || !frames.single.empty() || frames.skipped > 0;
     long long minutes = 0;
-    Statement weekly = db.prepare("SELECT starttime, endtime, day FROM timeframeweek WHERE projectno = ? AND "
-                                  "userno = ? ORDER BY timeframeno",
-                                  projectNo, userNo);
-    while (weekly.step()) {
-        anyFrame = true;
-        const long long day = LeadingNumber(weekly.getText(2));
-        if (day < 1 || day > 7)
-            continue;
-        minutes += FrameMinutes(weekly.getText(0), weekly.getText(1)) *
-                   WeekdayCount(firstDay, endDay, static_cast<int>(day));
-    }
-    Statement single = db.prepare("SELECT starttime, endtime, Tdate FROM timeframesingle "
-                                  "WHERE projectno = ? AND userno = ? ORDER BY timeframeno",
-                                  projectNo, userNo);
-    while (single.step()) {
-        anyFrame = true;
-        const std::string date = single.getText(2);
-        if (IsValidDate(date) && date >= first && date <= last)
-            minutes += FrameMinutes(single.getText(0), single.getText(1));
-    }
+    for (const StoredFrame& frame : frames.weekly)
+        if (frame.weekday != 0)
+            minutes += FrameMinutes(frame) * WeekdayCount(firstDay, endDay, frame.weekday);
+    for (const StoredFrame& frame : frames.single)
+        if (IsValidDate(frame.when) && frame.when >= first && frame.when <= last)
+            minutes += FrameMinutes(frame);
     if (!anyFrame)
         return "";
     return MinutesText(minutes);
@@ -157,9 +198,10 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 }
 
 TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today) {
-    TimeFigures figures{ProjectTimeNeeded(db, userNo, projectNo),
-                        TimeframeTimeneed(db, userNo, projectNo, today),
-                        CheckTaskTree(db, userNo, projectNo)};
+    ProjectTasks tasks = ReadProjectTasks(db, userNo, projectNo);
+    const bool damaged = TaskTree::of(std::move(tasks.own)).damaged();
+    TimeFigures figures{TimeNeeded(tasks), TimeframeTimeneed(db, userNo, projectNo, today),
+                        damaged ? std::optional(DamagedTreeNotice()) : std::nullopt};
     AppendNotice(figures.notice, TimeShortNotice(figures.available, figures.needed));
     return figures;
 }

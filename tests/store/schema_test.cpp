@@ -204,6 +204,26 @@ TEST_F(SchemaMigration, OlderFilesGetTheirKeyMarks) {
     }
 }
 
+// A file of version 3 gets the index by which a task's children are found,
+// its rows untouched.
+TEST_F(SchemaMigration, AVersionFourFileGetsTheParentIndex) {
+    const auto hasIndex = [](Database& db) {
+        return db.queryInt(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'task_parent'");
+    };
+    {
+        Database db(file);
+        db.exec("DROP INDEX task_parent");
+        db.exec("INSERT INTO userinfo VALUES (3, 'Ann')");
+        db.exec("PRAGMA user_version = 4");
+        EXPECT_EQ(hasIndex(db), 0);
+    }
+    Database db(file);
+    EXPECT_EQ(db.queryInt("PRAGMA user_version"), Database::SchemaVersion);
+    EXPECT_EQ(hasIndex(db), 1);
+    EXPECT_EQ(db.queryInt("SELECT userno FROM userinfo WHERE username = 'Ann'"), 3);
+}
+
 TEST_F(SchemaMigration, CopiesOfRowsGoAndKeysBecomeUnique) {
     makeFirstVersion("INSERT INTO userinfo VALUES (1, 'Ann');"
                      "INSERT INTO colorinfo VALUES (4, 0, '255', 1), (4, 0, '255', 1), (0, 4, '255', 1);"
