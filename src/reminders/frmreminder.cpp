@@ -2,6 +2,7 @@
 #include "reminders/frmreminder.hpp"
 
 #include "shell/qtcontrols.hpp"
+#include "shell/qtrowlist.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
@@ -162,35 +163,9 @@ KindLook lookOf(ReminderKind kind) {
 
 // The reminders of the chosen kind as the core listed them; a row's text is
 // made only when the list paints it.
-class frmReminder::ReminderRows : public QAbstractListModel {
+class frmReminder::ReminderRows : public RowListModel<ReminderRow, &ReminderRow::reminderno> {
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void setRows(std::vector<ReminderRow> rows) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= rowCount())
-            return {};
-        const ReminderRow& row = m_rows[static_cast<std::size_t>(index.row())];
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return qs(row.text);
-        case Qt::UserRole:
-            return qlonglong{row.reminderno};
-        default:
-            return {};
-        }
-    }
-
-private:
-    std::vector<ReminderRow> m_rows;
+    using RowListModel::RowListModel;
 };
 
 frmReminder::frmReminder(Services& services, Navigator& navigator, QWidget* parent)

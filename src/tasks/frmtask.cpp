@@ -5,6 +5,7 @@
 #include "schedules/forecast.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/qtlanguage.hpp"
+#include "shell/qtrowlist.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/screennames.hpp"
@@ -95,35 +96,9 @@ QLabel* unitLabel(QWidget* parent, const char* name, const QString& caption, QWi
 static_assert(frmtask::ImageKeyRole == QtOutlineModel::ImageKeyRole);
 
 // The subtasks of the chosen task as the core listed them.
-class frmtask::SubtaskRows : public QAbstractListModel {
+class frmtask::SubtaskRows : public RowListModel<SubtaskRow, &SubtaskRow::taskno> {
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void setRows(std::vector<SubtaskRow> rows) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= rowCount())
-            return {};
-        const SubtaskRow& row = m_rows[static_cast<std::size_t>(index.row())];
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return qs(row.text);
-        case Qt::UserRole:
-            return qlonglong{row.taskno};
-        default:
-            return {};
-        }
-    }
-
-private:
-    std::vector<SubtaskRow> m_rows;
+    using RowListModel::RowListModel;
 };
 
 frmtask::frmtask(Services& services, Navigator& navigator, QWidget* parent)
