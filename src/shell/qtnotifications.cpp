@@ -33,14 +33,26 @@ QString NoticeMarkupEscaped(const QString& text) {
     return escaped;
 }
 
+DBusNotifications::DBusNotifications(QObject* parent) : Notifications(parent) {}
+
 DBusNotifications::DBusNotifications(QDBusConnection bus, QObject* parent)
     : Notifications(parent), m_bus(std::move(bus)) {
-    if (!m_bus.isConnected())
-        return;
-    m_bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
-                  SLOT(onNotificationClosed(uint, uint)));
+    this->bus();
+}
+
+QDBusConnection* DBusNotifications::bus() {
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    if (!m_bus->isConnected())
+        return nullptr;
+    if (!m_listening) {
+        m_listening = true;
+        m_bus->connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                       SLOT(onActionInvoked(uint, QString)));
+        m_bus->connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                       SLOT(onNotificationClosed(uint, uint)));
+    }
+    return &*m_bus;
 }
 
 QString DBusNotifications::iconName() {
@@ -52,7 +64,8 @@ QString DBusNotifications::desktopEntry() {
 }
 
 quint64 DBusNotifications::show(const DesktopNotice& notice, quint32 replaces) {
-    if (!m_bus.isConnected())
+    QDBusConnection* connection = bus();
+    if (connection == nullptr)
         return 0;
     QStringList actions;
     for (const auto& [key, caption] : notice.actions)
@@ -65,7 +78,7 @@ quint64 DBusNotifications::show(const DesktopNotice& notice, quint32 replaces) {
     call << QStringLiteral("Ostrel") << replaces << iconName() << notice.summary
          << NoticeMarkupEscaped(notice.body) << actions << hints << NeverExpires;
     const quint64 request = ++m_requests;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection->asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, request](QDBusPendingCallWatcher* done) {
                 const QDBusPendingReply<quint32> reply = *done;
@@ -79,13 +92,14 @@ quint64 DBusNotifications::show(const DesktopNotice& notice, quint32 replaces) {
 }
 
 void DBusNotifications::withdraw(quint32 id) {
-    if (!m_bus.isConnected() || id == 0)
+    QDBusConnection* connection = id == 0 ? nullptr : bus();
+    if (connection == nullptr)
         return;
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("CloseNotification"));
     call << id;
     // A notice the service closed already gets an error back; nothing to do about it.
-    m_bus.asyncCall(call);
+    connection->asyncCall(call);
 }
 
 void DBusNotifications::onActionInvoked(uint id, const QString& action) {

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 namespace ostrel {
 
 // What a desktop notification says and offers.
@@ -45,8 +47,10 @@ signals:
 class DBusNotifications : public Notifications {
     Q_OBJECT
 public:
-    explicit DBusNotifications(QDBusConnection bus = QDBusConnection::sessionBus(),
-                               QObject* parent = nullptr);
+    // The session bus, reached at the first notice: a start with no bus (or one
+    // that would be launched on demand) does not wait for it before the dialog.
+    explicit DBusNotifications(QObject* parent = nullptr);
+    explicit DBusNotifications(QDBusConnection bus, QObject* parent = nullptr);
 
     quint64 show(const DesktopNotice& notice, quint32 replaces) override;
     void withdraw(quint32 id) override;
@@ -60,7 +64,11 @@ private slots:
     void onNotificationClosed(uint id, uint reason);
 
 private:
-    QDBusConnection m_bus;
+    // The bus, connected to the service's signals; null when there is none.
+    QDBusConnection* bus();
+
+    std::optional<QDBusConnection> m_bus;
+    bool m_listening = false;
     quint64 m_requests = 0;
 };
 
