@@ -42,13 +42,11 @@ long long CeilDiv(long long a, long long b) {
 
 // What more frame time would finish by the end date, as "; about ...".
 std::string ExtraHours(const ProjectForecast& f) {
-    if (f.endPassed || f.shortMinutes <= 0)
+    const std::optional<ExtraTime> extra = ExtraTimeNeeded(f);
+    if (!extra)
         return "";
-    if (f.daysLeft >= 7)
-        return "; about " + Count(CeilDiv(f.shortMinutes * 7, f.daysLeft * 60), "more hour") +
-               " a week would finish on time";
-    return "; about " + Count(CeilDiv(f.shortMinutes, 60), "more hour") +
-           " before the end date would finish on time";
+    return "; about " + Count(extra->hours, "more hour") +
+           (extra->perWeek ? " a week would finish on time" : " before the end date would finish on time");
 }
 
 std::string LateTasks(const ProjectForecast& f) {
@@ -163,6 +161,18 @@ ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const st
     return forecast;
 }
 
+std::optional<ExtraTime> ExtraTimeNeeded(const ProjectForecast& f) {
+    if (f.endPassed || f.shortMinutes <= 0)
+        return std::nullopt;
+    if (f.daysLeft >= 7)
+        return ExtraTime{CeilDiv(f.shortMinutes * 7, f.daysLeft * 60), true};
+    return ExtraTime{CeilDiv(f.shortMinutes, 60), false};
+}
+
+Lateness LateBy(const ProjectForecast& f) {
+    return f.daysLate < 7 ? Lateness{f.daysLate, false} : Lateness{(f.daysLate + 3) / 7, true};
+}
+
 std::string ForecastLine(const ProjectForecast& f) {
     const std::string lead = "Forecast finish: ";
     switch (f.outcome) {
@@ -179,8 +189,9 @@ std::string ForecastLine(const ProjectForecast& f) {
         return lead + f.finish + " — on time";
     std::string line = lead + f.finish + " — ";
     if (f.daysLate > 0) {
-        line += (f.daysLate < 7 ? Count(f.daysLate, "day") : Count((f.daysLate + 3) / 7, "week")) +
-                " after the end date" + (f.endPassed ? ", which has passed" : ExtraHours(f)) + LateTasks(f);
+        const Lateness by = LateBy(f);
+        line += Count(by.count, by.weeks ? "week" : "day") + " after the end date" +
+                (f.endPassed ? ", which has passed" : ExtraHours(f)) + LateTasks(f);
         return line;
     }
     if (f.lateTasks > 0)

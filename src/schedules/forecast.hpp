@@ -3,6 +3,7 @@
 
 #include "store/database.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,23 @@ struct ProjectForecast {
 // The forecast of the user's project as of today ("yyyy/mm/dd"), from one
 // read of its frames and tasks; today's frames are still to come.
 ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today);
+
+// More frame time that would finish by the end date: whole hours a week while
+// a week or more is left, else whole hours in all; nothing when the end date
+// has passed or the frames suffice.
+struct ExtraTime {
+    long long hours = 0;
+    bool perWeek = false;
+};
+std::optional<ExtraTime> ExtraTimeNeeded(const ProjectForecast& forecast);
+
+// How far the finish falls after the end date: days under a week, else the
+// nearest number of weeks.
+struct Lateness {
+    long long count = 0;
+    bool weeks = false;
+};
+Lateness LateBy(const ProjectForecast& forecast);
 
 // The line the task screen shows, e.g. "Forecast finish: 2027/04/12 — 3 weeks
 // after the end date; about 4 more hours a week would finish on time".

@@ -597,12 +597,16 @@ void frmtask::tell(const Notice& notice) {
 void frmtask::reload() {
     m_state.ListRestorePending = false;
     m_shownSubtask.reset();
+    clearEntry();
+    refreshOutline();
+    updateTreeList();
+}
+
+void frmtask::clearEntry() {
     txtsubtask->clear();
     txtnotes->clear();
     txtduration->clear();
     txtduration1->clear();
-    refreshOutline();
-    updateTreeList();
 }
 
 TaskRecord frmtask::shownSubtask(Key taskNo) const {
@@ -638,10 +642,7 @@ void frmtask::okClick() {
             tell(*refused);
         return;
     }
-    txtsubtask->clear();
-    txtnotes->clear();
-    txtduration->clear();
-    txtduration1->clear();
+    clearEntry();
     refreshOutline();
     updateTreeList();
     timeCheck();

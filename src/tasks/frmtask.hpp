@@ -65,6 +65,7 @@ private:
     void tell(const Notice& notice);
     // Shows the tree and the lists as they are stored now, nothing chosen in the list.
     void reload();
+    void clearEntry(); // the subtask boxes, emptied for the next entry
     // The subtask chosen in the list as the editor read it, or a bare number
     // (which no stored row matches) when it could not be read.
     TaskRecord shownSubtask(Key taskNo) const;

@@ -25,14 +25,15 @@ QString moreHours(long long n) {
 }
 
 QString extraHours(const ProjectForecast& f) {
-    if (f.endPassed || f.shortMinutes <= 0)
+    const std::optional<ExtraTime> extra = ExtraTimeNeeded(f);
+    if (!extra)
         return {};
-    if (f.daysLeft >= 7)
+    if (extra->perWeek)
         return FillIn(text(QT_TRANSLATE_NOOP("ostrel::forecast", "; about %1 a week would finish on time")),
-                      {moreHours((f.shortMinutes * 7 + f.daysLeft * 60 - 1) / (f.daysLeft * 60))});
+                      {moreHours(extra->hours)});
     return FillIn(
         text(QT_TRANSLATE_NOOP("ostrel::forecast", "; about %1 before the end date would finish on time")),
-        {moreHours((f.shortMinutes + 59) / 60)});
+        {moreHours(extra->hours)});
 }
 
 QString lateTasks(long long n) {
@@ -65,11 +66,12 @@ QString rest(const ProjectForecast& f) {
         return FillIn(text(QT_TRANSLATE_NOOP("ostrel::forecast", "%1 — on time")), {finish});
     QString late;
     if (f.daysLate > 0) {
-        const QString by = f.daysLate < 7
-                               ? count(f.daysLate, QT_TRANSLATE_NOOP("ostrel::forecast", "1 day"),
-                                       QT_TRANSLATE_NOOP("ostrel::forecast", "%1 days"))
-                               : count((f.daysLate + 3) / 7, QT_TRANSLATE_NOOP("ostrel::forecast", "1 week"),
-                                       QT_TRANSLATE_NOOP("ostrel::forecast", "%1 weeks"));
+        const Lateness lateness = LateBy(f);
+        const QString by = lateness.weeks
+                               ? count(lateness.count, QT_TRANSLATE_NOOP("ostrel::forecast", "1 week"),
+                                       QT_TRANSLATE_NOOP("ostrel::forecast", "%1 weeks"))
+                               : count(lateness.count, QT_TRANSLATE_NOOP("ostrel::forecast", "1 day"),
+                                       QT_TRANSLATE_NOOP("ostrel::forecast", "%1 days"));
         late = FillIn(text(QT_TRANSLATE_NOOP("ostrel::forecast", "%1 after the end date")), {by}) +
                (f.endPassed ? text(QT_TRANSLATE_NOOP("ostrel::forecast", ", which has passed"))
                             : extraHours(f)) +

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projects/qtcolourbox.hpp"
+#include "shell/qtpalettes.hpp"
 #include "shell/qttheme.hpp"
 #include "support/ui_registry.hpp"
 #include "timeframes/framegrids.hpp"
@@ -24,17 +25,6 @@ WeekGridPaint samplePaint() {
     return paint;
 }
 
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(235, 235, 235));
-    dark.setColor(QPalette::Button, QColor(55, 55, 60));
-    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    return dark;
-}
-
 QColor background(QtHourGrid& grid, int row, int column) {
     return grid.item(row, column)->background().color();
 }
@@ -56,7 +46,11 @@ private slots:
         const QColor lightBase = grid.palette().color(QPalette::Base);
         QCOMPARE(background(grid, 1, 1), lightBase);
 
-        grid.setPalette(darkPalette());
+        const QPalette dark = DarkPalette();
+        grid.setPalette(dark);
+        const QColor field = dark.color(QPalette::Base), fieldText = dark.color(QPalette::Text);
+        const QColor button = dark.color(QPalette::Button), buttonText = dark.color(QPalette::ButtonText);
+        QVERIFY(field != lightBase);
         struct Case {
             int row, column;
             QColor fill, text;
@@ -65,12 +59,12 @@ private slots:
         const QColor other = colourFromNumber(ColourOther);
         const QColor picked = colourFromNumber(ColourPicked);
         const Case cases[] = {
-            {1, 1, QColor(30, 30, 30), QColor(235, 235, 235)},  // a free slot: the palette's field
-            {10, 3, current, textOn(current)},                  // the owner's frame keeps its grey
-            {1, 6, other, textOn(other)},                       // taken by someone else
-            {15, 4, picked, textOn(picked)},                    // the pick stays picked
-            {0, 3, QColor(55, 55, 60), QColor(240, 240, 240)},  // a weekday heading
-            {10, 0, QColor(55, 55, 60), QColor(240, 240, 240)}, // an hour label
+            {1, 1, field, fieldText},          // a free slot: the palette's field
+            {10, 3, current, textOn(current)}, // the owner's frame keeps its grey
+            {1, 6, other, textOn(other)},      // taken by someone else
+            {15, 4, picked, textOn(picked)},   // the pick stays picked
+            {0, 3, button, buttonText},        // a weekday heading
+            {10, 0, button, buttonText},       // an hour label
         };
         for (const Case& c : cases) {
             QCOMPARE(background(grid, c.row, c.column), c.fill);
@@ -85,7 +79,7 @@ private slots:
 
         // Forgotten, the pick gets the colour of the palette now in use.
         grid.forgetPicked();
-        QCOMPARE(background(grid, 15, 4), QColor(30, 30, 30));
+        QCOMPARE(background(grid, 15, 4), field);
     }
 
     void rowsAndColumnsGrowWithTheFont() {
