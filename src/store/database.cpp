@@ -7,6 +7,7 @@
 #include "store/schema.hpp"
 #include "store/sqliteengine.hpp"
 
+#include <cctype>
 #include <chrono>
 #include <limits>
 #include <random>
@@ -91,8 +92,8 @@ void pauseBeforeRetry(Database& db, int attempt, bool connectionLost) {
 
 // ---- Statement ----
 
-Statement::Statement(std::unique_ptr<EngineStatement> statement, const FaultHook* fault)
-    : m_statement(std::move(statement)), m_fault(fault) {}
+Statement::Statement(std::unique_ptr<EngineStatement> statement, Database* db, std::string writes)
+    : m_statement(std::move(statement)), m_db(db), m_writes(std::move(writes)) {}
 
 Statement::Statement(Statement&& other) noexcept = default;
 Statement& Statement::operator=(Statement&& other) noexcept = default;
@@ -114,11 +115,13 @@ Statement& Statement::bind(int index, std::nullptr_t) {
 }
 
 bool Statement::step() {
-    if (m_fault != nullptr && *m_fault && !m_statement->started()) {
-        if (const int code = (*m_fault)(); code != 0)
-            throw SqliteError(code);
-    }
-    return m_statement->step();
+    const bool starting = !m_statement->started();
+    if (starting)
+        m_db->fault();
+    const bool row = m_statement->step();
+    if (starting && !m_writes.empty())
+        m_db->noteWrite(m_writes);
+    return row;
 }
 
 void Statement::run() {
@@ -177,6 +180,7 @@ Transaction::~Transaction() {
     if (m_done)
         return;
     if (m_depth == 1) {
+        m_db->m_written.clear();
         m_db->m_engine->rollback();
     } else {
         const std::string name = savepointName(m_depth);
@@ -197,6 +201,8 @@ void Transaction::commit() {
         m_db->m_engine->exec("RELEASE SAVEPOINT " + savepointName(m_depth));
     m_done = true;
     m_db->m_depth = m_depth - 1;
+    if (m_depth == 1)
+        m_db->announceCommit();
 }
 
 // ---- Database ----
@@ -309,12 +315,81 @@ void Database::reconnectIfLost() {
 void Database::exec(const std::string& sql) {
     fault();
     reconnectIfLost();
+    const std::string writes = writtenTable(sql);
     m_engine->exec(sql);
+    if (!writes.empty())
+        noteWrite(writes);
 }
 
 Statement Database::prepare(const std::string& sql) {
     reconnectIfLost();
-    return Statement(m_engine->prepare(sql), &m_fault);
+    std::string writes = writtenTable(sql);
+    return Statement(m_engine->prepare(sql), this, std::move(writes));
+}
+
+namespace {
+
+// The next word of sql from pos on (letters, digits, _ and quotes dropped), in lower case.
+std::string nextWord(const std::string& sql, std::size_t& pos) {
+    while (pos < sql.size() && (std::isspace(static_cast<unsigned char>(sql[pos])) != 0 || sql[pos] == '('))
+        ++pos;
+    std::string word;
+    while (pos < sql.size()) {
+        const char c = sql[pos];
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_')
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (c != '"')
+            break;
+        ++pos;
+    }
+    return word;
+}
+
+} // namespace
+
+std::string Database::writtenTable(const std::string& sql) {
+    std::size_t pos = 0;
+    const std::string word = nextWord(sql, pos);
+    if (word != "insert" && word != "update" && word != "delete" && word != "replace")
+        return {};
+    std::string table = nextWord(sql, pos);
+    if (table == "or") { // INSERT OR REPLACE INTO t, UPDATE OR IGNORE t
+        nextWord(sql, pos);
+        table = nextWord(sql, pos);
+    }
+    if (table == "into" || table == "from")
+        table = nextWord(sql, pos);
+    // The scratch tables (temptime, tempdisplayreminder) hold no plan.
+    if (table.starts_with("temp"))
+        return {};
+    return table;
+}
+
+void Database::noteWrite(const std::string& table) {
+    m_written.insert(table);
+    if (m_depth == 0)
+        announceCommit();
+}
+
+void Database::announceCommit() {
+    if (m_written.empty())
+        return;
+    const std::set<std::string> tables = std::move(m_written);
+    m_written.clear();
+    // A watcher may stop watching while it is told.
+    const auto watchers = m_watchers;
+    for (const auto& [id, watcher] : watchers)
+        watcher(tables);
+}
+
+int Database::watchCommits(CommitWatcher watcher) {
+    const int id = m_nextWatcher++;
+    m_watchers.emplace_back(id, std::move(watcher));
+    return id;
+}
+
+void Database::unwatchCommits(int id) {
+    std::erase_if(m_watchers, [id](const auto& entry) { return entry.first == id; });
 }
 
 Transaction Database::transaction() {

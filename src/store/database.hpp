@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ostrel {
 
@@ -134,10 +137,12 @@ public:
 
 private:
     friend class Database;
-    Statement(std::unique_ptr<EngineStatement> statement, const FaultHook* fault);
+    Statement(std::unique_ptr<EngineStatement> statement, Database* db, std::string writes);
 
     std::unique_ptr<EngineStatement> m_statement;
-    const FaultHook* m_fault = nullptr;
+    Database* m_db = nullptr;
+    // The table an INSERT, UPDATE or DELETE writes; empty for a read.
+    std::string m_writes;
 };
 
 // Rolls back in its destructor unless committed. Nested transactions become
@@ -248,6 +253,13 @@ public:
     // finding out which statements a routine runs (the benchmarks replay them).
     void traceStatements(std::function<void(const std::string&)> onStatement);
 
+    // Calls watcher after each commit that wrote rows (and after each write
+    // run outside a transaction) with the tables written, in lower case;
+    // the scratch tables are left out. Returns a number for unwatchCommits.
+    using CommitWatcher = std::function<void(const std::set<std::string>& tables)>;
+    int watchCommits(CommitWatcher watcher);
+    void unwatchCommits(int id);
+
     // Requests sent to the server so far (0 on a file): each waits for its answer.
     std::uint64_t roundTrips() const;
 
@@ -258,6 +270,7 @@ public:
     Engine& engine() { return *m_engine; }
 
 private:
+    friend class Statement;
     friend class Transaction;
     friend void detail::pauseBeforeRetry(Database& db, int attempt, bool connectionLost);
     void open(const std::string& password, bool readOnly);
@@ -267,12 +280,19 @@ private:
     void fault() const;
     // On a server whose connection broke: connects again before the next action.
     void reconnectIfLost();
+    // The plan's table a statement writes, or empty.
+    static std::string writtenTable(const std::string& sql);
+    void noteWrite(const std::string& table);
+    void announceCommit();
 
     std::filesystem::path m_file;
     std::unique_ptr<Engine> m_engine;
     int m_depth = 0;
     FaultHook m_fault;
     std::uint64_t m_retries = 0;
+    std::set<std::string> m_written;
+    std::vector<std::pair<int, CommitWatcher>> m_watchers;
+    int m_nextWatcher = 1;
 };
 
 namespace detail {

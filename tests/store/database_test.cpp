@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
 
@@ -277,6 +278,38 @@ TEST_F(DatabaseTest, TraceGivesEachStatementWithItsParameters) {
         "INSERT INTO userinfo (userno, username) VALUES (7, 'O''Hara')",
         "SELECT userno FROM userinfo WHERE username = 'O''Hara'"};
     EXPECT_EQ(traced, expected);
+}
+
+TEST_F(DatabaseTest, CommitWatchersHearWhatEachCommitWrote) {
+    Database db(file);
+    std::vector<std::set<std::string>> heard;
+    const int id =
+        db.watchCommits([&heard](const std::set<std::string>& tables) { heard.push_back(tables); });
+
+    db.run("INSERT INTO userinfo (userno, username) VALUES (?, ?)", 1, "Ann"); // on its own: told at once
+    {
+        Transaction tx = db.transaction();
+        db.run("UPDATE userinfo SET username = ? WHERE userno = ?", "Anne", 1);
+        db.run("INSERT OR REPLACE INTO \"activity\" (activityno, activityname, userno) VALUES (1, 'Run', 1)");
+        db.run("INSERT INTO temptime (projectno, timeframe) VALUES (1, 1)"); // scratch
+        {
+            Transaction inner = db.transaction();
+            db.run("DELETE FROM projects WHERE userno = ?", 9);
+            inner.commit();
+        }
+        EXPECT_EQ(heard.size(), 1U) << "nothing is told before the outer commit";
+        tx.commit();
+    }
+    {
+        Transaction rolledBack = db.transaction();
+        db.run("DELETE FROM userinfo WHERE userno = ?", 1);
+    }
+    db.queryInt("SELECT COUNT(*) FROM userinfo");
+    db.unwatchCommits(id);
+    db.run("DELETE FROM activity");
+
+    const std::vector<std::set<std::string>> expected = {{"userinfo"}, {"activity", "projects", "userinfo"}};
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(DatabaseTest, MissingFolderGivesEngineError) {
