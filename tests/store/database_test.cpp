@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test labels: file-only (about the SQLite file itself; not run again on the test server)
+#include "schedules/schedulechanges.hpp"
 #include "store/database.hpp"
 #include "support/tempdir.hpp"
 
@@ -310,6 +311,11 @@ TEST_F(DatabaseTest, CommitWatchersHearWhatEachCommitWrote) {
 
     const std::vector<std::set<std::string>> expected = {{"userinfo"}, {"activity", "projects", "userinfo"}};
     EXPECT_EQ(heard, expected);
+    EXPECT_TRUE(MovesSchedule(heard[1]));
+    EXPECT_FALSE(MovesSchedule(heard[0]));
+    EXPECT_FALSE(MovesSchedule({"keymark", "calendarevent", "dbsetting", "colorinfo"}));
+    EXPECT_TRUE(MovesSchedule({"keymark", "timeframesingle"}));
+    EXPECT_TRUE(MovesSchedule({"reminderweek"}));
 }
 
 TEST_F(DatabaseTest, MissingFolderGivesEngineError) {
