@@ -81,7 +81,7 @@ void frmcalendarfeed::layoutControls() {
     layout->addLayout(fields);
     layout->addWidget(lblhint);
     layout->addLayout(buttons);
-    setFixedWidth(520);
+    setMinimumWidth(520);
 }
 
 void frmcalendarfeed::connectSignals() {
