@@ -9,6 +9,7 @@
 #include "reminders/due.hpp"
 #include "reminders/frmrem.hpp"
 #include "reminders/reminders.hpp"
+#include "schedules/frmcalendarfeed.hpp"
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
@@ -613,6 +614,9 @@ int main(int argc, char** argv) {
     restore->show();
     save(restore, QStringLiteral("frmrestore"));
     restore->close();
+    auto* feed = opened(new frmcalendarfeed(ostrel.services(), main));
+    save(feed, QStringLiteral("frmcalendarfeed"));
+    feed->close();
     dailySchedule(ostrel, main);
     weekAndLateTasks(ostrel, main);
     reminderShots(ostrel, main);

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
     <context>
+        <name>ostrel::CalendarFeed</name>
+        <message>
+            <source>the folder %1 does not exist</source>
+            <translation>der Ordner %1 existiert nicht</translation>
+        </message>
+        <message>
+            <source>the folder %1 or the file may not be written (%2)</source>
+            <translation>der Ordner %1 oder die Datei darf nicht beschrieben werden (%2)</translation>
+        </message>
+        <message>
+            <source>The calendar feed could not be written to %1: %2.</source>
+            <translation>Der Kalender-Feed konnte nicht in %1 geschrieben werden: %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::MDIForm1</name>
         <message>
             <source>Agenda</source>
@@ -70,6 +85,10 @@
         <message>
             <source>Restore from backup…</source>
             <translation>Aus Sicherung wiederherstellen…</translation>
+        </message>
+        <message>
+            <source>Calendar feed…</source>
+            <translation>Kalender-Feed…</translation>
         </message>
         <message>
             <source>Backups of a plan on a database server are made and restored with the server's own tools (pg_dump), not by Ostrel.</source>
@@ -881,6 +900,77 @@ Mehr dazu in der Hilfe (Strg+F1).</translation>
 Shift+click, or dragging down a column, selects several hours too.</source>
             <translation>Mit der Alt-Taste mehrere Felder wählen (nur beim Hinzufügen von Zeitfenstern).
 Umschalt+Klick oder Ziehen in einer Spalte wählt ebenfalls mehrere Stunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmcalendarfeed</name>
+        <message>
+            <source>Calendar feed</source>
+            <translation>Kalender-Feed</translation>
+        </message>
+        <message>
+            <source>CALENDAR FEED</source>
+            <translation>KALENDER-FEED</translation>
+        </message>
+        <message>
+            <source>User :</source>
+            <translation>Benutzer:</translation>
+        </message>
+        <message>
+            <source>The iCalendar file (.ics) that Ostrel keeps current; empty: no feed.</source>
+            <translation>Die iCalendar-Datei (.ics), die Ostrel aktuell hält; leer: kein Feed.</translation>
+        </message>
+        <message>
+            <source>&amp;File :</source>
+            <translation>&amp;Datei:</translation>
+        </message>
+        <message>
+            <source>&amp;Browse…</source>
+            <translation>Durch&amp;suchen…</translation>
+        </message>
+        <message>
+            <source>Choose the file of the feed.</source>
+            <translation>Die Datei des Feeds wählen.</translation>
+        </message>
+        <message>
+            <source>How many weeks of tasks, from today.</source>
+            <translation>Wie viele Wochen mit Aufgaben, ab heute.</translation>
+        </message>
+        <message>
+            <source>&amp;Weeks of tasks :</source>
+            <translation>&amp;Wochen mit Aufgaben:</translation>
+        </message>
+        <message>
+            <source>Ostrel writes the tasks of the coming weeks and every reminder into this file at start and a second after each change of the plan. A calendar program that subscribes to the file, also through a synced folder, follows the plan.</source>
+            <translation>Ostrel schreibt die Aufgaben der kommenden Wochen und alle Erinnerungen beim Start und eine Sekunde nach jeder Änderung des Plans in diese Datei. Ein Kalenderprogramm, das die Datei abonniert, auch über einen synchronisierten Ordner, folgt dem Plan.</translation>
+        </message>
+        <message>
+            <source>&amp;Turn off</source>
+            <translation>Auss&amp;chalten</translation>
+        </message>
+        <message>
+            <source>Stop keeping a calendar feed.</source>
+            <translation>Keinen Kalender-Feed mehr führen.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>iCalendar-Dateien (*.ics)</translation>
+        </message>
+        <message>
+            <source>Please enter the whole path of the file, from &quot;/&quot; on.</source>
+            <translation>Bitte den ganzen Pfad der Datei angeben, ab „/“.</translation>
+        </message>
+        <message>
+            <source>The setting could not be written to %1.</source>
+            <translation>Die Einstellung konnte nicht in %1 geschrieben werden.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
     <context>
+        <name>ostrel::CalendarFeed</name>
+        <message>
+            <source>the folder %1 does not exist</source>
+            <translation>la carpeta %1 no existe</translation>
+        </message>
+        <message>
+            <source>the folder %1 or the file may not be written (%2)</source>
+            <translation>no se puede escribir en la carpeta %1 o en el archivo (%2)</translation>
+        </message>
+        <message>
+            <source>The calendar feed could not be written to %1: %2.</source>
+            <translation>No se pudo escribir el canal de calendario en %1: %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::MDIForm1</name>
         <message>
             <source>Agenda</source>
@@ -70,6 +85,10 @@
         <message>
             <source>Restore from backup…</source>
             <translation>Restaurar una copia…</translation>
+        </message>
+        <message>
+            <source>Calendar feed…</source>
+            <translation>Canal de calendario…</translation>
         </message>
         <message>
             <source>Backups of a plan on a database server are made and restored with the server's own tools (pg_dump), not by Ostrel.</source>
@@ -881,6 +900,77 @@ Consulte la ayuda (Ctrl+F1) para más detalles.</translation>
 Shift+click, or dragging down a column, selects several hours too.</source>
             <translation>Tecla Alt para seleccionar varias (solo al añadir franjas horarias).
 Mayús+clic, o arrastrar por una columna, también selecciona varias horas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmcalendarfeed</name>
+        <message>
+            <source>Calendar feed</source>
+            <translation>Canal de calendario</translation>
+        </message>
+        <message>
+            <source>CALENDAR FEED</source>
+            <translation>CANAL DE CALENDARIO</translation>
+        </message>
+        <message>
+            <source>User :</source>
+            <translation>Usuario:</translation>
+        </message>
+        <message>
+            <source>The iCalendar file (.ics) that Ostrel keeps current; empty: no feed.</source>
+            <translation>El archivo iCalendar (.ics) que Ostrel mantiene al día; vacío: sin canal.</translation>
+        </message>
+        <message>
+            <source>&amp;File :</source>
+            <translation>A&amp;rchivo:</translation>
+        </message>
+        <message>
+            <source>&amp;Browse…</source>
+            <translation>&amp;Examinar…</translation>
+        </message>
+        <message>
+            <source>Choose the file of the feed.</source>
+            <translation>Elegir el archivo del canal.</translation>
+        </message>
+        <message>
+            <source>How many weeks of tasks, from today.</source>
+            <translation>Cuántas semanas de tareas, desde hoy.</translation>
+        </message>
+        <message>
+            <source>&amp;Weeks of tasks :</source>
+            <translation>&amp;Semanas de tareas:</translation>
+        </message>
+        <message>
+            <source>Ostrel writes the tasks of the coming weeks and every reminder into this file at start and a second after each change of the plan. A calendar program that subscribes to the file, also through a synced folder, follows the plan.</source>
+            <translation>Ostrel escribe las tareas de las próximas semanas y todos los recordatorios en este archivo al iniciarse y un segundo después de cada cambio del plan. Un programa de calendario suscrito al archivo, también a través de una carpeta sincronizada, sigue el plan.</translation>
+        </message>
+        <message>
+            <source>&amp;Turn off</source>
+            <translation>&amp;Desactivar</translation>
+        </message>
+        <message>
+            <source>Stop keeping a calendar feed.</source>
+            <translation>Dejar de mantener un canal de calendario.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>Archivos iCalendar (*.ics)</translation>
+        </message>
+        <message>
+            <source>Please enter the whole path of the file, from &quot;/&quot; on.</source>
+            <translation>Introduzca la ruta completa del archivo, desde «/».</translation>
+        </message>
+        <message>
+            <source>The setting could not be written to %1.</source>
+            <translation>No se pudo escribir el ajuste en %1.</translation>
         </message>
     </context>
     <context>

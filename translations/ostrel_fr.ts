@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
     <context>
+        <name>ostrel::CalendarFeed</name>
+        <message>
+            <source>the folder %1 does not exist</source>
+            <translation>le dossier %1 n'existe pas</translation>
+        </message>
+        <message>
+            <source>the folder %1 or the file may not be written (%2)</source>
+            <translation>le dossier %1 ou le fichier n'est pas accessible en écriture (%2)</translation>
+        </message>
+        <message>
+            <source>The calendar feed could not be written to %1: %2.</source>
+            <translation>Le flux de calendrier n'a pas pu être écrit dans %1 : %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::MDIForm1</name>
         <message>
             <source>Agenda</source>
@@ -70,6 +85,10 @@
         <message>
             <source>Restore from backup…</source>
             <translation>Restaurer une sauvegarde…</translation>
+        </message>
+        <message>
+            <source>Calendar feed…</source>
+            <translation>Flux de calendrier…</translation>
         </message>
         <message>
             <source>Backups of a plan on a database server are made and restored with the server's own tools (pg_dump), not by Ostrel.</source>
@@ -881,6 +900,77 @@ Voir l'aide (Ctrl+F1) pour plus de détails.</translation>
 Shift+click, or dragging down a column, selects several hours too.</source>
             <translation>Touche Alt pour une sélection multiple (ajout de plages horaires seulement).
 Maj+clic, ou glisser le long d'une colonne, sélectionne aussi plusieurs heures.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmcalendarfeed</name>
+        <message>
+            <source>Calendar feed</source>
+            <translation>Flux de calendrier</translation>
+        </message>
+        <message>
+            <source>CALENDAR FEED</source>
+            <translation>FLUX DE CALENDRIER</translation>
+        </message>
+        <message>
+            <source>User :</source>
+            <translation>Utilisateur :</translation>
+        </message>
+        <message>
+            <source>The iCalendar file (.ics) that Ostrel keeps current; empty: no feed.</source>
+            <translation>Le fichier iCalendar (.ics) qu'Ostrel tient à jour ; vide : pas de flux.</translation>
+        </message>
+        <message>
+            <source>&amp;File :</source>
+            <translation>&amp;Fichier :</translation>
+        </message>
+        <message>
+            <source>&amp;Browse…</source>
+            <translation>&amp;Parcourir…</translation>
+        </message>
+        <message>
+            <source>Choose the file of the feed.</source>
+            <translation>Choisir le fichier du flux.</translation>
+        </message>
+        <message>
+            <source>How many weeks of tasks, from today.</source>
+            <translation>Combien de semaines de tâches, à partir d'aujourd'hui.</translation>
+        </message>
+        <message>
+            <source>&amp;Weeks of tasks :</source>
+            <translation>&amp;Semaines de tâches :</translation>
+        </message>
+        <message>
+            <source>Ostrel writes the tasks of the coming weeks and every reminder into this file at start and a second after each change of the plan. A calendar program that subscribes to the file, also through a synced folder, follows the plan.</source>
+            <translation>Ostrel écrit les tâches des semaines à venir et tous les rappels dans ce fichier au démarrage et une seconde après chaque modification du plan. Un agenda abonné au fichier, y compris par un dossier synchronisé, suit le plan.</translation>
+        </message>
+        <message>
+            <source>&amp;Turn off</source>
+            <translation>&amp;Désactiver</translation>
+        </message>
+        <message>
+            <source>Stop keeping a calendar feed.</source>
+            <translation>Ne plus tenir de flux de calendrier.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>Fichiers iCalendar (*.ics)</translation>
+        </message>
+        <message>
+            <source>Please enter the whole path of the file, from &quot;/&quot; on.</source>
+            <translation>Veuillez saisir le chemin complet du fichier, depuis « / ».</translation>
+        </message>
+        <message>
+            <source>The setting could not be written to %1.</source>
+            <translation>Le réglage n'a pas pu être écrit dans %1.</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 #include "app/identity.hpp"
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
+#include "schedules/qtcalendarfeed.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/qtapplication.hpp"
@@ -60,5 +61,7 @@ int main(int argc, char** argv) {
     ostrel::DBusNotifications notifications;
     ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost(), &notifications);
     alerts.start();
+    // The chosen user's calendar feed follows each change of the plan.
+    ostrel::CalendarFeed feed(ostrelApp.services(), &ostrelApp.trayHost());
     return app.exec();
 }

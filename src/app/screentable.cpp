@@ -5,6 +5,7 @@
 #include "projects/frmuserhome.hpp"
 #include "reminders/frmrem.hpp"
 #include "reminders/frmreminder.hpp"
+#include "schedules/frmcalendarfeed.hpp"
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
@@ -52,6 +53,7 @@ ScreenTable AppScreens() {
     table.windows.push_back(window<frmexportcalendar>(screen::ExportCalendar));
     table.windows.push_back(window<frmpassword>(screen::Password));
     table.windows.push_back(window<frmrestore>(screen::Restore));
+    table.windows.push_back(window<frmcalendarfeed>(screen::CalendarFeed));
     return table;
 }
 

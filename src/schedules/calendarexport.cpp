@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/calendarexport.hpp"
 
+#include "schedules/calendarfeed.hpp"
 #include "schedules/placement.hpp"
 #include "store/timetext.hpp"
 #include "store/utf8text.hpp"
@@ -10,13 +11,10 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <system_error>
 #include <tuple>
 
 namespace ostrel {
@@ -470,27 +468,10 @@ std::string CalendarFileName(const std::string& today) {
 }
 
 std::optional<Notice> WriteCalendarFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    auto failed = [&](const std::string& reason) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return Notice{"The calendar could not be written to " + file.string() + ": " + reason + ".",
+    if (const std::optional<FileProblem> problem = ReplaceFile(file, text))
+        return Notice{"The calendar could not be written to " + file.string() + ": " +
+                          FileProblemReason(*problem) + ".",
                       PromptIcon::Error};
-    };
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return failed(std::error_code(errno, std::generic_category()).message());
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out)
-            return failed(std::error_code(errno ? errno : EIO, std::generic_category()).message());
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error)
-        return failed(error.message());
     return std::nullopt;
 }
 

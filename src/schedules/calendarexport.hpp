@@ -50,9 +50,9 @@ std::string CalendarIdentifier(Database& db);
 // "Calendar-2026-12-15.ics" for today "2026/12/15".
 std::string CalendarFileName(const std::string& today);
 
-// Writes the text into the file: beside it first, then renamed over it, so a
-// failure leaves no half-written file. Nothing when written, otherwise the
-// message to show.
+// Writes the text into the file as ReplaceFile does (calendarfeed.hpp): beside
+// it first, then renamed over it, so a failure leaves no half-written file.
+// Nothing when written, otherwise the message to show.
 std::optional<Notice> WriteCalendarFile(const std::filesystem::path& file, const std::string& text);
 
 // What the user is told after the file was written.

@@ -92,6 +92,7 @@ void MDIForm1::buildControls() {
     mnuRemoveShortcuts = action("mnuRemoveShortcuts", tr("Remove Shortcuts"));
     mnuPassword = action("mnuPassword", tr("Database password…"));
     mnuRestore = action("mnuRestore", tr("Restore from backup…"));
+    mnuCalendarFeed = action("mnuCalendarFeed", tr("Calendar feed…"));
     if (m_services.session.onServer()) {
         // Ostrel's backups are of the local file, which a plan on a server does not use.
         mnuRestore->setEnabled(false);
@@ -133,6 +134,7 @@ void MDIForm1::layoutControls() {
     mnuShortcuts->addActions({mnuCreateShortcuts, mnuRemoveShortcuts});
     mnuOptions->addSeparator();
     mnuOptions->addActions({mnuPassword, mnuRestore});
+    mnuOptions->addAction(mnuCalendarFeed);
 
     addToolBar(Toolbar1);
     Toolbar1->addActions({tbUser, tbUserHome, tbReminder, tbSchedule, tbExit});
@@ -162,6 +164,8 @@ void MDIForm1::connectSignals() {
     connect(mnuPassword, &QAction::triggered, this,
             [this] { m_services.windows.open(screen::Password, this); });
     connect(mnuRestore, &QAction::triggered, this, &MDIForm1::restoreAsked);
+    connect(mnuCalendarFeed, &QAction::triggered, this,
+            [this] { m_services.windows.open(screen::CalendarFeed, this); });
     show(tbUser, screen::UserSelect);
     show(tbUserHome, screen::UserHome);
     show(tbReminder, screen::Reminder);
@@ -217,6 +221,10 @@ void MDIForm1::setUserChosen(bool chosen) {
     for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, mnuExportCalendar, tbUser,
                          tbUserHome, tbReminder, tbSchedule, tbExit})
         act->setEnabled(chosen);
+    // The feed is the chosen user's.
+    mnuCalendarFeed->setEnabled(chosen);
+    for (UserWatch* watch : m_services.userWatches)
+        watch->userChosen(chosen ? m_services.state.CurrentUserNo : 0);
 }
 
 void MDIForm1::exitAsked() {

@@ -23,5 +23,6 @@ inline constexpr char ExportCalendar[] = "frmexportcalendar";
 // Windows of the Options menu, over whatever is shown.
 inline constexpr char Password[] = "frmpassword";
 inline constexpr char Restore[] = "frmrestore";
+inline constexpr char CalendarFeed[] = "frmcalendarfeed";
 
 } // namespace ostrel::screen

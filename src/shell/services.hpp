@@ -8,8 +8,11 @@
 #include "shell/reminderwatch.hpp"
 #include "shell/settings.hpp"
 #include "shell/shortcuts.hpp"
+#include "shell/userwatch.hpp"
 #include "shell/windows.hpp"
 #include "store/session.hpp"
+
+#include <vector>
 
 namespace ostrel {
 
@@ -25,6 +28,8 @@ struct Services {
     Windows& windows; // opens the windows over the screens, by name
     // The reminder alerts, once they run (they start after the services).
     ReminderWatch* reminderWatch = nullptr;
+    // Told which user is chosen, and when that user's settings change.
+    std::vector<UserWatch*> userWatches = {};
 
     Database& db() { return session.db(); }
 };

@@ -51,8 +51,24 @@ std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
             tell.push_back(*failed);
         }
     }
+    db->watchCommits([watchers = m_watchers](const std::set<std::string>& tables) {
+        // A watcher may stop watching while it is told.
+        const Watchers now = *watchers;
+        for (const auto& [id, watcher] : now)
+            watcher(tables);
+    });
     m_db = std::move(db);
     return tell;
+}
+
+int DatabaseSession::watchCommits(Database::CommitWatcher watcher) {
+    const int id = m_nextWatcher++;
+    m_watchers->emplace_back(id, std::move(watcher));
+    return id;
+}
+
+void DatabaseSession::unwatchCommits(int id) {
+    std::erase_if(*m_watchers, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace ostrel

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ostrel {
@@ -74,6 +75,12 @@ public:
     // The backups found sound so far.
     BackupChecks& backupChecks() { return m_backupChecks; }
 
+    // As Database::watchCommits, on whichever connection the session has
+    // open, also on those it opens later: what follows the plan keeps
+    // following it when the start-up dialog opens the database again.
+    int watchCommits(Database::CommitWatcher watcher);
+    void unwatchCommits(int id);
+
 private:
     // Opens the database with the current or the pending password, whichever
     // the lock holds, and keeps that one alone in the settings.
@@ -87,6 +94,10 @@ private:
     std::unique_ptr<Database> m_db;
     std::string m_backupFailureTold; // the day a failed backup was last told
     BackupChecks m_backupChecks;
+    // Shared with each connection's own watcher, which may outlive a moved session.
+    using Watchers = std::vector<std::pair<int, Database::CommitWatcher>>;
+    std::shared_ptr<Watchers> m_watchers = std::make_shared<Watchers>();
+    int m_nextWatcher = 1;
 };
 
 // True while the user is in the database: a session may outlive the user it
