@@ -10,6 +10,7 @@
 #include "shell/qtfirstpaint.hpp"
 #include "shell/qtnotifications.hpp"
 #include "shell/qtseams.hpp"
+#include "shell/qtstorewatch.hpp"
 
 #include <iostream>
 
@@ -60,5 +61,7 @@ int main(int argc, char** argv) {
     ostrel::DBusNotifications notifications;
     ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost(), &notifications);
     alerts.start();
+    // On a server the open screens follow what other machines commit.
+    ostrel::StoreWatch storeWatch(ostrelApp.services());
     return app.exec();
 }
