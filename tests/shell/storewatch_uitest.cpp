@@ -2,6 +2,8 @@
 #include "app/screentable.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "reminders/qtalerts.hpp"
+#include "reminders/reminders.hpp"
 #include "shell/qtstorewatch.hpp"
 #include "shell/services.hpp"
 #include "support/fakes.hpp"
@@ -220,6 +222,26 @@ private slots:
         QVERIFY(list->currentItem() != nullptr);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("House"));
         QVERIFY(list->currentItem()->isSelected());
+    }
+
+    void aReminderAddedElsewhereForTheMinuteJustCheckedIsRaised() {
+        TwoMachines machines;
+        ReminderAlerts alerts(machines.services);
+        StoreWatch watch(machines.services);
+        machines.clock.date = "2026/12/15";
+        machines.clock.time = ClockTime{9, 30, 5};
+        alerts.check();
+        QVERIFY(alerts.alertWindow() == nullptr);
+        QTRY_VERIFY(watch.listening());
+
+        ReminderEntry entry;
+        entry.reminder = "Dentist";
+        entry.date = "2026/12/15";
+        entry.timeBox = "09:30";
+        entry.ampm = "AM";
+        QCOMPARE(AddReminder(*machines.b, machines.house->user, entry).notice, std::nullopt);
+        QTRY_VERIFY_WITH_TIMEOUT(alerts.alertWindow() != nullptr, 2000);
+        QVERIFY(alerts.alertWindow()->isVisible());
     }
 
     void aFileHasNothingToFollow() {
