@@ -135,7 +135,8 @@ void StoreWatch::arm() {
 }
 
 void StoreWatch::socketReady() {
-    if (m_db == nullptr || m_db->inTransaction())
+    // Read at once, also inside a transaction: a socket left readable would fire again and again.
+    if (m_db == nullptr)
         return;
     const std::vector<CommittedChange> changes = m_db->takeChanges(true);
     // A broken connection shows as a socket that is gone; so does a new one.
@@ -196,7 +197,9 @@ void StoreWatch::applyWaitingSoon() {
 }
 
 void StoreWatch::applyWaiting() {
-    if (m_applying || !m_services.session.isOpen())
+    // Inside a write (a window over a screen, in the middle of it) the
+    // screens wait for its commit.
+    if (m_applying || !m_services.session.isOpen() || m_services.session.db().inTransaction())
         return;
     m_applying = true;
     const QList<QPointer<QWidget>> waiting = std::exchange(m_waiting, {});

@@ -2,12 +2,17 @@
 #include "app/screentable.hpp"
 #include "projects/frmuserhome.hpp"
 #include "projects/projects.hpp"
+#include "reminders/frmreminder.hpp"
 #include "reminders/qtalerts.hpp"
 #include "reminders/reminders.hpp"
+#include "schedules/frmdailyschedule.hpp"
+#include "schedules/frmlatetask.hpp"
+#include "schedules/frmschedule.hpp"
 #include "shell/qtstorewatch.hpp"
 #include "shell/services.hpp"
 #include "support/fakes.hpp"
 #include "support/screenenv.hpp"
+#include "support/seed.hpp"
 #include "support/tempdir.hpp"
 #include "support/tempserver.hpp"
 #include "support/ui_registry.hpp"
@@ -16,6 +21,9 @@
 #include "tasks/housetree.hpp"
 #include "tasks/qtoutlinemodel.hpp"
 #include "tasks/taskedit.hpp"
+#include "timeframes/framechecks.hpp"
+#include "timeframes/frmtimeframe.hpp"
+#include "timeframes/qthourgrid.hpp"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -24,6 +32,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ostrel;
@@ -134,6 +143,37 @@ struct TaskScreen {
     }
 };
 
+// Whether a list, table or grid of the screen shows the text in one of its cells.
+bool showsText(const QWidget* screen, const QString& text) {
+    for (const QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; model != nullptr && row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (model->index(row, column).data().toString().contains(text))
+                    return true;
+    }
+    return false;
+}
+
+// Whether the time-frame screen's grid on show paints an hour as taken.
+bool showsTakenHour(const QWidget* screen) {
+    for (const QtHourGrid* grid : screen->findChildren<QtHourGrid*>())
+        for (int row = 0; grid->isVisible() && row < grid->rowCount(); ++row)
+            for (int column = 1; column < grid->columnCount(); ++column)
+                if (grid->cell(row, column).colour != ColourFree)
+                    return true;
+    return false;
+}
+
+ReminderEntry dentistOn(const char* date) {
+    ReminderEntry entry;
+    entry.reminder = "Dentist";
+    entry.date = date;
+    entry.timeBox = "09:30";
+    entry.ampm = "AM";
+    return entry;
+}
+
 } // namespace
 
 class StoreWatchTest : public QObject {
@@ -165,6 +205,74 @@ private slots:
         QVERIFY(screen.chosenRow().contains(QStringLiteral("Roof")));
         QCOMPARE(screen.subtask()->text(), QStringLiteral("Roof"));
         QCOMPARE(machines.prompt.shown.size(), told);
+    }
+
+    void everyScreenShowsWhatAnotherMachineCommitted() {
+        struct Case {
+            const char* what;
+            std::function<std::unique_ptr<QWidget>(TwoMachines&, Key gym)> open;
+            std::function<void(TwoMachines&, Key gym)> writeOnB;
+            std::function<bool(const QWidget*)> shows;
+        };
+        const auto mainScreen = [](auto* made) {
+            return [made](TwoMachines& m, Key) -> std::unique_ptr<QWidget> {
+                std::unique_ptr<QWidget> screen(made(m));
+                screen->show();
+                return screen;
+            };
+        };
+        const auto gymFrame = [](TwoMachines& m, Key gym) {
+            QCOMPARE(AddWeeklyDay(*m.b, m.house->user, {'A', gym}, 3, "09 AM", "10 AM", EnglishWeekdayNames)
+                         .notice,
+                     std::nullopt);
+        };
+        const auto dentistToday = [](TwoMachines& m, Key) {
+            QCOMPARE(AddReminder(*m.b, m.house->user, dentistOn("2026/12/15")).notice, std::nullopt);
+        };
+        const auto showsDentist = [](const QWidget* screen) {
+            return showsText(screen, QStringLiteral("Dentist"));
+        };
+        const Case cases[] = {
+            {"the reminder list",
+             mainScreen(+[](TwoMachines& m) -> QWidget* { return new frmReminder(m.services, m.navigator); }),
+             dentistToday, showsDentist},
+            {"the weekly schedule",
+             mainScreen(+[](TwoMachines& m) -> QWidget* { return new frmschedule(m.services, m.navigator); }),
+             gymFrame, [](const QWidget* screen) { return showsText(screen, QStringLiteral("Gym")); }},
+            {"the day's schedule", mainScreen(+[](TwoMachines& m) -> QWidget* {
+                 m.state.ScheduleDay = "2026/12/15";
+                 return new frmdailyschedule(m.services);
+             }),
+             dentistToday, showsDentist},
+            {"the late tasks",
+             mainScreen(+[](TwoMachines& m) -> QWidget* { return new frmlatetask(m.services); }),
+             [](TwoMachines& m, Key) {
+                 // A project that ended last month: its unfinished final task is late.
+                 test::Seed seed(*m.b);
+                 const Key shed = seed.project(m.house->user, "Shed", "2026/11/01", "2026/11/30");
+                 seed.task(m.house->user, shed,
+                           {.name = "Varnish", .parent = seed.root(shed), .order = 1, .final = true});
+             },
+             [](const QWidget* screen) { return showsText(screen, QStringLiteral("Varnish")); }},
+            {"the time frames of an activity",
+             [](TwoMachines& m, Key gym) -> std::unique_ptr<QWidget> {
+                 m.state.selectEntry(EntryKind::Activity, gym);
+                 auto screen = std::make_unique<frmTimeframe>(m.services, m.navigator);
+                 screen->show();
+                 return screen;
+             },
+             gymFrame, showsTakenHour},
+        };
+        for (const Case& c : cases) {
+            TwoMachines machines;
+            const Key gym = test::Seed(machines.session.db()).activity(machines.house->user, "Gym");
+            StoreWatch watch(machines.services);
+            const std::unique_ptr<QWidget> screen = c.open(machines, gym);
+            QTRY_VERIFY(watch.listening());
+            QVERIFY2(!c.shows(screen.get()), c.what);
+            c.writeOnB(machines, gym);
+            QTRY_VERIFY2_WITH_TIMEOUT(c.shows(screen.get()), c.what, 2000);
+        }
     }
 
     void anEditInProgressSurvivesAndTheReloadFollowsWhenItEnds() {
