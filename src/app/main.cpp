@@ -11,6 +11,7 @@
 #include "shell/qtfirstpaint.hpp"
 #include "shell/qtnotifications.hpp"
 #include "shell/qtseams.hpp"
+#include "shell/qtstorewatch.hpp"
 
 #include <iostream>
 
@@ -63,5 +64,7 @@ int main(int argc, char** argv) {
     alerts.start();
     // The chosen user's calendar feed follows each change of the plan.
     ostrel::CalendarFeed feed(ostrelApp.services(), &ostrelApp.trayHost());
+    // On a server the open screens follow what other machines commit.
+    ostrel::StoreWatch storeWatch(ostrelApp.services());
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "projects/qtcolourbox.hpp"
 #include "shell/browser.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttext.hpp"
 #include "shell/screennames.hpp"
 
@@ -259,6 +260,33 @@ void frmuserhome::refreshList(EntryKind kind) {
         item->setData(NameRole, QByteArray::fromStdString(entry.name));
     }
     m_refreshing = false;
+}
+
+void frmuserhome::reloadFromStore() {
+    const ViewPlace place(List1);
+    m_refreshing = true;
+    List1->clear();
+    for (const ListEntry& entry : ListEntries(m_services.db(), m_services.state.CurrentUserNo, shownKind())) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.name), List1);
+        item->setData(Qt::UserRole, qlonglong{entry.number});
+        item->setData(NameRole, QByteArray::fromStdString(entry.name));
+    }
+    place.restore();
+    m_refreshing = false;
+    // The chosen entry's dates and colour as stored now; a gone one leaves nothing chosen.
+    if (List1->currentItem() != nullptr && List1->currentItem()->isSelected()) {
+        entryClick();
+    } else {
+        MaskEdBox3->clear();
+        MaskEdBox4->clear();
+        for (QPushButton* button : {cmddelete, cmdsetcolor, cmdframes, cmdtask})
+            button->setEnabled(false);
+        paintCurColor(WhiteColour);
+    }
+}
+
+bool frmuserhome::editInProgress() const {
+    return Command1->isEnabled();
 }
 
 void frmuserhome::entryClick() {

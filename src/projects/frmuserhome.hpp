@@ -3,6 +3,7 @@
 
 #include "projects/projects.hpp"
 #include "shell/navigator.hpp"
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 
 #include <QWidget>
@@ -21,11 +22,16 @@ namespace ostrel {
 
 // The user's hub: lists projects or activities, adds, renames and deletes
 // them, and leads on to the screens that work on the selected entry.
-class frmuserhome : public QWidget {
+class frmuserhome : public QWidget, public Reloadable {
     Q_OBJECT
 
 public:
     frmuserhome(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    // The list as stored now, its selection and scroll kept; the entry boxes keep what was typed.
+    void reloadFromStore() override;
+    // An entry being renamed (EDIT is active) waits for its save.
+    bool editInProgress() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "shell/qtcontrols.hpp"
 #include "shell/qtrowlist.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
@@ -491,6 +492,16 @@ void frmReminder::listRefresh() {
     SelectedReminderNo = 0;
     m_rows->setRows(
         ReminderList(m_services.db(), m_services.state.CurrentUserNo, m_kind, LocaleWeekdayNames()));
+    m_refreshing = false;
+}
+
+void frmReminder::reloadFromStore() {
+    // The chosen reminder stays chosen: a delete is checked against what was read.
+    const ViewPlace place(List1);
+    m_refreshing = true;
+    m_rows->setRows(
+        ReminderList(m_services.db(), m_services.state.CurrentUserNo, m_kind, LocaleWeekdayNames()));
+    place.restore();
     m_refreshing = false;
 }
 

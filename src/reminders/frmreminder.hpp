@@ -3,6 +3,7 @@
 
 #include "reminders/reminders.hpp"
 #include "shell/navigator.hpp"
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ namespace ostrel {
 // Where the user adds reminders of the five kinds, sees those of one kind
 // and deletes them. There is no editing in place: a chosen reminder fills
 // the fields, and OK always adds a new one.
-class frmReminder : public QWidget {
+class frmReminder : public QWidget, public Reloadable {
     Q_OBJECT
 
 public:
@@ -35,6 +36,10 @@ public:
     // Fills the fields to set a reminder again from now (from its alert):
     // its text and notes, today's date and the current time.
     void setAgain(const std::string& reminder, const std::string& notes);
+
+    // The list of the kind on show as stored now, the chosen row and the
+    // scroll kept; the fields keep what they hold.
+    void reloadFromStore() override;
 
 private:
     void buildControls();

@@ -10,6 +10,7 @@
 #include "shell/qtcontrols.hpp"
 #include "shell/qtlanguage.hpp"
 #include "shell/qtpdf.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/qtweekdays.hpp"
@@ -349,6 +350,13 @@ void frmdailyschedule::load() {
         MSFlexGrid1->setRowHeight(firstTask + 2 * task + 1, m_emptyHeight);
     for (int row = firstTask + 2 * m_grid->tasks(); row < StartRows; ++row)
         MSFlexGrid1->setRowHeight(row, m_emptyHeight);
+}
+
+void frmdailyschedule::reloadFromStore() {
+    // A line is known by its key: the task's number, or the reminder's.
+    const ViewPlace place(MSFlexGrid1, Qt::DisplayRole, KeyColumn);
+    load();
+    place.restore();
 }
 
 bool frmdailyschedule::isDoneCell(int row, int column) const {

@@ -3,6 +3,7 @@
 
 #include "schedules/daily.hpp"
 #include "schedules/done.hpp"
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 
 #include <QDialog>
@@ -20,11 +21,14 @@ namespace ostrel {
 // One day (ScheduleDay): its reminders, then the tasks laid into its time
 // frames at their start times. The Done column ticks a task off at once;
 // PRINT writes the day's page and opens it in the browser.
-class frmdailyschedule : public QDialog {
+class frmdailyschedule : public QDialog, public Reloadable {
     Q_OBJECT
 
 public:
     explicit frmdailyschedule(Services& services, QWidget* parent = nullptr);
+
+    // The day laid out again from the store, its current line and scroll kept.
+    void reloadFromStore() override;
 
     // Grid columns; 0 holds the task number ("R" and the number for a
     // reminder), 7 and 8 a reminder's user number and kind.

@@ -11,6 +11,7 @@
 #include "shell/qtcontrols.hpp"
 #include "shell/qtlanguage.hpp"
 #include "shell/qtpdf.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/qtweekdays.hpp"
@@ -229,6 +230,13 @@ void frmlatetask::connectSignals() {
 
 void frmlatetask::load() {
     latetasks();
+}
+
+void frmlatetask::reloadFromStore() {
+    // Column 0 holds the task's number.
+    const ViewPlace place(MSFlexGrid1, Qt::DisplayRole, 0);
+    latetasks();
+    place.restore();
 }
 
 // The documented widths and heights, or what the font needs when it is larger.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 
 #include <QDialog>
@@ -19,11 +20,14 @@ namespace ostrel {
 
 // The final tasks that should have been finished by today and are not; a
 // task is ticked off here with the date of the click.
-class frmlatetask : public QDialog {
+class frmlatetask : public QDialog, public Reloadable {
     Q_OBJECT
 
 public:
     frmlatetask(Services& services, QWidget* parent = nullptr);
+
+    // The late tasks listed again from the store, the current one and the scroll kept.
+    void reloadFromStore() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "shell/qtcontrols.hpp"
 #include "shell/qtfit.hpp"
 #include "shell/qtpdf.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/qtwaitcursor.hpp"
 #include "shell/qtweekdays.hpp"
@@ -350,7 +351,19 @@ void frmschedule::showWeek() {
     if (!chooseWeek(false, choice))
         return;
     WaitCursor wait;
+    m_week = choice.dates;
     drawWeek(PaintWeek(m_services.db(), m_services.state.CurrentUserNo, *choice.dates));
+}
+
+void frmschedule::reloadFromStore() {
+    if (!m_week)
+        return;
+    const ViewPlace week(MSFlexGrid1);
+    const ViewPlace activities(MSFlexGrid2);
+    const ViewPlace projects(MSFlexGrid3);
+    drawWeek(PaintWeek(m_services.db(), m_services.state.CurrentUserNo, *m_week));
+    for (const ViewPlace* place : {&week, &activities, &projects})
+        place->restore();
 }
 
 void frmschedule::printWeek() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/navigator.hpp"
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 
 #include <QWidget>
@@ -25,11 +26,14 @@ struct WeekGrid;
 // One week of the user's time frames, Sunday to Saturday, painted in the
 // colours of their projects and activities, with the two legends; a day
 // column opens that day's schedule.
-class frmschedule : public QWidget {
+class frmschedule : public QWidget, public Reloadable {
     Q_OBJECT
 
 public:
     frmschedule(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    // The week on show painted again from the store, scrolled as it was.
+    void reloadFromStore() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +63,8 @@ private:
 
     Services& m_services;
     Navigator& m_navigator;
-    std::shared_ptr<const WeekGrid> m_shown; // the week on the grid, drawn again in another theme
+    std::shared_ptr<const WeekGrid> m_shown;          // the week on the grid, drawn again in another theme
+    std::optional<std::array<std::string, 8>> m_week; // its dates, as the week's choice gave them
     int m_timeWidth = 0;
     int m_dayWidth = 0;
     int m_rowHeight = 0;

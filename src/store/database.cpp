@@ -7,6 +7,7 @@
 #include "store/schema.hpp"
 #include "store/sqliteengine.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <limits>
@@ -195,9 +196,11 @@ void Transaction::commit() {
     if (m_db->m_depth != m_depth)
         throw DbError("an inner transaction is still open");
     m_db->fault();
-    if (m_depth == 1)
+    if (m_depth == 1) {
+        // In the transaction: the others hear of it exactly when it is stored.
+        m_db->announceToOthers();
         m_db->m_engine->commit();
-    else
+    } else
         m_db->m_engine->exec("RELEASE SAVEPOINT " + savepointName(m_depth));
     m_done = true;
     m_db->m_depth = m_depth - 1;
@@ -367,8 +370,67 @@ std::string Database::writtenTable(const std::string& sql) {
 
 void Database::noteWrite(const std::string& table) {
     m_written.insert(table);
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        // Stored already: the others hear of it right after.
+        announceToOthers();
         announceCommit();
+    }
+}
+
+void Database::announceToOthers() {
+    if (m_written.empty() || !m_engine->isServer())
+        return;
+    m_engine->announce(ChangePayload(m_announcer ? m_announcer() : 0, m_written));
+}
+
+int Database::listenSocket() {
+    if (!isServer())
+        return -1;
+    try {
+        reconnectIfLost();
+        return m_engine->listen();
+    } catch (const DbError& error) {
+        if (!error.isConnectionLost())
+            throw;
+        return -1;
+    }
+}
+
+std::vector<CommittedChange> Database::takeChanges(bool readSocket) {
+    std::vector<CommittedChange> changes;
+    for (const std::string& payload : m_engine->takeAnnouncements(readSocket))
+        changes.push_back(ParseChangePayload(payload));
+    return changes;
+}
+
+std::string ChangePayload(Key userNo, const std::set<std::string>& tables) {
+    std::string payload = std::to_string(userNo) + " ";
+    for (const std::string& table : tables) {
+        if (payload.back() != ' ')
+            payload += ',';
+        payload += table;
+    }
+    return payload;
+}
+
+CommittedChange ParseChangePayload(const std::string& payload) {
+    CommittedChange change;
+    const std::size_t space = payload.find(' ');
+    const std::string number = payload.substr(0, space);
+    if (!number.empty() && number.size() < 19 &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        change.userNo = std::stoll(number);
+    if (space == std::string::npos)
+        return change;
+    for (std::size_t at = space + 1; at <= payload.size();) {
+        std::size_t comma = payload.find(',', at);
+        if (comma == std::string::npos)
+            comma = payload.size();
+        if (comma > at)
+            change.tables.insert(payload.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return change;
 }
 
 void Database::announceCommit() {

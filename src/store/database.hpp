@@ -180,6 +180,18 @@ struct StoreLocation {
     bool isServer() const { return !server.empty(); }
 };
 
+// What another connection committed to a shared store, as it announced it.
+struct CommittedChange {
+    Key userNo = 0;               // the user working there; 0 when it did not say
+    std::set<std::string> tables; // the tables written, in lower case; none: anything may have changed
+    bool operator==(const CommittedChange&) const = default;
+};
+
+// The announcement of a commit, and the change read back from one: the user
+// number, a space and the tables separated by commas ("3 task,keymark").
+std::string ChangePayload(Key userNo, const std::set<std::string>& tables);
+CommittedChange ParseChangePayload(const std::string& payload);
+
 class Database {
 public:
     static constexpr int SchemaVersion = 5;
@@ -260,6 +272,19 @@ public:
     int watchCommits(CommitWatcher watcher);
     void unwatchCommits(int id);
 
+    // On a server each commit that wrote rows tells the other connections
+    // which tables it wrote and for which user: the user number comes from
+    // userNo, asked at each commit (the user chosen on this machine).
+    void setAnnouncer(std::function<Key()> userNo) { m_announcer = std::move(userNo); }
+    // Listens for what the other connections commit and returns the socket
+    // their announcements arrive on, connecting again first when the
+    // connection broke; -1 on a file, or while the server cannot be reached.
+    int listenSocket();
+    // What other connections committed since the last call (never this
+    // one's own commits). With readSocket what waits on the socket is read
+    // first; without, only what came along with this connection's own requests.
+    std::vector<CommittedChange> takeChanges(bool readSocket = true);
+
     // Requests sent to the server so far (0 on a file): each waits for its answer.
     std::uint64_t roundTrips() const;
 
@@ -284,6 +309,8 @@ private:
     static std::string writtenTable(const std::string& sql);
     void noteWrite(const std::string& table);
     void announceCommit();
+    // Tells the other connections what the transaction about to commit wrote.
+    void announceToOthers();
 
     std::filesystem::path m_file;
     std::unique_ptr<Engine> m_engine;
@@ -293,6 +320,7 @@ private:
     std::set<std::string> m_written;
     std::vector<std::pair<int, CommitWatcher>> m_watchers;
     int m_nextWatcher = 1;
+    std::function<Key()> m_announcer;
 };
 
 namespace detail {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrel {
 
@@ -88,6 +89,22 @@ public:
     // Calls onStatement with every statement as it starts, its parameters
     // written in; an empty function stops it.
     virtual void traceStatements(std::function<void(const std::string&)> onStatement) = 0;
+
+    // What a commit changed, told to the other connections of a shared store:
+    // sent inside the transaction, so that it goes out with the commit or not
+    // at all. Nothing on a file, which one program alone uses.
+    virtual void announce(const std::string& payload) { static_cast<void>(payload); }
+    // Listens for the other connections' announcements (again after a
+    // reconnect) and returns the socket they arrive on; -1 on a file or while
+    // the connection is broken.
+    virtual int listen() { return -1; }
+    // The announcements of other connections received so far, oldest first;
+    // with readSocket what waits on the socket is read first (never waiting).
+    // An empty one says that some may have been missed (a reconnect).
+    virtual std::vector<std::string> takeAnnouncements(bool readSocket) {
+        static_cast<void>(readSocket);
+        return {};
+    }
 };
 
 } // namespace ostrel

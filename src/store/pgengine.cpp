@@ -256,6 +256,10 @@ private:
 // The server keeps the schema version as the comment of one of its tables.
 const std::string VersionMark = "Ostrel schema ";
 
+// The channel on which every connection tells the others what it committed.
+constexpr const char* ChangeChannel = "ostrel";
+constexpr const char* ListenSql = "LISTEN ostrel";
+
 } // namespace
 
 // ---- PgEngine ----
@@ -355,6 +359,10 @@ void PgEngine::reconnect() {
     m_xid.clear();
     if (m_session)
         exec(ServerScratchSql());
+    if (m_listening) {
+        exec(ListenSql);
+        m_missed = true;
+    }
 }
 
 void PgEngine::begin() {
@@ -488,6 +496,40 @@ void PgEngine::startSession() {
 
 void PgEngine::traceStatements(std::function<void(const std::string&)>) {
     throw DbError("statements are traced on a database file only");
+}
+
+// ---- announcements ----
+
+void PgEngine::announce(const std::string& payload) {
+    auto notice = prepare("SELECT pg_notify(?, ?)");
+    notice->bindText(1, ChangeChannel);
+    notice->bindText(2, payload);
+    notice->step();
+}
+
+int PgEngine::listen() {
+    if (!m_listening) {
+        exec(ListenSql);
+        m_listening = true;
+    }
+    return PQsocket(m_conn);
+}
+
+std::vector<std::string> PgEngine::takeAnnouncements(bool readSocket) {
+    std::vector<std::string> told;
+    if (std::exchange(m_missed, false))
+        told.emplace_back();
+    // A broken connection is found by the next statement, which connects again.
+    if (readSocket && PQsocket(m_conn) >= 0)
+        static_cast<void>(PQconsumeInput(m_conn));
+    const int self = PQbackendPID(m_conn);
+    while (PGnotify* notice = PQnotifies(m_conn)) {
+        if (notice->be_pid != self && std::strcmp(notice->relname, ChangeChannel) == 0 &&
+            notice->extra != nullptr && *notice->extra != '\0')
+            told.emplace_back(notice->extra);
+        PQfreemem(notice);
+    }
+    return told;
 }
 
 } // namespace ostrel

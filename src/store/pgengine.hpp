@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -69,6 +70,10 @@ public:
     // One screen's rows stay with this connection: temporary tables hide the shared ones.
     void startSession() override;
     void traceStatements(std::function<void(const std::string&)> onStatement) override;
+    // NOTIFY and LISTEN on one channel; this connection's own notices are left out.
+    void announce(const std::string& payload) override;
+    int listen() override;
+    std::vector<std::string> takeAnnouncements(bool readSocket) override;
 
     // The first column of the first row, or nothing (administration, tests).
     std::optional<std::int64_t> queryInt(const std::string& sql);
@@ -95,6 +100,8 @@ private:
     bool m_session = false;
     int m_changes = 0;
     std::uint64_t m_roundTrips = 0;
+    bool m_listening = false;
+    bool m_missed = false; // a reconnect may have lost announcements
 };
 
 } // namespace ostrel

@@ -31,7 +31,7 @@ std::unique_ptr<Database> DatabaseSession::openFinishingChange(const StoreLocati
 }
 
 std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
-    m_db.reset();
+    close();
     if (!today.empty() && m_server.empty())
         RemoveBackupLeftovers(m_file);
     auto db =
@@ -58,6 +58,7 @@ std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
             watcher(tables);
     });
     m_db = std::move(db);
+    ++m_opens;
     return tell;
 }
 

@@ -52,8 +52,14 @@ public:
     // user is to be told: that the file was locked now, that the backup
     // failed (once a day).
     std::vector<Notice> OpenDatabase(const std::string& today = {});
-    void close() { m_db.reset(); }
+    void close() {
+        m_db.reset();
+        ++m_opens;
+    }
     bool isOpen() const { return m_db != nullptr; }
+    // Changes whenever the connection is opened or closed, so that what
+    // follows the connection (a socket it listens on) knows it is another one.
+    int generation() const { return m_opens; }
     // The open connection; DbError when it is not open.
     Database& db() {
         if (!m_db)
@@ -98,6 +104,7 @@ private:
     using Watchers = std::vector<std::pair<int, Database::CommitWatcher>>;
     std::shared_ptr<Watchers> m_watchers = std::make_shared<Watchers>();
     int m_nextWatcher = 1;
+    int m_opens = 0;
 };
 
 // True while the user is in the database: a session may outlive the user it

@@ -6,6 +6,7 @@
 #include "shell/qtcontrols.hpp"
 #include "shell/qtlanguage.hpp"
 #include "shell/qtrowlist.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qttheme.hpp"
 #include "shell/screennames.hpp"
@@ -600,6 +601,32 @@ void frmtask::reload() {
     clearEntry();
     refreshOutline();
     updateTreeList();
+}
+
+void frmtask::reloadFromStore() {
+    if (m_treeTaskNo != 0 &&
+        !ReadTask(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_treeTaskNo)) {
+        // The outline's task went on another machine: so did its subtasks.
+        reload();
+        return;
+    }
+    const ViewPlace outlinePlace(TreeView1, QtOutlineModel::TaskNoRole);
+    const ViewPlace listPlace(List1);
+    refreshOutline();
+    outlinePlace.restore();
+    if (m_treeTaskNo == 0)
+        return;
+    m_refreshing = true;
+    m_subtasks->setRows(
+        ReadSubtasks(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo, m_treeTaskNo));
+    listPlace.restore();
+    m_refreshing = false;
+    // The chosen subtask as stored now, unless the user has typed over it: then
+    // its save is checked against what was read before.
+    const bool typed = txtsubtask->isModified() || Text4->isModified() || txtduration->isModified() ||
+                       txtduration1->isModified() || txtnotes->document()->isModified();
+    if (m_editMode == EditMode::EditChosenSubtask && !typed && selectedSubtask() == m_currentTaskNo)
+        listClick();
 }
 
 void frmtask::clearEntry() {

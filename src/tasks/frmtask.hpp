@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/navigator.hpp"
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 #include "tasks/tasktree.hpp"
 
@@ -28,11 +29,15 @@ class QtOutlineModel;
 
 // TASK BREAKDOWN: the outline of one project's task tree, the subtasks of the
 // task chosen in it, and the editor that adds, saves, orders and deletes them.
-class frmtask : public QWidget {
+class frmtask : public QWidget, public Reloadable {
     Q_OBJECT
 
 public:
     frmtask(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    // The outline and the subtask list as stored now, with the open nodes,
+    // the chosen rows and the scroll kept; boxes the user typed in keep it.
+    void reloadFromStore() override;
 
     // The picture key an outline item shows ("IM" for the root, "SUBI" for the others).
     static constexpr int ImageKeyRole = Qt::UserRole + 1; // as the outline's model gives it

@@ -4,6 +4,7 @@
 #include "projects/projects.hpp"
 #include "projects/qtcolourbox.hpp"
 #include "shell/qtcontrols.hpp"
+#include "shell/qtstorewatch.hpp"
 #include "shell/qttext.hpp"
 #include "shell/qtwaitcursor.hpp"
 #include "shell/qtweekdays.hpp"
@@ -451,6 +452,26 @@ void frmTimeframe::showWeek(const std::array<std::string, 8>& dates) {
 void frmTimeframe::weekgrid() {
     const WaitCursor waiting;
     MSFlexGrid1->showWeekdays(PaintWeekGrid(m_services.db(), m_services.state.CurrentUserNo, owner()));
+}
+
+void frmTimeframe::reloadFromStore() {
+    QtHourGrid* grid = weeklyMode() ? MSFlexGrid1 : MSFlexGrid2;
+    const ViewPlace place(grid);
+    if (weeklyMode())
+        weekgrid();
+    else
+        showWeek(m_weekDates);
+    place.restore();
+    const AppState& state = m_services.state;
+    if (m_kind == 'P') {
+        txttimeneed->setText(qs(ProjectTimeNeeded(m_services.db(), state.CurrentUserNo, state.SelProjectNo)));
+        txtTimeAvble->setText(qs(
+            TimeframeTimeneed(m_services.db(), state.CurrentUserNo, m_currentNo, m_services.clock.today())));
+    }
+}
+
+bool frmTimeframe::editInProgress() const {
+    return (weeklyMode() ? MSFlexGrid1 : MSFlexGrid2)->hasPick();
 }
 
 void frmTimeframe::emptycheck() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/navigator.hpp"
+#include "shell/reloadable.hpp"
 #include "shell/services.hpp"
 #include "timeframes/framegrids.hpp"
 #include "timeframes/qthourgrid.hpp"
@@ -27,11 +28,17 @@ namespace ostrel {
 // Weekly and single-date time frames of the project or activity chosen on the
 // user home: the two grids of taken hours, picking hours in them, adding
 // frames after their checks and deleting the owner's frames one by one.
-class frmTimeframe : public QWidget {
+class frmTimeframe : public QWidget, public Reloadable {
     Q_OBJECT
 
 public:
     frmTimeframe(Services& services, Navigator& navigator, QWidget* parent = nullptr);
+
+    // The grid on show painted again from the store, with the figures of
+    // time needed and available; scrolled as it was.
+    void reloadFromStore() override;
+    // Hours picked in the grid wait for VALIDATE or DELETE.
+    bool editInProgress() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
