@@ -149,11 +149,14 @@ QStringList brokenReferences(const QTextDocument& document, const QUrl& page) {
     return broken;
 }
 
-QStringList picturesOf(const QString& html) {
+// The pictures a page shows, as it names them; `named` keeps only their file names.
+QStringList picturesOf(const QString& html, bool named = false) {
     static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\""));
     QStringList pictures;
-    for (auto it = img.globalMatch(html); it.hasNext();)
-        pictures << QFileInfo(it.next().captured(1)).fileName();
+    for (auto it = img.globalMatch(html); it.hasNext();) {
+        const QString source = it.next().captured(1);
+        pictures << (named ? QFileInfo(source).fileName() : source);
+    }
     return pictures;
 }
 
@@ -235,13 +238,18 @@ private slots:
     void eachGuideShowsItsOwnPictures() {
         QFETCH(QString, language);
         const QString html = readAll(Help + language + "/index.html");
-        QCOMPARE(picturesOf(html), picturesOf(readAll(Help + "index.html")));
+        QCOMPARE(picturesOf(html, true), picturesOf(readAll(Help + "index.html")));
         QPointer<frmhelp> help = new frmhelp(nullptr, language);
         auto* text = child<QTextBrowser>(help.data(), "txtHelp");
         const QUrl page = text->source();
         QCOMPARE(page, QUrl("qrc:/ostrel/help/" + language + "/index.html"));
         const QStringList broken = brokenReferences(*text->document(), page);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join("; ")));
+        // Loaded by the window itself, from beside the page or, for the printed week, above it.
+        for (const QString& picture : picturesOf(html))
+            QVERIFY2(text->document()->resource(QTextDocument::ImageResource, QUrl(picture)).isValid(),
+                     qPrintable(picture));
+        QVERIFY(html.contains("<img src=\"../weekly-report.png\""));
         const QStringList own = QDir(Help + language).entryList({"*.png"}, QDir::Files);
         QVERIFY(own.size() >= 16);
         for (const QString& picture : own)
