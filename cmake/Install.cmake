@@ -32,6 +32,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/Documents.cmake)
 set(OSTREL_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(OSTREL_INSTALL_FOLDERS bin lib/ostrel share/applications share/ostrel/help share/metainfo share/man/man1
     share/doc/ostrel share/icons/hicolor/scalable/apps)
+# The guide in the other languages, each with its pictures.
+foreach(language IN ITEMS de fr es)
+    list(APPEND OSTREL_INSTALL_FOLDERS share/ostrel/help/${language})
+endforeach()
 foreach(size IN LISTS OSTREL_ICON_SIZES)
     list(APPEND OSTREL_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -15,6 +15,7 @@
 #include "schedules/frmlatetask.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
+#include "shell/frmhelp.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmpassword.hpp"
 #include "shell/frmrestore.hpp"
@@ -620,6 +621,10 @@ int main(int argc, char** argv) {
     dailySchedule(ostrel, main);
     weekAndLateTasks(ostrel, main);
     reminderShots(ostrel, main);
+    // The user guide as it opens, in the program's language.
+    auto* help = opened(new frmhelp(main));
+    save(help, QStringLiteral("frmhelp"));
+    help->close();
 
     return failures == 0 ? 0 : 1;
 }

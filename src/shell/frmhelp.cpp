@@ -33,7 +33,8 @@ QList<QKeySequence> keysFor(const QKeySequence& known, QKeySequence::StandardKey
 
 } // namespace
 
-frmhelp::frmhelp(QWidget* parent) : QMainWindow(parent) {
+frmhelp::frmhelp(QWidget* parent, const QString& language)
+    : QMainWindow(parent), m_page(GuidePage(language)) {
     setObjectName(QStringLiteral("frmhelp"));
     setWindowTitle(tr("Ostrel Help"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +74,7 @@ void frmhelp::buildControls() {
     txtHelp = makeControl<QTextBrowser>(this, "txtHelp", {.accessible = tr("Help text")});
     txtHelp->setOpenExternalLinks(true);
     txtHelp->document()->setDocumentMargin(12);
-    txtHelp->setSource(QUrl(QStringLiteral("qrc:/ostrel/help/index.html")));
+    txtHelp->setSource(m_page);
 
     fraFind = new QWidget(this);
     fraFind->setObjectName(QStringLiteral("fraFind"));

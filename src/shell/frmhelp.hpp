@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/qtlanguage.hpp"
+
 #include <QMainWindow>
 
 class QAction;
@@ -19,7 +21,9 @@ namespace ostrel {
 class frmhelp : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmhelp(QWidget* parent = nullptr);
+    // Shows the guide in `language` ("en", "de", "fr", "es"), the English one
+    // when there is none in it.
+    explicit frmhelp(QWidget* parent = nullptr, const QString& language = ShownLanguage());
 
     // Looks for the find bar's text after (or before) the place found last,
     // going round the guide's end; false, and "Not found" in the bar, when it
@@ -41,6 +45,7 @@ private:
     bool find(bool backward, bool fromMatchStart);
     void setStatus(const QString& text);
 
+    const QUrl m_page;
     QToolBar* tbHelp;
     QAction* actBack;
     QAction* actForward;

@@ -2,6 +2,7 @@
 #include "shell/qtlanguage.hpp"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 
 namespace ostrel {
@@ -35,6 +36,19 @@ QLocale ProgramLocale(const QString& language, const QLocale& system) {
         return system;
     return language == QStringLiteral("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
                                             : QLocale(language);
+}
+
+QString ShownLanguage() {
+    const QString language = languageOf(QLocale().name());
+    return Languages.contains(language) ? language : Languages.front();
+}
+
+QUrl GuidePage(const QString& language) {
+    const QString english = QStringLiteral("/ostrel/help/index.html");
+    const QString translated =
+        QStringLiteral("/ostrel/help/") + languageOf(language) + QStringLiteral("/index.html");
+    const bool there = language != Languages.front() && QFile::exists(QLatin1Char(':') + translated);
+    return QUrl(QStringLiteral("qrc:") + (there ? translated : english));
 }
 
 QString FillIn(const QString& text, const QStringList& values) {

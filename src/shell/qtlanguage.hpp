@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QUrl>
 
 #include <initializer_list>
 #include <string>
@@ -21,6 +22,14 @@ QString ProgramLanguage(const QString& setting, const QStringList& uiLanguages);
 // the desktop's own when it speaks that language (its region kept), else the
 // language's main one.
 QLocale ProgramLocale(const QString& language, const QLocale& system);
+
+// The language the program speaks now: LanguageSetup made its locale the
+// default one, so this is the program's choice, not the desktop's.
+QString ShownLanguage();
+
+// The user guide in `language` (qrc:/ostrel/help/LANGUAGE/index.html), or the
+// English one (qrc:/ostrel/help/index.html) when there is none in it.
+QUrl GuidePage(const QString& language);
 
 // Puts Ostrel's texts and Qt's own (dialogs, message box buttons) into the
 // program's language, and makes its locale the default one, for as long as it

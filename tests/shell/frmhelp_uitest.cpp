@@ -120,7 +120,8 @@ QString sectionText(const QTextBlock& title) {
 // A help window shown on its own and active, so that its keys reach it.
 class HelpWindow {
 public:
-    HelpWindow() : m_window(new frmhelp) {
+    // The English guide, whatever the machine running the tests speaks.
+    HelpWindow() : m_window(new frmhelp(nullptr, QStringLiteral("en"))) {
         m_window->show();
         m_ready = QTest::qWaitForWindowActive(m_window);
     }
