@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedules/caldavpublish.hpp"
+#include "schedules/caldavxml.hpp"
+#include "schedules/curlhttp.hpp"
+
+#include "support/radicale.hpp"
+#include "support/seed.hpp"
+#include "support/tempdatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+namespace {
+
+using test::Radicale;
+using test::Seed;
+
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// What python3-caldav finds on the calendar (a calendar-query REPORT), a line per event:
+// "UID|start|length|summary", sorted.
+std::vector<std::string> ReadBack(const Radicale& server, const std::string& command, const std::string& url,
+                                  const std::vector<std::string>& more = {}) {
+    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    std::string line = "OSTREL_CA=" + Quoted(server.caFile()) + " /usr/bin/python3 " +
+                       Quoted((here / "caldav_reads.py").string()) + " " + command + " " + Quoted(url) + " " +
+                       Radicale::User + " " + Radicale::Password;
+    for (const std::string& argument : more)
+        line += " " + Quoted(argument);
+    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, got);
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string one; std::getline(in, one);)
+        lines.push_back(one);
+    return lines;
+}
+
+// The summaries and times of the lines, without the UIDs' database part.
+std::vector<std::string> Summaries(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        const std::size_t bar = line.find('|');
+        std::string uid = line.substr(0, bar);
+        const std::size_t id = uid.rfind('-');
+        if (uid.ends_with("@ostrel") && id != std::string::npos)
+            uid = uid.substr(0, id);
+        out.push_back(uid + line.substr(bar));
+    }
+    return out;
+}
+
+// A small plan: Mondays from 9 to the end of the 11 o'clock hour for the shed, two tasks, and a reminder.
+struct Plan {
+    test::TempDatabase temp;
+    Database& db = temp.db;
+    Seed seed{db};
+    Key ann = seed.user("Ann");
+    Key shed = seed.project(ann, "Shed", "2026/12/14", "2027/01/31");
+    Key plan = seed.finalTask(ann, shed, seed.root(shed), "Plan", "1:30", 1);
+    Key walls = seed.finalTask(ann, shed, seed.root(shed), "Walls", "2:0", 2);
+    Key frame = seed.weeklyFrame(ann, shed, 0, {"2", "09 AM", "11 AM"});
+    Key dentist = seed.singleReminder(ann, "Dentist", "2026/12/15", "09:30 AM");
+
+    std::vector<CaldavEvent> events() {
+        return CaldavEvents(db, ann, CalendarRequest{"2026/12/14", 2, "UTC", 1797000000});
+    }
+};
+
+std::string Uid(const char* kind, Key number, int part) {
+    return std::string(kind) + "-" + std::to_string(number) +
+           (part > 0 ? "-part-" + std::to_string(part) : "");
+}
+
+struct Publishing {
+    Radicale& server;
+    Plan& plan;
+    std::unique_ptr<HttpClient> http;
+    CaldavAccount account;
+    std::string password = Radicale::Password;
+
+    Publishing(Radicale& s, Plan& p, const std::string& address)
+        : server(s), plan(p),
+          http(MakeCurlHttp(CurlOptions{s.caFile(), 10})), account{address, Radicale::User, {}} {}
+
+    PublishResult round() {
+        const CaldavState before = ReadCaldavState(plan.db, plan.ann);
+        PublishResult result = PublishToCaldav(*http, account, password, plan.events(), before);
+        SaveCaldavState(plan.db, plan.ann, before, result.state);
+        if (!result.calendar.empty())
+            account.calendar = result.calendar;
+        return result;
+    }
+};
+
+TEST(CaldavAddress, HttpsAnywhereHttpOnlyHere) {
+    const struct {
+        const char* address;
+        bool usable;
+    } cases[] = {
+        {"https://cloud.example.org/remote.php/dav/", true},
+        {"https://[2001:db8::1]:8443/dav/", true},
+        {"http://localhost:5232/", true},
+        {"http://127.0.0.1:5232/ann/", true},
+        {"http://[::1]:5232/", true},
+        {"HTTP://LOCALHOST/", true},
+        {"http://cloud.example.org/dav/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://localhost.example.org/", false},
+        {"https://ann:secret@cloud.example.org/", false},
+        {"ftp://cloud.example.org/", false},
+        {"cloud.example.org/dav", false},
+        {"https:///dav", false},
+        {"https://cloud.example.org/my calendar/", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!HttpAddressProblem(c.address).has_value(), c.usable) << c.address;
+}
+
+TEST(CaldavXml, ReadsMultistatusWhateverThePrefixes) {
+    const std::string body = R"(<?xml version="1.0"?>
+<!-- a comment -->
+<x:multistatus xmlns:x="DAV:" xmlns:cal="urn:ietf:params:xml:ns:caldav">
+ <x:response><x:href>/dav/calendars/ann/</x:href>
+  <x:propstat><x:prop><x:resourcetype><x:collection/></x:resourcetype></x:prop>
+   <x:status>HTTP/1.1 200 OK</x:status></x:propstat></x:response>
+ <response xmlns="DAV:"><href>/dav/calendars/ann/work%20&amp;%20home/</href>
+  <propstat><prop><resourcetype><collection/><cal:calendar/></resourcetype>
+   <cal:supported-calendar-component-set><cal:comp name="VEVENT"/></cal:supported-calendar-component-set>
+   <displayname><![CDATA[Work & <home>]]></displayname><getetag>"a&#x42;c"</getetag></prop>
+   <status>HTTP/1.1 200 OK</status></propstat>
+  <propstat><prop><cal:calendar-home-set/></prop><status>HTTP/1.1 404 Not Found</status></propstat></response>
+ <x:response><x:href>/dav/calendars/ann/tasks/</x:href>
+  <x:propstat><x:prop><x:resourcetype><x:collection/><cal:calendar/></x:resourcetype>
+   <cal:supported-calendar-component-set><cal:comp name="VTODO"/></cal:supported-calendar-component-set>
+  </x:prop><x:status>HTTP/1.1 200 OK</x:status></x:propstat></x:response>
+</x:multistatus>)";
+    const auto found = ParseMultistatus(body);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->size(), 3u);
+    EXPECT_FALSE((*found)[0].calendar);
+    EXPECT_TRUE((*found)[0].collection);
+    EXPECT_EQ((*found)[1].href, "/dav/calendars/ann/work%20&%20home/");
+    EXPECT_TRUE((*found)[1].calendar && (*found)[1].eventsAllowed);
+    EXPECT_EQ((*found)[1].displayName, "Work & <home>");
+    EXPECT_EQ((*found)[1].etag, "\"aBc\"");
+    EXPECT_TRUE((*found)[1].homes.empty()); // its propstat said 404
+    EXPECT_TRUE((*found)[2].calendar);
+    EXPECT_FALSE((*found)[2].eventsAllowed); // tasks only
+
+    for (const char* broken :
+         {"", "<multistatus xmlns=\"DAV:\">", "<a:multistatus xmlns=\"DAV:\"/>",
+          "<multistatus xmlns=\"DAV:\"><response></multistatus>", "<multistatus xmlns=\"other\"/>",
+          "<multistatus xmlns=\"DAV:\">&bogus;</multistatus>"})
+        EXPECT_FALSE(ParseMultistatus(broken)) << broken;
+}
+
+TEST(CaldavRetry, WaitsLongerAfterEachFailureUpToAQuarterHour) {
+    const std::pair<int, int> cases[] = {{1, 30}, {2, 60}, {3, 120}, {5, 480}, {6, 900}, {40, 900}};
+    for (const auto& [failures, seconds] : cases)
+        EXPECT_EQ(CaldavRetrySeconds(failures), seconds) << failures;
+}
+
+TEST(CaldavEvents, OneCalendarObjectPerEventWithAStableHash) {
+    Plan plan;
+    const std::vector<CaldavEvent> first = plan.events();
+    // Plan and the first part of Walls on the 14th, the rest of Walls on the 21st, the dentist.
+    ASSERT_EQ(first.size(), 4u);
+    for (const CaldavEvent& event : first) {
+        EXPECT_TRUE(event.ics.starts_with("BEGIN:VCALENDAR")) << event.ics;
+        EXPECT_EQ(event.ics.find("BEGIN:VEVENT"), event.ics.rfind("BEGIN:VEVENT")) << event.ics;
+        EXPECT_NE(event.ics.find("UID:" + event.uid), std::string::npos);
+    }
+    // Made again later: the same content, though its stamp moved.
+    const std::vector<CaldavEvent> again =
+        CaldavEvents(plan.db, plan.ann, {"2026/12/14", 2, "UTC", 1797003600});
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NE(again[i].ics, first[i].ics);
+        EXPECT_EQ(again[i].hash, first[i].hash);
+    }
+}
+
+TEST(CaldavDiscovery, FindsTheCalendarFromEveryKindOfAddress) {
+    Radicale server;
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    auto http = MakeCurlHttp();
+    for (const std::string& address :
+         {server.origin() + "/", server.principal(), calendar, calendar.substr(0, calendar.size() - 1)}) {
+        const PublishResult found = FindCaldavCalendar(*http, address, Radicale::User, Radicale::Password);
+        EXPECT_EQ(found.outcome, PublishOutcome::Published) << address << " " << found.detail;
+        EXPECT_EQ(found.calendar, calendar) << address;
+    }
+    const struct {
+        std::string address, password;
+        PublishOutcome outcome;
+    } refused[] = {
+        {server.principal(), "wrong", PublishOutcome::WrongPassword},
+        {server.origin() + "/nobody/nothing/", Radicale::Password, PublishOutcome::Refused},
+        {"http://cloud.example.org/", Radicale::Password, PublishOutcome::BadAddress},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(FindCaldavCalendar(*http, c.address, Radicale::User, c.password).outcome, c.outcome)
+            << c.address;
+}
+
+TEST(CaldavDiscovery, AHomeWithoutCalendarIsNoCalendar) {
+    Radicale server;
+    auto http = MakeCurlHttp();
+    // Radicale makes the user's home at the first request; it holds no calendar yet.
+    const PublishResult found =
+        FindCaldavCalendar(*http, server.principal(), Radicale::User, Radicale::Password);
+    EXPECT_EQ(found.outcome, PublishOutcome::NoCalendar);
+}
+
+TEST(CaldavPublish, KeepsTheCalendarWithThePlanAndLeavesOwnEventsAlone) {
+    Radicale server;
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    ReadBack(server, "add", calendar, {"own-1", "Dentist of my own"});
+    Plan plan;
+    Publishing publishing(server, plan, server.principal());
+
+    PublishResult result = publishing.round();
+    ASSERT_EQ(result.outcome, PublishOutcome::Published) << result.detail;
+    EXPECT_EQ(result.calendar, calendar);
+    EXPECT_EQ(result.created, 4);
+    EXPECT_EQ(result.waiting, 0);
+    const std::string ann = std::to_string(plan.ann);
+    EXPECT_EQ(Summaries(ReadBack(server, "events", calendar)),
+              (std::vector<std::string>{
+                  "own-1|2026-12-21 09:00|1:00:00|Dentist of my own",
+                  "reminder-S-" + std::to_string(plan.dentist) + "|2026-12-15 09:30|0:00:00|Dentist",
+                  Uid("task", plan.plan, 1) + "|2026-12-14 09:00|1:30:00|Plan",
+                  Uid("task", plan.walls, 1) + "|2026-12-14 10:30|1:30:00|Walls",
+                  Uid("task", plan.walls, 2) + "|2026-12-21 09:00|0:30:00|Walls",
+              }));
+
+    // Nothing changed: nothing is sent.
+    result = publishing.round();
+    EXPECT_EQ(result.created + result.changed + result.deleted, 0);
+
+    // A longer task and an earlier, longer frame: the events move in place,
+    // and the part Walls no longer needs goes.
+    plan.db.run("UPDATE task SET duration = '2:0' WHERE taskno = ?", plan.plan);
+    plan.db.run("UPDATE timeframeweek SET starttime = '08 AM' WHERE timeframeno = ?", plan.frame);
+    result = publishing.round();
+    ASSERT_EQ(result.outcome, PublishOutcome::Published) << result.detail;
+    EXPECT_EQ(result.changed, 2);
+    EXPECT_EQ(result.deleted, 1);
+    EXPECT_EQ(Summaries(ReadBack(server, "events", calendar)),
+              (std::vector<std::string>{
+                  "own-1|2026-12-21 09:00|1:00:00|Dentist of my own",
+                  "reminder-S-" + std::to_string(plan.dentist) + "|2026-12-15 09:30|0:00:00|Dentist",
+                  Uid("task", plan.plan, 1) + "|2026-12-14 08:00|2:00:00|Plan",
+                  Uid("task", plan.walls, 1) + "|2026-12-14 10:00|2:00:00|Walls",
+              }));
+
+    // A task removed from the plan: its events go, the others stay.
+    plan.db.run("DELETE FROM task WHERE taskno = ?", plan.walls);
+    result = publishing.round();
+    EXPECT_EQ(result.deleted, 1);
+    EXPECT_EQ(Summaries(ReadBack(server, "events", calendar)),
+              (std::vector<std::string>{
+                  "own-1|2026-12-21 09:00|1:00:00|Dentist of my own",
+                  "reminder-S-" + std::to_string(plan.dentist) + "|2026-12-15 09:30|0:00:00|Dentist",
+                  Uid("task", plan.plan, 1) + "|2026-12-14 08:00|2:00:00|Plan",
+              }));
+
+    // Nothing wanted any more (publishing stopped): only Ostrel's events go.
+    result = PublishToCaldav(*publishing.http, publishing.account, publishing.password, {},
+                             ReadCaldavState(plan.db, plan.ann));
+    EXPECT_EQ(result.deleted, 2);
+    EXPECT_TRUE(result.state.empty());
+    EXPECT_EQ(ReadBack(server, "events", calendar),
+              (std::vector<std::string>{"own-1|2026-12-21 09:00|1:00:00|Dentist of my own"}));
+}
+
+TEST(CaldavPublish, AnEventChangedOnTheServerIsFetchedAgainAndOverwritten) {
+    Radicale server;
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    Plan plan;
+    Publishing publishing(server, plan, calendar);
+    ASSERT_EQ(publishing.round().outcome, PublishOutcome::Published);
+    // Another client edits Ostrel's event for the plan task: its ETag moves.
+    const CaldavState state = ReadCaldavState(plan.db, plan.ann);
+    const auto ours = std::find_if(state.begin(), state.end(), [&](const auto& entry) {
+        return entry.first.starts_with(Uid("task", plan.plan, 1) + "-");
+    });
+    ASSERT_NE(ours, state.end());
+    ReadBack(server, "add", calendar, {ours->first, "Edited elsewhere"});
+    ASSERT_NE(ReadCaldavState(plan.db, plan.ann), CaldavState{});
+    bool edited = false;
+    for (const std::string& line : ReadBack(server, "events", calendar))
+        edited = edited || line.find("Edited elsewhere") != std::string::npos;
+    ASSERT_TRUE(edited);
+
+    plan.db.run("UPDATE timeframeweek SET starttime = '08 AM' WHERE timeframeno = ?", plan.frame);
+    const PublishResult result = publishing.round();
+    ASSERT_EQ(result.outcome, PublishOutcome::Published) << result.detail;
+    EXPECT_EQ(result.rejected, 0);
+    EXPECT_EQ(result.waiting, 0);
+    for (const std::string& line : ReadBack(server, "events", calendar))
+        EXPECT_EQ(line.find("Edited elsewhere"), std::string::npos) << line;
+}
+
+TEST(CaldavPublish, ChangesWaitWhileTheServerIsAwayAndGoOutWhenItIsBack) {
+    Radicale server;
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    Plan plan;
+    Publishing publishing(server, plan, server.principal());
+    ASSERT_EQ(publishing.round().outcome, PublishOutcome::Published);
+
+    server.stop();
+    plan.db.run("UPDATE task SET duration = '2:0' WHERE taskno = ?", plan.plan);
+    PublishResult result = publishing.round();
+    EXPECT_EQ(result.outcome, PublishOutcome::Offline);
+    EXPECT_FALSE(result.detail.empty());
+    EXPECT_EQ(result.waiting, 3); // both of Walls' parts move with Plan
+    result = publishing.round();
+    EXPECT_EQ(result.outcome, PublishOutcome::Offline);
+
+    server.start();
+    result = publishing.round();
+    ASSERT_EQ(result.outcome, PublishOutcome::Published) << result.detail;
+    EXPECT_EQ(result.changed, 3);
+    EXPECT_EQ(result.waiting, 0);
+    EXPECT_EQ(Summaries(ReadBack(server, "events", calendar)),
+              (std::vector<std::string>{
+                  "reminder-S-" + std::to_string(plan.dentist) + "|2026-12-15 09:30|0:00:00|Dentist",
+                  Uid("task", plan.plan, 1) + "|2026-12-14 09:00|2:00:00|Plan",
+                  Uid("task", plan.walls, 1) + "|2026-12-14 11:00|1:00:00|Walls",
+                  Uid("task", plan.walls, 2) + "|2026-12-21 09:00|1:00:00|Walls",
+              }));
+}
+
+TEST(CaldavPublish, AWrongPasswordChangesNothingAndIsNeverRepeated) {
+    Radicale server;
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    Plan plan;
+    Publishing publishing(server, plan, calendar);
+    ASSERT_EQ(publishing.round().outcome, PublishOutcome::Published);
+    const CaldavState before = ReadCaldavState(plan.db, plan.ann);
+
+    plan.db.run("DELETE FROM task WHERE taskno = ?", plan.walls);
+    publishing.password = "not-the-password";
+    const PublishResult result = publishing.round();
+    EXPECT_EQ(result.outcome, PublishOutcome::WrongPassword);
+    EXPECT_EQ(result.deleted, 0);
+    EXPECT_EQ(ReadCaldavState(plan.db, plan.ann), before);
+    EXPECT_EQ(ReadBack(server, "events", calendar).size(), 4u);
+    EXPECT_EQ(result.detail.find("not-the-password"), std::string::npos);
+}
+
+TEST(CaldavPublish, OverTlsWithTheCertificatesAuthorityOnly) {
+    Radicale server(true);
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    ASSERT_TRUE(calendar.starts_with("https://")) << calendar;
+    Plan plan;
+    // The system's store does not know the test's authority: the certificate is refused.
+    auto system = MakeCurlHttp();
+    const PublishResult refused =
+        PublishToCaldav(*system, {calendar, Radicale::User, {}}, Radicale::Password, plan.events(), {});
+    EXPECT_EQ(refused.outcome, PublishOutcome::Offline);
+    EXPECT_NE(refused.detail.find("certificate"), std::string::npos) << refused.detail;
+    EXPECT_EQ(refused.created, 0);
+
+    Publishing publishing(server, plan, server.principal());
+    const PublishResult result = publishing.round();
+    ASSERT_EQ(result.outcome, PublishOutcome::Published) << result.detail;
+    EXPECT_EQ(ReadBack(server, "events", calendar).size(), 4u);
+}
+
+TEST(CaldavPublish, ThePasswordIsKeptNowhereInTheDatabase) {
+    Radicale server;
+    const std::string calendar = ReadBack(server, "make", server.principal(), {"work"}).at(0);
+    Plan plan;
+    SaveCaldavAccount(plan.db, plan.ann, {server.principal(), Radicale::User, {}});
+    Publishing publishing(server, plan, server.principal());
+    ASSERT_EQ(publishing.round().outcome, PublishOutcome::Published);
+    SaveCaldavAccount(plan.db, plan.ann, publishing.account);
+    EXPECT_EQ(ReadCaldavAccount(plan.db, plan.ann), publishing.account);
+    EXPECT_EQ(CaldavUsers(plan.db), std::vector<Key>{plan.ann});
+    EXPECT_EQ(ReadCaldavState(plan.db, plan.ann).size(), 4u);
+
+    Statement rows = plan.db.prepare("SELECT name, value FROM dbsetting");
+    while (rows.step())
+        EXPECT_EQ((rows.getText(0) + rows.getText(1)).find(Radicale::Password), std::string::npos);
+    if (!plan.temp.server) {
+        std::ifstream file(plan.db.file(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(Radicale::Password), std::string::npos);
+    }
+    // Another address starts afresh; forgetting removes it all.
+    SaveCaldavAccount(plan.db, plan.ann, {calendar, Radicale::User, calendar});
+    EXPECT_TRUE(ReadCaldavState(plan.db, plan.ann).empty());
+    ForgetCaldavAccount(plan.db, plan.ann);
+    EXPECT_FALSE(ReadCaldavAccount(plan.db, plan.ann));
+    EXPECT_TRUE(CaldavUsers(plan.db).empty());
+}
+
+} // namespace
+} // namespace ostrel
