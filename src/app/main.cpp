@@ -4,6 +4,9 @@
 #include "app/identity.hpp"
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
+#include "schedules/curlhttp.hpp"
+#include "schedules/qtcaldavpublisher.hpp"
+#include "schedules/secretservice.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/qtapplication.hpp"
@@ -60,5 +63,10 @@ int main(int argc, char** argv) {
     ostrel::DBusNotifications notifications;
     ostrel::ReminderAlerts alerts(ostrelApp.services(), &ostrelApp.trayHost(), &notifications);
     alerts.start();
+    // The users' plans on their CalDAV calendars, from start on.
+    const std::unique_ptr<ostrel::SecretStore> secrets = ostrel::MakeSecretService();
+    ostrel::CalendarPublisher publisher(
+        ostrelApp.services(), [] { return ostrel::MakeCurlHttp(); }, secrets.get(), &ostrelApp.trayHost());
+    publisher.start();
     return app.exec();
 }

@@ -92,6 +92,7 @@ void MDIForm1::buildControls() {
     mnuRemoveShortcuts = action("mnuRemoveShortcuts", tr("Remove Shortcuts"));
     mnuPassword = action("mnuPassword", tr("Database password…"));
     mnuRestore = action("mnuRestore", tr("Restore from backup…"));
+    mnuPublishCalendar = action("mnuPublishCalendar", tr("Publish to calendar…"));
     if (m_services.session.onServer()) {
         // Ostrel's backups are of the local file, which a plan on a server does not use.
         mnuRestore->setEnabled(false);
@@ -133,6 +134,8 @@ void MDIForm1::layoutControls() {
     mnuShortcuts->addActions({mnuCreateShortcuts, mnuRemoveShortcuts});
     mnuOptions->addSeparator();
     mnuOptions->addActions({mnuPassword, mnuRestore});
+    mnuOptions->addSeparator();
+    mnuOptions->addAction(mnuPublishCalendar);
 
     addToolBar(Toolbar1);
     Toolbar1->addActions({tbUser, tbUserHome, tbReminder, tbSchedule, tbExit});
@@ -162,6 +165,8 @@ void MDIForm1::connectSignals() {
     connect(mnuPassword, &QAction::triggered, this,
             [this] { m_services.windows.open(screen::Password, this); });
     connect(mnuRestore, &QAction::triggered, this, &MDIForm1::restoreAsked);
+    connect(mnuPublishCalendar, &QAction::triggered, this,
+            [this] { m_services.windows.open(screen::PublishCalendar, this); });
     show(tbUser, screen::UserSelect);
     show(tbUserHome, screen::UserHome);
     show(tbReminder, screen::Reminder);
@@ -214,6 +219,7 @@ void MDIForm1::load() {
 }
 
 void MDIForm1::setUserChosen(bool chosen) {
+    mnuPublishCalendar->setEnabled(chosen);
     for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, mnuExportCalendar, tbUser,
                          tbUserHome, tbReminder, tbSchedule, tbExit})
         act->setEnabled(chosen);

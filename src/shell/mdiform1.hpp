@@ -111,6 +111,7 @@ private:
     QAction* mnuRemoveShortcuts;
     QAction* mnuPassword;
     QAction* mnuRestore;
+    QAction* mnuPublishCalendar;
     QToolBar* Toolbar1;
     QAction* tbUser;
     QAction* tbUserHome;

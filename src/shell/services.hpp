@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/appstate.hpp"
+#include "shell/calendarpublishing.hpp"
 #include "shell/clock.hpp"
 #include "shell/launcher.hpp"
 #include "shell/prompt.hpp"
@@ -25,6 +26,8 @@ struct Services {
     Windows& windows; // opens the windows over the screens, by name
     // The reminder alerts, once they run (they start after the services).
     ReminderWatch* reminderWatch = nullptr;
+    // The publishing to CalDAV calendars, once it runs.
+    CalendarPublishing* calendarPublishing = nullptr;
 
     Database& db() { return session.db(); }
 };

@@ -22,34 +22,16 @@ namespace {
 using test::Radicale;
 using test::Seed;
 
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // What python3-caldav finds on the calendar (a calendar-query REPORT), a line per event:
 // "UID|start|length|summary", sorted.
 std::vector<std::string> ReadBack(const Radicale& server, const std::string& command, const std::string& url,
                                   const std::vector<std::string>& more = {}) {
-    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    std::string line = "OSTREL_CA=" + Quoted(server.caFile()) + " /usr/bin/python3 " +
-                       Quoted((here / "caldav_reads.py").string()) + " " + command + " " + Quoted(url) + " " +
-                       Radicale::User + " " + Radicale::Password;
-    for (const std::string& argument : more)
-        line += " " + Quoted(argument);
-    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, got);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string one; std::getline(in, one);)
-        lines.push_back(one);
-    return lines;
+    const Radicale::Output output = server.client(command, url, more);
+    std::string all;
+    for (const std::string& line : output.lines)
+        all += line + "\n";
+    EXPECT_EQ(output.status, 0) << all;
+    return output.lines;
 }
 
 // The summaries and times of the lines, without the UIDs' database part.

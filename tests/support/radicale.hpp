@@ -11,11 +11,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace ostrel::test {
 
@@ -60,6 +63,33 @@ public:
     // The user's principal, as a client would be given it.
     std::string principal() const { return origin() + "/" + User + "/"; }
     std::string caFile() const { return (m_dir / "ca.pem").string(); }
+
+    // Runs tests/schedules/caldav_reads.py (python3-caldav, another client)
+    // as the server's user and returns its lines, with its exit status.
+    struct Output {
+        int status = 0;
+        std::vector<std::string> lines;
+    };
+    Output client(const std::string& command, const std::string& url,
+                  const std::vector<std::string>& more = {}, const std::string& password = Password) const {
+        const std::filesystem::path script =
+            std::filesystem::path(__FILE__).parent_path().parent_path() / "schedules" / "caldav_reads.py";
+        std::string line = "OSTREL_CA=" + quoted(caFile()) + " /usr/bin/python3 " + quoted(script.string()) +
+                           " " + command + " " + quoted(url) + " " + User + " " + quoted(password);
+        for (const std::string& argument : more)
+            line += " " + quoted(argument);
+        FILE* pipe = ::popen((line + " 2>&1").c_str(), "r");
+        std::string text;
+        char buffer[4096];
+        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, got);
+        Output output;
+        output.status = ::pclose(pipe);
+        std::istringstream in(text);
+        for (std::string one; std::getline(in, one);)
+            output.lines.push_back(one);
+        return output;
+    }
     const std::filesystem::path& folder() const { return m_dir.path(); }
 
     void start() {
@@ -110,6 +140,13 @@ public:
     }
 
 private:
+    static std::string quoted(const std::string& text) {
+        std::string out = "'";
+        for (char c : text)
+            out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    }
+
     static int freePort() {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
