@@ -108,6 +108,8 @@ void frmpublishcalendar::showStatus() {
                                    : std::string();
     lblstatus->setText(qs(status));
     lblstatus->setVisible(!status.empty());
+    // The wrapped texts take as many lines as the width leaves them.
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
 }
 
 void frmpublishcalendar::okClick() {

@@ -72,7 +72,7 @@ private slots:
             });
         QVERIFY2(missing.isEmpty(),
                  qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" did not show")));
-        QCOMPARE(visited, 17);
+        QCOMPARE(visited, 18);
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), "texts that read too faintly: see above");
