@@ -398,3 +398,161 @@ TEST(CaldavPublish, ThePasswordIsKeptNowhereInTheDatabase) {
 
 } // namespace
 } // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// A server that answers from a script, in order, and keeps every request.
+class ScriptedHttp : public HttpClient {
+public:
+    struct Step {
+        std::string method, url;
+        HttpResponse answer;
+    };
+    explicit ScriptedHttp(std::vector<Step> steps) : m_steps(std::move(steps)) {}
+
+    HttpResponse send(const HttpRequest& request, const std::string&, const std::string&) override {
+        sent.push_back(request);
+        if (m_next >= m_steps.size()) {
+            ADD_FAILURE() << "unexpected " << request.method << " " << request.url;
+            return HttpResponse{"no more answers", 0, {}, {}};
+        }
+        const Step& step = m_steps[m_next++];
+        EXPECT_EQ(request.method + " " + request.url, step.method + " " + step.url);
+        return step.answer;
+    }
+    bool allAsked() const { return m_next == m_steps.size(); }
+    std::string header(std::size_t i, const std::string& name) const {
+        for (const auto& [key, value] : sent.at(i).headers)
+            if (key == name)
+                return value;
+        return "(none)";
+    }
+
+    std::vector<HttpRequest> sent;
+
+private:
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+};
+
+HttpResponse Answer(int status, HttpHeaders headers = {}, std::string body = {}) {
+    return HttpResponse{{}, status, std::move(headers), std::move(body)};
+}
+
+std::string Multistatus(const std::string& href, const std::string& props) {
+    return "<d:multistatus xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:response><d:href>" +
+           href + "</d:href><d:propstat><d:prop>" + props +
+           "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response></d:multistatus>";
+}
+
+const std::string CalendarType = "<d:resourcetype><d:collection/><c:calendar/></d:resourcetype>";
+const std::string Cal = "https://dav.example.org/dav/work/";
+
+std::string Ics(const std::string& uid, const std::string& summary) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + uid + "\r\nSUMMARY:" + summary +
+           "\r\nDTSTART:20261214T090000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+CaldavEvent Event(const std::string& uid, const std::string& hash) {
+    return CaldavEvent{uid, Ics(uid, "Plan"), hash};
+}
+
+TEST(CaldavScripted, TheWellKnownEntryLeadsToTheCalendarOnlyOverHttps) {
+    ScriptedHttp http({
+        {"PROPFIND", "https://dav.example.org/", Answer(404)},
+        {"PROPFIND", "https://dav.example.org/.well-known/caldav", Answer(301, {{"location", "/dav/work"}})},
+        {"PROPFIND", "https://dav.example.org/dav/work",
+         Answer(207, {}, Multistatus("/dav/work/", CalendarType))},
+    });
+    const PublishResult found = FindCaldavCalendar(http, "https://dav.example.org/", "ann", "pw");
+    EXPECT_EQ(found.outcome, PublishOutcome::Published);
+    EXPECT_EQ(found.calendar, Cal);
+    EXPECT_TRUE(http.allAsked());
+    EXPECT_EQ(http.header(0, "Depth"), "0");
+
+    ScriptedHttp away({
+        {"PROPFIND", "https://dav.example.org/dav/",
+         Answer(302, {{"location", "http://other.example.org/dav/"}})},
+    });
+    EXPECT_EQ(FindCaldavCalendar(away, "https://dav.example.org/dav/", "ann", "pw").outcome,
+              PublishOutcome::NoCalendar);
+    EXPECT_TRUE(away.allAsked());
+}
+
+TEST(CaldavScripted, RequestsCarryTheirConditionsAndAMissingETagIsAskedFor) {
+    const CaldavState known = {
+        {"changed@ostrel", {Cal + "changed%40ostrel.ics", "\"c1\"", "old"}},
+        {"gone@ostrel", {Cal + "gone%40ostrel.ics", "\"g1\"", "g"}},
+        {"same@ostrel", {Cal + "same%40ostrel.ics", "\"s1\"", "s"}},
+    };
+    ScriptedHttp http({
+        {"PUT", Cal + "changed%40ostrel.ics", Answer(204, {{"etag", "\"c2\""}})},
+        {"PUT", Cal + "new%40ostrel.ics", Answer(201)},
+        {"PROPFIND", Cal + "new%40ostrel.ics",
+         Answer(207, {}, Multistatus("x", "<d:getetag>\"n1\"</d:getetag>"))},
+        {"DELETE", Cal + "gone%40ostrel.ics", Answer(204)},
+    });
+    const PublishResult result = PublishToCaldav(
+        http, {"https://dav.example.org/", "ann", Cal}, "pw",
+        {Event("changed@ostrel", "new"), Event("new@ostrel", "n"), Event("same@ostrel", "s")}, known);
+    EXPECT_TRUE(http.allAsked());
+    EXPECT_EQ(http.header(0, "If-Match"), "\"c1\"");
+    EXPECT_EQ(http.header(1, "If-None-Match"), "*");
+    EXPECT_EQ(http.header(1, "Content-Type"), "text/calendar; charset=utf-8");
+    EXPECT_EQ(http.header(3, "If-Match"), "\"g1\"");
+    EXPECT_EQ(result.outcome, PublishOutcome::Published);
+    EXPECT_EQ(result.state, (CaldavState{
+                                {"changed@ostrel", {Cal + "changed%40ostrel.ics", "\"c2\"", "new"}},
+                                {"new@ostrel", {Cal + "new%40ostrel.ics", "\"n1\"", "n"}},
+                                {"same@ostrel", {Cal + "same%40ostrel.ics", "\"s1\"", "s"}},
+                            }));
+}
+
+TEST(CaldavScripted, WhatIsNoLongerOstrelsOnTheServerIsLeftAlone) {
+    const CaldavState known = {
+        {"a@ostrel", {Cal + "a.ics", "\"a1\"", "old"}},
+        {"b@ostrel", {Cal + "b.ics", "\"b1\"", "b"}},
+    };
+    ScriptedHttp http({
+        // Changed on the server: someone else's event stands there now.
+        {"PUT", Cal + "a.ics", Answer(412)},
+        {"GET", Cal + "a.ics", Answer(200, {{"etag", "\"x\""}}, Ics("someone-else", "Theirs"))},
+        // To be deleted, but replaced by another's event meanwhile: forgotten, not deleted.
+        {"DELETE", Cal + "b.ics", Answer(412)},
+        {"GET", Cal + "b.ics", Answer(200, {{"etag", "\"y\""}}, Ics("another", "Theirs"))},
+    });
+    const PublishResult result = PublishToCaldav(http, {"https://dav.example.org/", "ann", Cal}, "pw",
+                                                 {Event("a@ostrel", "new")}, known);
+    EXPECT_TRUE(http.allAsked());
+    EXPECT_EQ(result.rejected, 1);
+    EXPECT_EQ(result.waiting, 1);
+    EXPECT_EQ(result.state, (CaldavState{{"a@ostrel", {Cal + "a.ics", "\"a1\"", "old"}}}));
+}
+
+TEST(CaldavScripted, TheRoundStopsAtTheFirstAnswerThatEndsIt) {
+    const struct {
+        HttpResponse answer;
+        PublishOutcome outcome;
+    } cases[] = {
+        {HttpResponse{"Could not resolve host: dav.example.org", 0, {}, {}}, PublishOutcome::Offline},
+        {Answer(503), PublishOutcome::Offline},
+        {Answer(429), PublishOutcome::Offline},
+        {Answer(401), PublishOutcome::WrongPassword},
+        {Answer(403), PublishOutcome::Refused},
+        {Answer(409), PublishOutcome::NoCalendar}, // the collection is gone
+    };
+    for (const auto& c : cases) {
+        ScriptedHttp http({{"PUT", Cal + "first.ics", c.answer}});
+        const CaldavState known = {{"first", {Cal + "first.ics", "\"f\"", "old"}}};
+        const PublishResult result = PublishToCaldav(http, {"https://dav.example.org/", "ann", Cal}, "pw",
+                                                     {Event("first", "new"), Event("second", "2")}, known);
+        EXPECT_EQ(result.outcome, c.outcome) << c.answer.status;
+        EXPECT_EQ(http.sent.size(), 1u) << c.answer.status; // the second event waits
+        EXPECT_EQ(result.waiting, 2);
+        EXPECT_EQ(result.state, known);
+    }
+}
+
+} // namespace
+} // namespace ostrel
