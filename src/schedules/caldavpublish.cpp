@@ -109,6 +109,7 @@ const char* const FindProperties = R"(<?xml version="1.0" encoding="utf-8"?>
     <c:calendar-home-set/>
     <c:supported-calendar-component-set/>
     <d:displayname/>
+    <d:current-user-privilege-set/>
   </d:prop>
 </d:propfind>
 )";
@@ -150,7 +151,7 @@ PublishResult Stopped(PublishOutcome outcome, std::string detail) {
 }
 
 bool TakesEvents(const DavResource& resource) {
-    return resource.calendar && resource.eventsAllowed;
+    return resource.calendar && resource.eventsAllowed && resource.writable;
 }
 
 // ---- the events --------------------------------------------------------

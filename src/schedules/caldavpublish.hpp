@@ -75,8 +75,9 @@ struct PublishResult {
 };
 
 // The calendar at the address: the address itself when it is a calendar
-// that takes events, otherwise the first such calendar of the user's
-// calendar home (found through the current user's principal).
+// that takes events and may be written, otherwise the first such calendar of
+// the user's calendar home (found through the current user's principal), so
+// that a read-only calendar (a server's birthdays) is passed over.
 PublishResult FindCaldavCalendar(HttpClient& http, const std::string& address, const std::string& user,
                                  const std::string& password);
 

@@ -312,6 +312,13 @@ std::optional<std::vector<DavResource>> ParseMultistatus(const std::string& body
                     if (comp->attribute("name") == "VEVENT")
                         resource.eventsAllowed = true;
             }
+            if (const XmlElement* rights = prop->child(DavNamespace, "current-user-privilege-set")) {
+                resource.writable = false;
+                for (const XmlElement* privilege : rights->all(DavNamespace, "privilege"))
+                    for (const char* right : {"all", "write", "write-content", "bind"})
+                        if (privilege->child(DavNamespace, right) != nullptr)
+                            resource.writable = true;
+            }
             if (const XmlElement* principal = prop->child(DavNamespace, "current-user-principal"))
                 if (const XmlElement* href = principal->child(DavNamespace, "href"))
                     resource.principal = Trimmed(href->text);

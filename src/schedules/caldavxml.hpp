@@ -34,6 +34,7 @@ struct DavResource {
     bool collection = false;
     bool calendar = false;          // resourcetype holds calendar
     bool eventsAllowed = true;      // no component set given, or one that names VEVENT
+    bool writable = true;           // no privileges given, or ones that allow writing
     std::string principal;          // current-user-principal's href
     std::vector<std::string> homes; // calendar-home-set's hrefs
     std::string etag;

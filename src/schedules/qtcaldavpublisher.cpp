@@ -79,6 +79,8 @@ void CalendarPublisher::setDelays(int changeMs, int lookMs, int retryMs) {
 }
 
 void CalendarPublisher::look() {
+    // The main window may have come, or another user been chosen, since the line was set.
+    showStatus();
     if (!m_services.session.isOpen())
         return;
     Database& db = m_services.db();

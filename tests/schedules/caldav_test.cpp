@@ -471,6 +471,43 @@ TEST(CaldavScripted, TheWellKnownEntryLeadsToTheCalendarOnlyOverHttps) {
     EXPECT_TRUE(http.allAsked());
     EXPECT_EQ(http.header(0, "Depth"), "0");
 
+    // A home with a read-only calendar of events first, a calendar of tasks, then the one to take.
+    const std::string home =
+        "<d:multistatus xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+        "<d:response><d:href>/home/</d:href><d:propstat><d:prop><d:resourcetype><d:collection/></"
+        "d:resourcetype>"
+        "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+        "<d:response><d:href>/home/birthdays/</d:href><d:propstat><d:prop>" +
+        CalendarType +
+        "<d:current-user-privilege-set><d:privilege><d:read/></d:privilege></d:current-user-privilege-set>"
+        "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+        "<d:response><d:href>/home/tasks/</d:href><d:propstat><d:prop>" +
+        CalendarType +
+        "<c:supported-calendar-component-set><c:comp name=\"VTODO\"/></c:supported-calendar-component-set>"
+        "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+        "<d:response><d:href>https://dav.example.org/home/personal/</d:href><d:propstat><d:prop>" +
+        CalendarType +
+        "<d:current-user-privilege-set><d:privilege><d:read/></d:privilege><d:privilege><d:write/></"
+        "d:privilege>"
+        "</d:current-user-privilege-set></d:prop><d:status>HTTP/1.1 200 "
+        "OK</d:status></d:propstat></d:response>"
+        "</d:multistatus>";
+    ScriptedHttp principal({
+        {"PROPFIND", "https://dav.example.org/dav/",
+         Answer(207, {},
+                Multistatus("/dav/", "<d:current-user-principal><d:href>/principals/ann/</d:href>"
+                                     "</d:current-user-principal>"))},
+        {"PROPFIND", "https://dav.example.org/principals/ann/",
+         Answer(207, {},
+                Multistatus("/principals/ann/",
+                            "<c:calendar-home-set><d:href>/home</d:href></c:calendar-home-set>"))},
+        {"PROPFIND", "https://dav.example.org/home/", Answer(207, {}, home)},
+    });
+    const PublishResult personal = FindCaldavCalendar(principal, "https://dav.example.org/dav/", "ann", "pw");
+    EXPECT_EQ(personal.calendar, "https://dav.example.org/home/personal/");
+    EXPECT_TRUE(principal.allAsked());
+    EXPECT_EQ(principal.header(2, "Depth"), "1");
+
     ScriptedHttp away({
         {"PROPFIND", "https://dav.example.org/dav/",
          Answer(302, {{"location", "http://other.example.org/dav/"}})},
