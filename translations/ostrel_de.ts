@@ -118,6 +118,10 @@
             <source>Are you sure you want to quit?</source>
             <translation>Wirklich beenden?</translation>
         </message>
+        <message>
+            <source>Publish to calendar…</source>
+            <translation>In Kalender veröffentlichen…</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::PlaceholderScreen</name>
@@ -1936,6 +1940,144 @@ Alle zugehörigen Angaben werden gelöscht.</translation>
         <message>
             <source>The PDF file was saved as %1, but no program could open it.</source>
             <translation>Die PDF-Datei wurde als %1 gespeichert, aber kein Programm konnte sie öffnen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::CalendarPublisher</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>In Kalender veröffentlichen</translation>
+        </message>
+        <message>
+            <source>Password of %1 on the calendar server %2:</source>
+            <translation>Passwort von %1 auf dem Kalenderserver %2:</translation>
+        </message>
+        <message>
+            <source>Publishing to the calendar waits for its password: enter it under Options › Publish to calendar…</source>
+            <translation>Die Veröffentlichung im Kalender wartet auf das Passwort: Geben Sie es unter Optionen › In Kalender veröffentlichen… ein.</translation>
+        </message>
+        <message>
+            <source>Publishing has stopped, but not all of Ostrel&apos;s events could be removed from the calendar at %1 (%2); remove them with the calendar program.</source>
+            <translation>Die Veröffentlichung ist beendet, aber nicht alle Termine von Ostrel konnten aus dem Kalender unter %1 entfernt werden (%2); entfernen Sie sie mit dem Kalenderprogramm.</translation>
+        </message>
+        <message>
+            <source>The calendar server at %1 did not accept the user name and password. Enter them again under Options › Publish to calendar….</source>
+            <translation>Der Kalenderserver unter %1 hat Benutzername und Passwort nicht angenommen. Geben Sie sie unter Optionen › In Kalender veröffentlichen… erneut ein.</translation>
+        </message>
+        <message>
+            <source>No calendar for events was found at %1. Give the address of a calendar, or of your account on the server, under Options › Publish to calendar….</source>
+            <translation>Unter %1 wurde kein Kalender für Termine gefunden. Geben Sie unter Optionen › In Kalender veröffentlichen… die Adresse eines Kalenders oder Ihres Kontos auf dem Server an.</translation>
+        </message>
+        <message>
+            <source>The calendar&apos;s address %1 cannot be used: it must begin with https:// (http:// only for a server on this computer) and hold no user name or password.</source>
+            <translation>Die Adresse des Kalenders %1 kann nicht verwendet werden: Sie muss mit https:// beginnen (http:// nur für einen Server auf diesem Computer) und darf weder Benutzername noch Passwort enthalten.</translation>
+        </message>
+        <message>
+            <source>Calendar published at %1; the server refused %2 events.</source>
+            <translation>Kalender um %1 veröffentlicht; der Server hat %2 Termine abgelehnt.</translation>
+        </message>
+        <message>
+            <source>Calendar published at %1.</source>
+            <translation>Kalender um %1 veröffentlicht.</translation>
+        </message>
+        <message>
+            <source>Calendar not reached (%1): %2 changes wait, next try at %3.</source>
+            <translation>Kalender nicht erreicht (%1): %2 Änderungen warten, nächster Versuch um %3.</translation>
+        </message>
+        <message>
+            <source>The calendar server refused the changes (%1): %2 changes wait, next try at %3.</source>
+            <translation>Der Kalenderserver hat die Änderungen abgelehnt (%1): %2 Änderungen warten, nächster Versuch um %3.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: the server did not accept the user name and password.</source>
+            <translation>Veröffentlichung angehalten: Der Server hat Benutzername und Passwort nicht angenommen.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: no calendar found.</source>
+            <translation>Veröffentlichung angehalten: kein Kalender gefunden.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: the address cannot be used.</source>
+            <translation>Veröffentlichung angehalten: Die Adresse kann nicht verwendet werden.</translation>
+        </message>
+        <message>
+            <source>Publishing to the calendar…</source>
+            <translation>Veröffentlichung im Kalender…</translation>
+        </message>
+        <message>
+            <source>Removing Ostrel&apos;s events from the calendar…</source>
+            <translation>Die Termine von Ostrel werden aus dem Kalender entfernt…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmpublishcalendar</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>In Kalender veröffentlichen</translation>
+        </message>
+        <message>
+            <source>PUBLISH TO CALENDAR</source>
+            <translation>IN KALENDER VERÖFFENTLICHEN</translation>
+        </message>
+        <message>
+            <source>The address of a CalDAV calendar, or of your account on the server (Nextcloud, Radicale, Fastmail, iCloud …).</source>
+            <translation>Die Adresse eines CalDAV-Kalenders oder Ihres Kontos auf dem Server (Nextcloud, Radicale, Fastmail, iCloud …).</translation>
+        </message>
+        <message>
+            <source>Calendar &amp;address :</source>
+            <translation>&amp;Adresse des Kalenders:</translation>
+        </message>
+        <message>
+            <source>&amp;User name :</source>
+            <translation>&amp;Benutzername:</translation>
+        </message>
+        <message>
+            <source>&amp;Password :</source>
+            <translation>&amp;Passwort:</translation>
+        </message>
+        <message>
+            <source>The tasks laid into the coming weeks and every reminder are kept on the calendar as events, within a minute of each change. Your own events there are never changed. The password is kept in the desktop&apos;s secret store, or until Ostrel ends where there is none.</source>
+            <translation>Die Aufgaben der kommenden Wochen und jede Erinnerung werden als Termine im Kalender gehalten, binnen einer Minute nach jeder Änderung. Ihre eigenen Termine dort werden nie verändert. Das Passwort wird im Schlüsselbund des Desktops aufbewahrt oder, wo es keinen gibt, bis Ostrel endet.</translation>
+        </message>
+        <message>
+            <source>Publishing status</source>
+            <translation>Stand der Veröffentlichung</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>&amp;Stop publishing</source>
+            <translation>Veröffentlichung b&amp;eenden</translation>
+        </message>
+        <message>
+            <source>Remove Ostrel&apos;s events from the calendar and forget it.</source>
+            <translation>Die Termine von Ostrel aus dem Kalender entfernen und den Kalender vergessen.</translation>
+        </message>
+        <message>
+            <source>(kept)</source>
+            <translation>(aufbewahrt)</translation>
+        </message>
+        <message>
+            <source>The calendar&apos;s address must begin with https:// (http:// only for a server on this computer) and hold no user name or password.</source>
+            <translation>Die Adresse des Kalenders muss mit https:// beginnen (http:// nur für einen Server auf diesem Computer) und darf weder Benutzername noch Passwort enthalten.</translation>
+        </message>
+        <message>
+            <source>Enter your user name on the calendar server.</source>
+            <translation>Geben Sie Ihren Benutzernamen auf dem Kalenderserver ein.</translation>
+        </message>
+        <message>
+            <source>Enter your password on the calendar server.</source>
+            <translation>Geben Sie Ihr Passwort auf dem Kalenderserver ein.</translation>
+        </message>
+        <message>
+            <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
+            <translation>Veröffentlichung beenden? Die Termine von Ostrel werden aus dem Kalender entfernt; Ihre eigenen Termine dort bleiben.</translation>
         </message>
     </context>
 </TS>

@@ -118,6 +118,10 @@
             <source>Are you sure you want to quit?</source>
             <translation>¿Seguro que quiere salir?</translation>
         </message>
+        <message>
+            <source>Publish to calendar…</source>
+            <translation>Publicar en un calendario…</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::PlaceholderScreen</name>
@@ -1936,6 +1940,144 @@ Se borrará toda la información relacionada.</translation>
         <message>
             <source>The PDF file was saved as %1, but no program could open it.</source>
             <translation>El archivo PDF se guardó como %1, pero ningún programa pudo abrirlo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::CalendarPublisher</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>Publicar en un calendario</translation>
+        </message>
+        <message>
+            <source>Password of %1 on the calendar server %2:</source>
+            <translation>Contraseña de %1 en el servidor de calendario %2:</translation>
+        </message>
+        <message>
+            <source>Publishing to the calendar waits for its password: enter it under Options › Publish to calendar…</source>
+            <translation>La publicación en el calendario espera su contraseña: introdúzcala en Opciones › Publicar en un calendario…</translation>
+        </message>
+        <message>
+            <source>Publishing has stopped, but not all of Ostrel&apos;s events could be removed from the calendar at %1 (%2); remove them with the calendar program.</source>
+            <translation>La publicación se ha detenido, pero no se han podido quitar todos los eventos de Ostrel del calendario en %1 (%2); quítelos con el programa de calendario.</translation>
+        </message>
+        <message>
+            <source>The calendar server at %1 did not accept the user name and password. Enter them again under Options › Publish to calendar….</source>
+            <translation>El servidor de calendario en %1 no ha aceptado el nombre de usuario y la contraseña. Vuelva a introducirlos en Opciones › Publicar en un calendario….</translation>
+        </message>
+        <message>
+            <source>No calendar for events was found at %1. Give the address of a calendar, or of your account on the server, under Options › Publish to calendar….</source>
+            <translation>No se ha encontrado ningún calendario de eventos en %1. Indique la dirección de un calendario, o de su cuenta en el servidor, en Opciones › Publicar en un calendario….</translation>
+        </message>
+        <message>
+            <source>The calendar&apos;s address %1 cannot be used: it must begin with https:// (http:// only for a server on this computer) and hold no user name or password.</source>
+            <translation>No se puede usar la dirección del calendario %1: debe empezar por https:// (http:// solo para un servidor en este ordenador) y no contener nombre de usuario ni contraseña.</translation>
+        </message>
+        <message>
+            <source>Calendar published at %1; the server refused %2 events.</source>
+            <translation>Calendario publicado a las %1; el servidor rechazó %2 eventos.</translation>
+        </message>
+        <message>
+            <source>Calendar published at %1.</source>
+            <translation>Calendario publicado a las %1.</translation>
+        </message>
+        <message>
+            <source>Calendar not reached (%1): %2 changes wait, next try at %3.</source>
+            <translation>Calendario no alcanzado (%1): %2 cambios en espera, próximo intento a las %3.</translation>
+        </message>
+        <message>
+            <source>The calendar server refused the changes (%1): %2 changes wait, next try at %3.</source>
+            <translation>El servidor de calendario rechazó los cambios (%1): %2 cambios en espera, próximo intento a las %3.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: the server did not accept the user name and password.</source>
+            <translation>Publicación detenida: el servidor no aceptó el nombre de usuario y la contraseña.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: no calendar found.</source>
+            <translation>Publicación detenida: no se encontró ningún calendario.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: the address cannot be used.</source>
+            <translation>Publicación detenida: no se puede usar la dirección.</translation>
+        </message>
+        <message>
+            <source>Publishing to the calendar…</source>
+            <translation>Publicando en el calendario…</translation>
+        </message>
+        <message>
+            <source>Removing Ostrel&apos;s events from the calendar…</source>
+            <translation>Quitando los eventos de Ostrel del calendario…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmpublishcalendar</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>Publicar en un calendario</translation>
+        </message>
+        <message>
+            <source>PUBLISH TO CALENDAR</source>
+            <translation>PUBLICAR EN UN CALENDARIO</translation>
+        </message>
+        <message>
+            <source>The address of a CalDAV calendar, or of your account on the server (Nextcloud, Radicale, Fastmail, iCloud …).</source>
+            <translation>La dirección de un calendario CalDAV, o de su cuenta en el servidor (Nextcloud, Radicale, Fastmail, iCloud …).</translation>
+        </message>
+        <message>
+            <source>Calendar &amp;address :</source>
+            <translation>&amp;Dirección del calendario:</translation>
+        </message>
+        <message>
+            <source>&amp;User name :</source>
+            <translation>&amp;Usuario:</translation>
+        </message>
+        <message>
+            <source>&amp;Password :</source>
+            <translation>C&amp;ontraseña:</translation>
+        </message>
+        <message>
+            <source>The tasks laid into the coming weeks and every reminder are kept on the calendar as events, within a minute of each change. Your own events there are never changed. The password is kept in the desktop&apos;s secret store, or until Ostrel ends where there is none.</source>
+            <translation>Las tareas de las próximas semanas y cada recordatorio se mantienen en el calendario como eventos, en el minuto siguiente a cada cambio. Sus propios eventos allí nunca se modifican. La contraseña se guarda en el depósito de claves del escritorio o, si no lo hay, hasta que Ostrel termine.</translation>
+        </message>
+        <message>
+            <source>Publishing status</source>
+            <translation>Estado de la publicación</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;Stop publishing</source>
+            <translation>De&amp;tener la publicación</translation>
+        </message>
+        <message>
+            <source>Remove Ostrel&apos;s events from the calendar and forget it.</source>
+            <translation>Quitar los eventos de Ostrel del calendario y olvidarlo.</translation>
+        </message>
+        <message>
+            <source>(kept)</source>
+            <translation>(guardada)</translation>
+        </message>
+        <message>
+            <source>The calendar&apos;s address must begin with https:// (http:// only for a server on this computer) and hold no user name or password.</source>
+            <translation>La dirección del calendario debe empezar por https:// (http:// solo para un servidor en este ordenador) y no contener nombre de usuario ni contraseña.</translation>
+        </message>
+        <message>
+            <source>Enter your user name on the calendar server.</source>
+            <translation>Introduzca su nombre de usuario en el servidor de calendario.</translation>
+        </message>
+        <message>
+            <source>Enter your password on the calendar server.</source>
+            <translation>Introduzca su contraseña en el servidor de calendario.</translation>
+        </message>
+        <message>
+            <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
+            <translation>¿Detener la publicación? Los eventos de Ostrel se quitan del calendario; sus propios eventos allí se quedan.</translation>
         </message>
     </context>
 </TS>

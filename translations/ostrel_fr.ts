@@ -118,6 +118,10 @@
             <source>Are you sure you want to quit?</source>
             <translation>Voulez-vous vraiment quitter ?</translation>
         </message>
+        <message>
+            <source>Publish to calendar…</source>
+            <translation>Publier dans un calendrier…</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::PlaceholderScreen</name>
@@ -1936,6 +1940,144 @@ Toutes les informations liées seront supprimées.</translation>
         <message>
             <source>The PDF file was saved as %1, but no program could open it.</source>
             <translation>Le fichier PDF a été enregistré sous %1, mais aucun programme n'a pu l'ouvrir.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::CalendarPublisher</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>Publier dans un calendrier</translation>
+        </message>
+        <message>
+            <source>Password of %1 on the calendar server %2:</source>
+            <translation>Mot de passe de %1 sur le serveur de calendrier %2 :</translation>
+        </message>
+        <message>
+            <source>Publishing to the calendar waits for its password: enter it under Options › Publish to calendar…</source>
+            <translation>La publication dans le calendrier attend son mot de passe : saisissez-le sous Options › Publier dans un calendrier…</translation>
+        </message>
+        <message>
+            <source>Publishing has stopped, but not all of Ostrel&apos;s events could be removed from the calendar at %1 (%2); remove them with the calendar program.</source>
+            <translation>La publication est arrêtée, mais les événements d&apos;Ostrel n&apos;ont pas tous pu être retirés du calendrier à l&apos;adresse %1 (%2) ; retirez-les avec le programme de calendrier.</translation>
+        </message>
+        <message>
+            <source>The calendar server at %1 did not accept the user name and password. Enter them again under Options › Publish to calendar….</source>
+            <translation>Le serveur de calendrier à l&apos;adresse %1 n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe. Saisissez-les à nouveau sous Options › Publier dans un calendrier….</translation>
+        </message>
+        <message>
+            <source>No calendar for events was found at %1. Give the address of a calendar, or of your account on the server, under Options › Publish to calendar….</source>
+            <translation>Aucun calendrier d&apos;événements n&apos;a été trouvé à l&apos;adresse %1. Indiquez l&apos;adresse d&apos;un calendrier, ou de votre compte sur le serveur, sous Options › Publier dans un calendrier….</translation>
+        </message>
+        <message>
+            <source>The calendar&apos;s address %1 cannot be used: it must begin with https:// (http:// only for a server on this computer) and hold no user name or password.</source>
+            <translation>L&apos;adresse du calendrier %1 ne peut pas être utilisée : elle doit commencer par https:// (http:// seulement pour un serveur sur cet ordinateur) et ne contenir ni nom d&apos;utilisateur ni mot de passe.</translation>
+        </message>
+        <message>
+            <source>Calendar published at %1; the server refused %2 events.</source>
+            <translation>Calendrier publié à %1 ; le serveur a refusé %2 événements.</translation>
+        </message>
+        <message>
+            <source>Calendar published at %1.</source>
+            <translation>Calendrier publié à %1.</translation>
+        </message>
+        <message>
+            <source>Calendar not reached (%1): %2 changes wait, next try at %3.</source>
+            <translation>Calendrier non joint (%1) : %2 modifications en attente, prochain essai à %3.</translation>
+        </message>
+        <message>
+            <source>The calendar server refused the changes (%1): %2 changes wait, next try at %3.</source>
+            <translation>Le serveur de calendrier a refusé les modifications (%1) : %2 modifications en attente, prochain essai à %3.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: the server did not accept the user name and password.</source>
+            <translation>Publication arrêtée : le serveur n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: no calendar found.</source>
+            <translation>Publication arrêtée : aucun calendrier trouvé.</translation>
+        </message>
+        <message>
+            <source>Publishing stopped: the address cannot be used.</source>
+            <translation>Publication arrêtée : l&apos;adresse ne peut pas être utilisée.</translation>
+        </message>
+        <message>
+            <source>Publishing to the calendar…</source>
+            <translation>Publication dans le calendrier…</translation>
+        </message>
+        <message>
+            <source>Removing Ostrel&apos;s events from the calendar…</source>
+            <translation>Retrait des événements d&apos;Ostrel du calendrier…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ostrel::frmpublishcalendar</name>
+        <message>
+            <source>Publish to calendar</source>
+            <translation>Publier dans un calendrier</translation>
+        </message>
+        <message>
+            <source>PUBLISH TO CALENDAR</source>
+            <translation>PUBLIER DANS UN CALENDRIER</translation>
+        </message>
+        <message>
+            <source>The address of a CalDAV calendar, or of your account on the server (Nextcloud, Radicale, Fastmail, iCloud …).</source>
+            <translation>L&apos;adresse d&apos;un calendrier CalDAV, ou de votre compte sur le serveur (Nextcloud, Radicale, Fastmail, iCloud …).</translation>
+        </message>
+        <message>
+            <source>Calendar &amp;address :</source>
+            <translation>Adresse du &amp;calendrier :</translation>
+        </message>
+        <message>
+            <source>&amp;User name :</source>
+            <translation>Nom d&apos;&amp;utilisateur :</translation>
+        </message>
+        <message>
+            <source>&amp;Password :</source>
+            <translation>Mot de &amp;passe :</translation>
+        </message>
+        <message>
+            <source>The tasks laid into the coming weeks and every reminder are kept on the calendar as events, within a minute of each change. Your own events there are never changed. The password is kept in the desktop&apos;s secret store, or until Ostrel ends where there is none.</source>
+            <translation>Les tâches placées dans les semaines à venir et chaque rappel sont tenus dans le calendrier comme événements, dans la minute qui suit chaque modification. Vos propres événements n&apos;y sont jamais modifiés. Le mot de passe est gardé dans le trousseau du bureau ou, à défaut, jusqu&apos;à la fin d&apos;Ostrel.</translation>
+        </message>
+        <message>
+            <source>Publishing status</source>
+            <translation>État de la publication</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;Stop publishing</source>
+            <translation>A&amp;rrêter la publication</translation>
+        </message>
+        <message>
+            <source>Remove Ostrel&apos;s events from the calendar and forget it.</source>
+            <translation>Retirer les événements d&apos;Ostrel du calendrier et l&apos;oublier.</translation>
+        </message>
+        <message>
+            <source>(kept)</source>
+            <translation>(gardé)</translation>
+        </message>
+        <message>
+            <source>The calendar&apos;s address must begin with https:// (http:// only for a server on this computer) and hold no user name or password.</source>
+            <translation>L&apos;adresse du calendrier doit commencer par https:// (http:// seulement pour un serveur sur cet ordinateur) et ne contenir ni nom d&apos;utilisateur ni mot de passe.</translation>
+        </message>
+        <message>
+            <source>Enter your user name on the calendar server.</source>
+            <translation>Saisissez votre nom d&apos;utilisateur sur le serveur de calendrier.</translation>
+        </message>
+        <message>
+            <source>Enter your password on the calendar server.</source>
+            <translation>Saisissez votre mot de passe sur le serveur de calendrier.</translation>
+        </message>
+        <message>
+            <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
+            <translation>Arrêter la publication ? Les événements d&apos;Ostrel sont retirés du calendrier ; vos propres événements y restent.</translation>
         </message>
     </context>
 </TS>

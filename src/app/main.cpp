@@ -5,6 +5,9 @@
 #include "app/screentable.hpp"
 #include "reminders/qtalerts.hpp"
 #include "schedules/qtcalendarfeed.hpp"
+#include "schedules/curlhttp.hpp"
+#include "schedules/qtcaldavpublisher.hpp"
+#include "schedules/secretservice.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/frmselection.hpp"
 #include "shell/qtapplication.hpp"
@@ -66,5 +69,10 @@ int main(int argc, char** argv) {
     ostrel::CalendarFeed feed(ostrelApp.services(), &ostrelApp.trayHost());
     // On a server the open screens follow what other machines commit.
     ostrel::StoreWatch storeWatch(ostrelApp.services());
+    // The users' plans on their CalDAV calendars, from start on.
+    const std::unique_ptr<ostrel::SecretStore> secrets = ostrel::MakeSecretService();
+    ostrel::CalendarPublisher publisher(
+        ostrelApp.services(), [] { return ostrel::MakeCurlHttp(); }, secrets.get(), &ostrelApp.trayHost());
+    publisher.start();
     return app.exec();
 }

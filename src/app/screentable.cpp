@@ -9,6 +9,7 @@
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
+#include "schedules/frmpublishcalendar.hpp"
 #include "schedules/frmschedule.hpp"
 #include "shell/frmpassword.hpp"
 #include "shell/frmrestore.hpp"
@@ -51,6 +52,7 @@ ScreenTable AppScreens() {
     table.windows.push_back(window<frmlatetask>(screen::LateTasks));
     table.windows.push_back(window<frmrem>(screen::Alert, false));
     table.windows.push_back(window<frmexportcalendar>(screen::ExportCalendar));
+    table.windows.push_back(window<frmpublishcalendar>(screen::PublishCalendar));
     table.windows.push_back(window<frmpassword>(screen::Password));
     table.windows.push_back(window<frmrestore>(screen::Restore));
     table.windows.push_back(window<frmcalendarfeed>(screen::CalendarFeed));

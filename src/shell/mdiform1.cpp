@@ -93,6 +93,7 @@ void MDIForm1::buildControls() {
     mnuPassword = action("mnuPassword", tr("Database password…"));
     mnuRestore = action("mnuRestore", tr("Restore from backup…"));
     mnuCalendarFeed = action("mnuCalendarFeed", tr("Calendar feed…"));
+    mnuPublishCalendar = action("mnuPublishCalendar", tr("Publish to calendar…"));
     if (m_services.session.onServer()) {
         // Ostrel's backups are of the local file, which a plan on a server does not use.
         mnuRestore->setEnabled(false);
@@ -134,7 +135,8 @@ void MDIForm1::layoutControls() {
     mnuShortcuts->addActions({mnuCreateShortcuts, mnuRemoveShortcuts});
     mnuOptions->addSeparator();
     mnuOptions->addActions({mnuPassword, mnuRestore});
-    mnuOptions->addAction(mnuCalendarFeed);
+    mnuOptions->addSeparator();
+    mnuOptions->addActions({mnuCalendarFeed, mnuPublishCalendar});
 
     addToolBar(Toolbar1);
     Toolbar1->addActions({tbUser, tbUserHome, tbReminder, tbSchedule, tbExit});
@@ -166,6 +168,8 @@ void MDIForm1::connectSignals() {
     connect(mnuRestore, &QAction::triggered, this, &MDIForm1::restoreAsked);
     connect(mnuCalendarFeed, &QAction::triggered, this,
             [this] { m_services.windows.open(screen::CalendarFeed, this); });
+    connect(mnuPublishCalendar, &QAction::triggered, this,
+            [this] { m_services.windows.open(screen::PublishCalendar, this); });
     show(tbUser, screen::UserSelect);
     show(tbUserHome, screen::UserHome);
     show(tbReminder, screen::Reminder);
@@ -218,6 +222,7 @@ void MDIForm1::load() {
 }
 
 void MDIForm1::setUserChosen(bool chosen) {
+    mnuPublishCalendar->setEnabled(chosen);
     for (QAction* act : {mnuUserHome, mnuExit, mnuSchedule, mnuReminder, mnuTask, mnuExportCalendar, tbUser,
                          tbUserHome, tbReminder, tbSchedule, tbExit})
         act->setEnabled(chosen);

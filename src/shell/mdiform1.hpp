@@ -112,6 +112,7 @@ private:
     QAction* mnuPassword;
     QAction* mnuRestore;
     QAction* mnuCalendarFeed;
+    QAction* mnuPublishCalendar;
     QToolBar* Toolbar1;
     QAction* tbUser;
     QAction* tbUserHome;

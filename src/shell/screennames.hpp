@@ -19,6 +19,7 @@ inline constexpr char DailySchedule[] = "frmdailyschedule";
 inline constexpr char LateTasks[] = "frmlatetask";
 inline constexpr char Alert[] = "frmrem";
 inline constexpr char ExportCalendar[] = "frmexportcalendar";
+inline constexpr char PublishCalendar[] = "frmpublishcalendar";
 
 // Windows of the Options menu, over whatever is shown.
 inline constexpr char Password[] = "frmpassword";

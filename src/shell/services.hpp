@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/appstate.hpp"
+#include "shell/calendarpublishing.hpp"
 #include "shell/clock.hpp"
 #include "shell/launcher.hpp"
 #include "shell/prompt.hpp"
@@ -30,6 +31,8 @@ struct Services {
     ReminderWatch* reminderWatch = nullptr;
     // Told which user is chosen, and when that user's settings change.
     std::vector<UserWatch*> userWatches = {};
+    // The publishing to CalDAV calendars, once it runs.
+    CalendarPublishing* calendarPublishing = nullptr;
 
     Database& db() { return session.db(); }
 };

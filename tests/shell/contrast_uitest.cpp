@@ -72,7 +72,7 @@ private slots:
             });
         QVERIFY2(missing.isEmpty(),
                  qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" did not show")));
-        QCOMPARE(visited, 18); // every screen and window, the calendar feed's among them
+        QCOMPARE(visited, 19); // every screen and window, the calendar feed's and publishing's among them
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), "texts that read too faintly: see above");

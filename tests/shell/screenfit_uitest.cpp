@@ -55,8 +55,8 @@ private slots:
             });
         QVERIFY2(missing.isEmpty(),
                  qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" did not show")));
-        // Start-up dialog, toolbar, six main screens, shortcuts, eight windows, help.
-        QCOMPARE(screens.size(), 18);
+        // Start-up dialog, toolbar, six main screens, shortcuts, nine windows, help.
+        QCOMPARE(screens.size(), 19);
         for (const auto& [name, problems] : screens) {
             for (const QString& problem : problems)
                 qWarning("%s: %s", qPrintable(name), qPrintable(problem));
