@@ -475,8 +475,9 @@ std::optional<Notice> WriteCalendarFile(const std::filesystem::path& file, const
     auto failed = [&](const std::string& reason) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return Notice{"The calendar could not be written to " + file.string() + ": " + reason + ".",
-                      PromptIcon::Error};
+        return Tell(Say(OSTREL_TEXT("ostrel::core", "The calendar could not be written to %1: %2."),
+                        {file.string(), reason}),
+                    PromptIcon::Error);
     };
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -495,12 +496,16 @@ std::optional<Notice> WriteCalendarFile(const std::filesystem::path& file, const
 }
 
 Notice CalendarWritten(const CalendarExport& calendar, const std::filesystem::path& file) {
-    auto count = [](int n, const std::string& what) {
-        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    auto count = [](int n, const char* one, const char* many) {
+        return Say(n == 1 ? one : many, {std::to_string(n)});
     };
-    return Notice{"The calendar was written to " + file.string() + ": " + count(calendar.tasks, "task") +
-                      " and " + count(calendar.reminders, "reminder") + ".",
-                  PromptIcon::Information};
+    return Tell(Say(OSTREL_TEXT("ostrel::core", "The calendar was written to %1: %2 and %3."),
+                    {file.string(),
+                     count(calendar.tasks, OSTREL_TEXT("ostrel::core", "%1 task"),
+                           OSTREL_TEXT("ostrel::core", "%1 tasks")),
+                     count(calendar.reminders, OSTREL_TEXT("ostrel::core", "%1 reminder"),
+                           OSTREL_TEXT("ostrel::core", "%1 reminders"))}),
+                PromptIcon::Information);
 }
 
 } // namespace ostrel

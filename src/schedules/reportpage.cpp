@@ -71,8 +71,9 @@ std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const
     auto failed = [&](const std::string& reason) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return Notice{"The report could not be written to " + target.string() + ": " + reason + ".",
-                      PromptIcon::Error};
+        return Tell(Say(OSTREL_TEXT("ostrel::core", "The report could not be written to %1: %2."),
+                        {target.string(), reason}),
+                    PromptIcon::Error);
     };
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -91,9 +92,10 @@ std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const
 }
 
 Notice ReportNotOpened(const std::filesystem::path& file) {
-    return Notice{"The report was written to " + file.string() +
-                      ", but no program could be found to open it.",
-                  PromptIcon::Warning};
+    return Tell(Say(OSTREL_TEXT("ostrel::core",
+                                "The report was written to %1, but no program could be found to open it."),
+                    {file.string()}),
+                PromptIcon::Warning);
 }
 
 } // namespace ostrel

@@ -201,19 +201,21 @@ void CopyWithLock(const std::filesystem::path& source, const std::filesystem::pa
                             detail::newerText(source.string(), std::stoll(version)));
         if (std::stoll(version) < 1 || !holdsOstrelTables(from))
             throw OpenError(OpenError::Problem::Damaged,
-                            detail::damagedText(source, "it holds another program's tables"));
+                            detail::damagedText(source, detail::otherTablesText()));
         // A copy never opens a lock the password does not open: a file locked
         // with an unknown password stays locked, wherever it is put.
         auto hashes = from.prepare("SELECT passwordhash FROM dbaccess");
         while (hashes->step())
             if (!detail::hashMatches(hashes->getText(0), password))
-                throw OpenError(OpenError::Problem::WrongPassword,
-                                "The file " + source.string() + " is locked with another password.");
+                throw OpenError(
+                    OpenError::Problem::WrongPassword,
+                    Say(OSTREL_TEXT("ostrel::core", "The file %1 is locked with another password."),
+                        {source.string()}));
     } catch (const OpenError&) {
         throw;
     } catch (const DbError& error) {
         if (error.kind() == DbError::Kind::Damaged)
-            throw OpenError(OpenError::Problem::Damaged, detail::damagedText(source, error.what()));
+            throw OpenError(OpenError::Problem::Damaged, detail::damagedText(source, error.message()));
         throw;
     }
     const std::string hash = password.empty() ? std::string() : detail::hashPassword(password);
