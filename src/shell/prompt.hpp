@@ -32,13 +32,13 @@ public:
     virtual void say(const Message& text, PromptIcon icon, const std::string& title) {
         message(text.english(), icon, title);
     }
-    virtual bool ask(const Message& text, const std::string& title) {
+    virtual bool confirm(const Message& text, const std::string& title) {
         return question(text.english(), title);
     }
 
     void show(const Notice& notice) { say(notice.shown(), notice.icon, notice.title); }
     // A notice as a Yes/No question; true for Yes.
-    bool ask(const Notice& notice) { return ask(notice.shown(), notice.title); }
+    bool ask(const Notice& notice) { return confirm(notice.shown(), notice.title); }
 };
 
 } // namespace ostrel

@@ -101,7 +101,7 @@ void QtPrompt::say(const Message& text, PromptIcon icon, const std::string& titl
     showMessage(Translated(text), icon, title);
 }
 
-bool QtPrompt::ask(const Message& text, const std::string& title) {
+bool QtPrompt::confirm(const Message& text, const std::string& title) {
     return askQuestion(Translated(text), title);
 }
 

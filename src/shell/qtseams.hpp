@@ -19,7 +19,7 @@ public:
     void message(const std::string& text, PromptIcon icon, const std::string& title) override;
     bool question(const std::string& text, const std::string& title) override;
     void say(const Message& text, PromptIcon icon, const std::string& title) override;
-    bool ask(const Message& text, const std::string& title) override;
+    bool confirm(const Message& text, const std::string& title) override;
     std::optional<std::filesystem::path> saveFileName(const std::string& title,
                                                       const std::filesystem::path& suggested,
                                                       const std::string& filter) override;
