@@ -725,6 +725,24 @@ Machen Sie den Ordner für sich beschreibbar.</translation>
             <source>The user name</source>
             <translation>Der Benutzername</translation>
         </message>
+        <message>
+            <source>The setting Data/Folder in %1 must name the data folder by its full path, or by one beginning with ~/; %2.
+Please correct it and start Ostrel again.</source>
+            <translation>Die Einstellung Data/Folder in %1 muss den Datenordner mit seinem vollständigen Pfad angeben oder mit einem, der mit ~/ beginnt; %2.
+Bitte korrigieren Sie sie und starten Sie Ostrel erneut.</translation>
+        </message>
+        <message>
+            <source>it is empty</source>
+            <translation>sie ist leer</translation>
+        </message>
+        <message>
+            <source>the home folder is not known</source>
+            <translation>der persönliche Ordner ist nicht bekannt</translation>
+        </message>
+        <message>
+            <source>it is "%1"</source>
+            <translation>sie lautet „%1“</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -725,6 +725,24 @@ Haga que la carpeta se pueda escribir para usted.</translation>
             <source>The user name</source>
             <translation>El nombre de usuario</translation>
         </message>
+        <message>
+            <source>The setting Data/Folder in %1 must name the data folder by its full path, or by one beginning with ~/; %2.
+Please correct it and start Ostrel again.</source>
+            <translation>El ajuste Data/Folder de %1 debe indicar la carpeta de datos con su ruta completa, o con una que empiece por ~/; %2.
+Corríjalo y vuelva a iniciar Ostrel.</translation>
+        </message>
+        <message>
+            <source>it is empty</source>
+            <translation>está vacío</translation>
+        </message>
+        <message>
+            <source>the home folder is not known</source>
+            <translation>no se conoce la carpeta personal</translation>
+        </message>
+        <message>
+            <source>it is "%1"</source>
+            <translation>es «%1»</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

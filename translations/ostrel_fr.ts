@@ -725,6 +725,24 @@ Rendez le dossier accessible en écriture pour vous.</translation>
             <source>The user name</source>
             <translation>Le nom d'utilisateur</translation>
         </message>
+        <message>
+            <source>The setting Data/Folder in %1 must name the data folder by its full path, or by one beginning with ~/; %2.
+Please correct it and start Ostrel again.</source>
+            <translation>Le réglage Data/Folder de %1 doit nommer le dossier de données par son chemin complet, ou par un chemin commençant par ~/ ; %2.
+Corrigez-le et relancez Ostrel.</translation>
+        </message>
+        <message>
+            <source>it is empty</source>
+            <translation>il est vide</translation>
+        </message>
+        <message>
+            <source>the home folder is not known</source>
+            <translation>le dossier personnel n'est pas connu</translation>
+        </message>
+        <message>
+            <source>it is "%1"</source>
+            <translation>il vaut « %1 »</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -65,7 +65,7 @@ int RunCopyCommand(const std::vector<std::string>& arguments, const QString& set
         CopyCount count;
         if (toServer) {
             if (settings.folderProblem) {
-                err << toStd(CoreText(*settings.folderProblem)) << "\n";
+                err << toStd(Translated(*settings.folderProblem)) << "\n";
                 return 1;
             }
             count = CopyPlan(StoreLocation::File(settings.dataFolder / "kelvane.mdb"),
