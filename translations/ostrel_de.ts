@@ -2354,5 +2354,13 @@ Alle zugehörigen Angaben werden gelöscht.</translation>
             <source>Duration</source>
             <translation>Dauer</translation>
         </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
     </context>
 </TS>

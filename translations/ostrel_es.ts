@@ -2354,5 +2354,13 @@ Se borrará toda la información relacionada.</translation>
             <source>Duration</source>
             <translation>Duración</translation>
         </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
     </context>
 </TS>

@@ -2354,5 +2354,13 @@ Toutes les informations liées seront supprimées.</translation>
             <source>Duration</source>
             <translation>Durée</translation>
         </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
     </context>
 </TS>

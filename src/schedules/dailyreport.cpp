@@ -60,7 +60,8 @@ std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, co
         page +=
             "<tr bgcolor=White><td width=75><font size=2 face=Arial color=black >" + HtmlText(t.shownTime) +
             "</font> </td><td width=50 bgcolor=" + ColorToHex(t.colour.value_or("")) +
-            ">&nbsp;</td><td width=50><font size=2 face=Arial color=black >&nbsp;" + HtmlText(t.done) +
+            ">&nbsp;</td><td width=50><font size=2 face=Arial color=black >&nbsp;" +
+            HtmlText(words.doneMark(t.done)) +
             "</font> </td><td width=125><font size=2 face=Arial color=black >&nbsp;" + HtmlText(t.taskname) +
             "</font> </td><td width=200>&nbsp;</td><td width=200><font size=2 face=Arial color=black "
             ">&nbsp;" +

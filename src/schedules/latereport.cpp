@@ -67,9 +67,10 @@ std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& tod
         for (std::string_view part : parts)
             page.append(part);
     };
-    VisitLateTasks(db, userNo, today, [&append](const LateTask& task) {
+    VisitLateTasks(db, userNo, today, [&append, &words](const LateTask& task) {
         append({"<tr bgcolor=White><td align=center bgcolor=", ColorToHex(task.colour.value_or("")),
-                ">&nbsp;</td><td align=center><font size=2 face=Arial color=black >", HtmlText(task.done),
+                ">&nbsp;</td><td align=center><font size=2 face=Arial color=black >",
+                HtmlText(words.doneMark(task.done)),
                 "</font> </td><td align=center><font size=2 face=Arial color=black >",
                 HtmlText(task.duration),
                 "</font> </td><td align=left><font size=2 face=Arial color=black >&nbsp;",

@@ -24,6 +24,9 @@ struct ReportWords {
     std::string done = OSTREL_TEXT("ostrel::reports", "Done");
     std::string task = OSTREL_TEXT("ostrel::reports", "Task");
     std::string notes = OSTREL_TEXT("ostrel::reports", "Notes");
+    // A task's stored done mark as the pages show it.
+    std::string yes = OSTREL_TEXT("ostrel::reports", "Yes");
+    std::string no = OSTREL_TEXT("ostrel::reports", "No");
     // The day's page.
     std::string dailyTitle = OSTREL_TEXT("ostrel::reports", "Daily Report");
     std::string dailyHeading = OSTREL_TEXT("ostrel::reports", "Daily Schedule");
@@ -45,12 +48,18 @@ struct ReportWords {
 
     ReportWords(const WeekdayNames& names) : days(names) {}
 
+    // The stored mark "Yes" or "No" in the pages' words; any other as it is stored.
+    const std::string& doneMark(const std::string& stored) const {
+        return stored == "Yes" ? yes : stored == "No" ? no : stored;
+    }
+
     // Each word but the weekday names, for a screen to translate in place.
     std::vector<std::string*> words() {
-        return {&printQuestion, &printButton, &date,          &day,          &time,     &done,
-                &task,          &notes,       &dailyTitle,    &dailyHeading, &reminder, &weeklyTitle,
-                &weeklyHeading, &year,        &weekNumber,    &activity,     &project,  &weeklyPdfTitle,
-                &lateTitle,     &lateHeading, &projectColour, &duration};
+        return {&yes,        &no,           &printQuestion, &printButton, &date,
+                &day,        &time,         &done,          &task,        &notes,
+                &dailyTitle, &dailyHeading, &reminder,      &weeklyTitle, &weeklyHeading,
+                &year,       &weekNumber,   &activity,      &project,     &weeklyPdfTitle,
+                &lateTitle,  &lateHeading,  &projectColour, &duration};
     }
 };
 

@@ -320,8 +320,8 @@ private slots:
             });
         };
         for (const std::string* word : english.words()) {
-            if (word == &english.weeklyPdfTitle)
-                continue; // the PDF's title, not on a page
+            if (word == &english.weeklyPdfTitle || word == &english.yes || word == &english.no)
+                continue; // the PDF's title, and the done marks of tasks this empty plan has not
             // As the pages write a word: in a cell or heading, the title, the script, the button.
             int found = 0;
             for (const std::string& written :
@@ -331,6 +331,11 @@ private slots:
             }
             QVERIFY2(found > 0, word->c_str());
         }
+        const ReportWords german = ShownReportWords();
+        QCOMPARE(german.doneMark("No"), std::string("Nein"));
+        QCOMPARE(german.doneMark("Yes"), std::string("Ja"));
+        QCOMPARE(german.doneMark("Y"), std::string("Y"));
+        QCOMPARE(english.doneMark("No"), std::string("No"));
         {
             const LanguageSetup spanish("es");
             for (const std::string& page : pages())
