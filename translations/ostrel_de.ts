@@ -743,6 +743,22 @@ Bitte korrigieren Sie sie und starten Sie Ostrel erneut.</translation>
             <source>it is "%1"</source>
             <translation>sie lautet „%1“</translation>
         </message>
+        <message>
+            <source>cannot create %1: %2</source>
+            <translation>%1 kann nicht angelegt werden: %2</translation>
+        </message>
+        <message>
+            <source>the copy %1 did not pass its check: %2</source>
+            <translation>die Kopie %1 hat die Prüfung nicht bestanden: %2</translation>
+        </message>
+        <message>
+            <source>cannot name the copy %1: %2</source>
+            <translation>der Kopie kann nicht der Name %1 gegeben werden: %2</translation>
+        </message>
+        <message>
+            <source>cannot create the database file %1: %2</source>
+            <translation>die Datenbankdatei %1 kann nicht angelegt werden: %2</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -743,6 +743,22 @@ Corríjalo y vuelva a iniciar Ostrel.</translation>
             <source>it is "%1"</source>
             <translation>es «%1»</translation>
         </message>
+        <message>
+            <source>cannot create %1: %2</source>
+            <translation>no se puede crear %1: %2</translation>
+        </message>
+        <message>
+            <source>the copy %1 did not pass its check: %2</source>
+            <translation>la copia %1 no ha superado la comprobación: %2</translation>
+        </message>
+        <message>
+            <source>cannot name the copy %1: %2</source>
+            <translation>no se puede dar a la copia el nombre %1: %2</translation>
+        </message>
+        <message>
+            <source>cannot create the database file %1: %2</source>
+            <translation>no se puede crear el archivo de base de datos %1: %2</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -743,6 +743,22 @@ Corrigez-le et relancez Ostrel.</translation>
             <source>it is "%1"</source>
             <translation>il vaut « %1 »</translation>
         </message>
+        <message>
+            <source>cannot create %1: %2</source>
+            <translation>impossible de créer %1 : %2</translation>
+        </message>
+        <message>
+            <source>the copy %1 did not pass its check: %2</source>
+            <translation>la copie %1 n'a pas passé la vérification : %2</translation>
+        </message>
+        <message>
+            <source>cannot name the copy %1: %2</source>
+            <translation>impossible de nommer la copie %1 : %2</translation>
+        </message>
+        <message>
+            <source>cannot create the database file %1: %2</source>
+            <translation>impossible de créer le fichier de base de données %1 : %2</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -76,7 +76,8 @@ void copyDatabase(SqliteEngine& from, const std::filesystem::path& target) {
     if (fd < 0) {
         if (errno == ENOSPC || errno == EDQUOT)
             throw diskFull();
-        throw DbError("cannot create " + target.string() + ": " + std::strerror(errno));
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "cannot create %1: %2"),
+                          {target.string(), std::string(std::strerror(errno))}));
     }
     ::close(fd);
     try {
@@ -138,14 +139,16 @@ void BackupTo(Database& db, const std::filesystem::path& target) {
     copyDatabase(*file, part);
     if (const std::string check = CheckCopy(part); check != "ok") {
         removeWithJournal(part);
-        throw DbError("the copy " + target.string() + " did not pass its check: " + check,
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "the copy %1 did not pass its check: %2"),
+                          {target.string(), check}),
                       DbError::Kind::Damaged);
     }
     std::error_code error;
     std::filesystem::rename(part, target, error);
     if (error) {
         removeWithJournal(part);
-        throw DbError("cannot name the copy " + target.string() + ": " + error.message());
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "cannot name the copy %1: %2"),
+                          {target.string(), error.message()}));
     }
     syncFolder(target);
 }
@@ -235,7 +238,8 @@ void CopyWithLock(const std::filesystem::path& source, const std::filesystem::pa
             rethrowCopyError(to, error);
         }
         if (const std::string check = checkPages(to); check != "ok")
-            throw DbError("the copy " + target.string() + " did not pass its check: " + check,
+            throw DbError(Say(OSTREL_TEXT("ostrel::core", "the copy %1 did not pass its check: %2"),
+                              {target.string(), check}),
                           DbError::Kind::Damaged);
     } catch (...) {
         removeWithJournal(target);

@@ -33,7 +33,8 @@ void createPrivateFile(const std::filesystem::path& file) {
                 Say(OSTREL_TEXT("ostrel::core", "Ostrel cannot make the database %1: its folder %2 is "
                                                 "read-only.\nMake the folder writable for you."),
                     {file.string(), file.parent_path().string()}));
-        throw DbError("cannot create the database file " + file.string() + ": " + std::strerror(errno));
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "cannot create the database file %1: %2"),
+                          {file.string(), std::string(std::strerror(errno))}));
     }
     ::close(fd);
 }
