@@ -172,20 +172,24 @@ Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong comma
 See ostrel(1) for the files Ostrel uses and its settings.
 </source>
             <translation>Aufruf: ostrel [SCHALTER]
-Projekte, Zeitfenster und Erinnerungen planen. Ohne Schalter öffnet Ostrel seine Fenster.
+Projekte, Zeitfenster und Erinnerungen planen. Ohne Schalter öffnet Ostrel
+seine Fenster.
 
   -h, --help                       diese Hilfe zeigen und beenden
-  -v, --version                    die Versionen von Ostrel und seiner Datenbank-
-                                   bibliotheken zeigen und beenden
-      --copy-to VERBINDUNG         den Plan des Datenordners in eine leere Datenbank
-                                   auf einem PostgreSQL-Server kopieren
-      --copy-from VERBINDUNG DATEI den Plan auf einem Server in die neue Datenbank-
-                                   datei DATEI kopieren
+  -v, --version                    die Versionen von Ostrel und seiner
+                                   Datenbankbibliotheken zeigen und beenden
+      --copy-to VERBINDUNG         den Plan des Datenordners in eine leere
+                                   Datenbank eines PostgreSQL-Servers kopieren
+      --copy-from VERBINDUNG DATEI
+                                   den Plan auf einem Server in die neue
+                                   Datenbankdatei DATEI kopieren
 
-Qts eigene Schalter (-platform, -style, -session, ...) gelten, wie Qt sie beschreibt.
+Qts eigene Schalter (-platform, -style, -session, ...) gelten, wie Qt sie
+beschreibt.
 Rückgabewert: 0 wenn fertig, 1 wenn eine Kopie oder der Start scheiterte,
 2 bei falschem Aufruf.
-Siehe ostrel(1) zu den Dateien, die Ostrel verwendet, und zu seinen Einstellungen.
+Siehe ostrel(1) zu den Dateien, die Ostrel verwendet, und zu seinen
+Einstellungen.
 </translation>
         </message>
         <message>

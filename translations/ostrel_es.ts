@@ -172,17 +172,20 @@ Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong comma
 See ostrel(1) for the files Ostrel uses and its settings.
 </source>
             <translation>Uso: ostrel [OPCIÓN]
-Planificar proyectos, franjas horarias y recordatorios. Sin opción, Ostrel abre sus ventanas.
+Planificar proyectos, franjas horarias y recordatorios. Sin opción, Ostrel abre
+sus ventanas.
 
   -h, --help                       mostrar esta ayuda y terminar
-  -v, --version                    mostrar las versiones de Ostrel y de sus bibliotecas
-                                   de bases de datos y terminar
-      --copy-to CONEXIÓN           copiar el plan de la carpeta de datos en una base de
-                                   datos vacía de un servidor PostgreSQL
-      --copy-from CONEXIÓN ARCHIVO copiar el plan de un servidor en el nuevo archivo
-                                   de base de datos ARCHIVO
+  -v, --version                    mostrar las versiones de Ostrel y de sus
+                                   bibliotecas de bases de datos y terminar
+      --copy-to CONEXIÓN           copiar el plan de la carpeta de datos en una
+                                   base de datos vacía de un servidor PostgreSQL
+      --copy-from CONEXIÓN ARCHIVO
+                                   copiar el plan de un servidor en el nuevo
+                                   archivo de base de datos ARCHIVO
 
-Las opciones propias de Qt (-platform, -style, -session, ...) se usan como las documenta Qt.
+Las opciones propias de Qt (-platform, -style, -session, ...) se usan como las
+documenta Qt.
 Estado de salida: 0 si termina, 1 si falla una copia o el inicio,
 2 si la línea de órdenes es incorrecta.
 Consulte ostrel(1) para los archivos que usa Ostrel y su configuración.

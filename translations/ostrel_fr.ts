@@ -172,17 +172,20 @@ Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong comma
 See ostrel(1) for the files Ostrel uses and its settings.
 </source>
             <translation>Utilisation : ostrel [OPTION]
-Planifier projets, plages horaires et rappels. Sans option, Ostrel ouvre ses fenêtres.
+Planifier projets, plages horaires et rappels. Sans option, Ostrel ouvre ses
+fenêtres.
 
   -h, --help                       afficher cette aide et quitter
-  -v, --version                    afficher les versions d'Ostrel et de ses bibliothèques
-                                   de bases de données et quitter
-      --copy-to CONNEXION          copier le plan du dossier de données dans une base
-                                   vide sur un serveur PostgreSQL
-      --copy-from CONNEXION FICHIER copier le plan d'un serveur dans le nouveau fichier
-                                   de base de données FICHIER
+  -v, --version                    afficher les versions d'Ostrel et de ses
+                                   bibliothèques de bases de données et quitter
+      --copy-to CONNEXION          copier le plan du dossier de données dans une
+                                   base vide sur un serveur PostgreSQL
+      --copy-from CONNEXION FICHIER
+                                   copier le plan d'un serveur dans le nouveau
+                                   fichier de base de données FICHIER
 
-Les options propres à Qt (-platform, -style, -session, ...) s'emploient comme Qt les décrit.
+Les options propres à Qt (-platform, -style, -session, ...) s'emploient comme
+Qt les décrit.
 Code de sortie : 0 si terminé, 1 si une copie ou le démarrage a échoué,
 2 pour une ligne de commande erronée.
 Voir ostrel(1) pour les fichiers qu'utilise Ostrel et ses réglages.
