@@ -763,6 +763,10 @@ Bitte korrigieren Sie sie und starten Sie Ostrel erneut.</translation>
             <source>cannot create the database file %1: %2</source>
             <translation>die Datenbankdatei %1 kann nicht angelegt werden: %2</translation>
         </message>
+        <message>
+            <source>Please enter the week number.</source>
+            <translation>Bitte die Kalenderwoche eingeben.</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

@@ -762,6 +762,10 @@ Corríjalo y vuelva a iniciar Ostrel.</translation>
             <source>cannot create the database file %1: %2</source>
             <translation>no se puede crear el archivo de base de datos %1: %2</translation>
         </message>
+        <message>
+            <source>Please enter the week number.</source>
+            <translation>Escriba el número de la semana.</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>

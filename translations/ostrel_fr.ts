@@ -762,6 +762,10 @@ Corrigez-le et relancez Ostrel.</translation>
             <source>cannot create the database file %1: %2</source>
             <translation>impossible de créer le fichier de base de données %1 : %2</translation>
         </message>
+        <message>
+            <source>Please enter the week number.</source>
+            <translation>Saisissez le numéro de la semaine.</translation>
+        </message>
     </context>
     <context>
         <name>ostrel::flags</name>
