@@ -173,7 +173,75 @@ Wählen Sie einen Ordner mit Schreibrecht (Data/Folder in den Einstellungen).</t
         </message>
     </context>
     <context>
+        <name>ostrel::commandline</name>
+        <message>
+            <source>Unexpected argument '%1'.</source>
+            <translation>Unerwartetes Argument „%1“.</translation>
+        </message>
+        <message>
+            <source>Usage: ostrel [SWITCH]
+Plan projects, time frames and reminders. Without a switch Ostrel opens its windows.
+
+  -h, --help                       show this help and end
+  -v, --version                    show the versions of Ostrel and of its database
+                                   libraries and end
+      --copy-to CONNECTION         copy the plan of the data folder into an empty
+                                   database on a PostgreSQL server
+      --copy-from CONNECTION FILE  copy the plan on a server into the new database
+                                   file FILE
+
+Qt's own switches (-platform, -style, -session, ...) are taken as Qt documents them.
+Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong command line.
+See ostrel(1) for the files Ostrel uses and its settings.
+</source>
+            <translation>Aufruf: ostrel [SCHALTER]
+Projekte, Zeitfenster und Erinnerungen planen. Ohne Schalter öffnet Ostrel
+seine Fenster.
+
+  -h, --help                       diese Hilfe zeigen und beenden
+  -v, --version                    die Versionen von Ostrel und seiner
+                                   Datenbankbibliotheken zeigen und beenden
+      --copy-to VERBINDUNG         den Plan des Datenordners in eine leere
+                                   Datenbank eines PostgreSQL-Servers kopieren
+      --copy-from VERBINDUNG DATEI
+                                   den Plan auf einem Server in die neue
+                                   Datenbankdatei DATEI kopieren
+
+Qts eigene Schalter (-platform, -style, -session, ...) gelten, wie Qt sie
+beschreibt.
+Rückgabewert: 0 wenn fertig, 1 wenn eine Kopie oder der Start scheiterte,
+2 bei falschem Aufruf.
+Siehe ostrel(1) zu den Dateien, die Ostrel verwendet, und zu seinen
+Einstellungen.
+</translation>
+        </message>
+        <message>
+            <source>usage: ostrel --copy-to CONNECTION
+       ostrel --copy-from CONNECTION FILE
+</source>
+            <translation>Aufruf: ostrel --copy-to VERBINDUNG
+        ostrel --copy-from VERBINDUNG DATEI
+</translation>
+        </message>
+        <message>
+            <source>Copying table %1 of %2: %3 rows</source>
+            <translation>Kopiere Tabelle %1 von %2: %3 Zeilen</translation>
+        </message>
+        <message>
+            <source>Copied %1 rows in %2 tables to %3.</source>
+            <translation>%1 Zeilen in %2 Tabellen nach %3 kopiert.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::core</name>
+        <message>
+            <source>the folder %1 does not exist</source>
+            <translation>der Ordner %1 existiert nicht</translation>
+        </message>
+        <message>
+            <source>the folder %1 or the file may not be written (%2)</source>
+            <translation>der Ordner %1 oder die Datei darf nicht beschrieben werden (%2)</translation>
+        </message>
         <message>
             <source>Kelvane</source>
             <translation>Kelvane</translation>
@@ -349,6 +417,386 @@ Mehr dazu in der Hilfe (Strg+F1).</translation>
         <message>
             <source>Following Time Frame already exists.</source>
             <translation>Dieses Zeitfenster ist schon vorhanden.</translation>
+        </message>
+        <message>
+            <source>The name</source>
+            <translation>Der Name</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted.</source>
+            <translation>Es wurde nichts gelöscht.</translation>
+        </message>
+        <message>
+            <source>The reminder</source>
+            <translation>Die Erinnerung</translation>
+        </message>
+        <message>
+            <source>The notes</source>
+            <translation>Die Notizen</translation>
+        </message>
+        <message>
+            <source>The calendar could not be written to %1: %2.</source>
+            <translation>Der Kalender konnte nicht nach %1 geschrieben werden: %2.</translation>
+        </message>
+        <message>
+            <source>The calendar was written to %1: %2 and %3.</source>
+            <translation>Der Kalender wurde nach %1 geschrieben: %2 und %3.</translation>
+        </message>
+        <message>
+            <source>%1 task</source>
+            <translation>%1 Aufgabe</translation>
+        </message>
+        <message>
+            <source>%1 tasks</source>
+            <translation>%1 Aufgaben</translation>
+        </message>
+        <message>
+            <source>%1 reminder</source>
+            <translation>%1 Erinnerung</translation>
+        </message>
+        <message>
+            <source>%1 reminders</source>
+            <translation>%1 Erinnerungen</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1: %2.</source>
+            <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2.</translation>
+        </message>
+        <message>
+            <source>The report was written to %1, but no program could be found to open it.</source>
+            <translation>Der Bericht wurde nach %1 geschrieben, aber es wurde kein Programm gefunden, das ihn öffnen kann.</translation>
+        </message>
+        <message>
+            <source>The password Ostrel uses is Database/Password in the settings file %1.</source>
+            <translation>Ostrel verwendet das Passwort Database/Password aus der Einstellungsdatei %1.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database on the server:
+%1
+Check that the server runs and lets you in, or change Data/Server in the settings file %2. Nothing was changed.</source>
+            <translation>Ostrel kann die Datenbank auf dem Server nicht öffnen:
+%1
+Prüfen Sie, ob der Server läuft und Sie hineinlässt, oder ändern Sie Data/Server in der Einstellungsdatei %2. Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database %1:
+%2</source>
+            <translation>Ostrel kann die Datenbank %1 nicht öffnen:
+%2</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make the shortcut %1: %2.</source>
+            <translation>Ostrel kann die Verknüpfung %1 nicht anlegen: %2.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot remove the shortcut %1: %2.</source>
+            <translation>Ostrel kann die Verknüpfung %1 nicht entfernen: %2.</translation>
+        </message>
+        <message>
+            <source>the disk is full</source>
+            <translation>der Datenträger ist voll</translation>
+        </message>
+        <message>
+            <source> Make room on the disk and try again.</source>
+            <translation> Schaffen Sie Platz auf dem Datenträger und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was not restored: %2.
+Nothing was changed.%3</source>
+            <translation>Die Sicherung vom %1 wurde nicht wiederhergestellt: %2.
+Es wurde nichts geändert.%3</translation>
+        </message>
+        <message>
+            <source>Ostrel could not make today's backup of the database in %1: %2.
+Ostrel goes on without it.%3</source>
+            <translation>Ostrel konnte die heutige Sicherung der Datenbank in %1 nicht anlegen: %2.
+Ostrel arbeitet ohne sie weiter.%3</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+The database as it is now is kept as a backup first.</source>
+            <translation>Die Sicherung vom %1 wiederherstellen?
+Die Datenbank wird zuvor in ihrem jetzigen Stand als Sicherung aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 is locked with another password than the database has now. Ostrel restores only a backup with the database's password or with none.
+Nothing was changed. To restore it, first set the database password to the one it was locked with.</source>
+            <translation>Die Sicherung vom %1 ist mit einem anderen Passwort gesperrt als die Datenbank jetzt. Ostrel stellt nur eine Sicherung mit dem Passwort der Datenbank oder ohne Passwort wieder her.
+Es wurde nichts geändert. Um sie wiederherzustellen, setzen Sie zuerst das Datenbankpasswort auf das, mit dem sie gesperrt wurde.</translation>
+        </message>
+        <message>
+            <source>it was made by a newer version of Ostrel</source>
+            <translation>sie stammt von einer neueren Version von Ostrel</translation>
+        </message>
+        <message>
+            <source>it is damaged or it is not an Ostrel database</source>
+            <translation>sie ist beschädigt oder keine Datenbank von Ostrel</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored: %2.
+Nothing was changed. Please choose another.</source>
+            <translation>Die Sicherung vom %1 kann nicht wiederhergestellt werden: %2.
+Es wurde nichts geändert. Bitte eine andere wählen.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was restored. The database as it was is kept as the backup of %2.</source>
+            <translation>Die Sicherung vom %1 wurde wiederhergestellt. Die bisherige Datenbank ist als Sicherung vom %2 aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was restored.</source>
+            <translation>Die Sicherung vom %1 wurde wiederhergestellt.</translation>
+        </message>
+        <message>
+            <source>This entry was changed or removed on another machine. The screen shows it as it is now.</source>
+            <translation>Dieser Eintrag wurde auf einem anderen Rechner geändert oder entfernt. Die Anzeige zeigt ihn jetzt so, wie er ist.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot copy the plan from %1 into %2: the column %3 of the table %4 holds a value that is not a whole number.
+Nothing was copied.</source>
+            <translation>Ostrel kann den Plan nicht von %1 nach %2 kopieren: Die Spalte %3 der Tabelle %4 enthält einen Wert, der keine ganze Zahl ist.
+Es wurde nichts kopiert.</translation>
+        </message>
+        <message>
+            <source>Ostrel copies a plan only into an empty database, and %1 already holds one (the table %2 has rows).
+Nothing was changed.</source>
+            <translation>Ostrel kopiert einen Plan nur in eine leere Datenbank, und %1 enthält schon einen (die Tabelle %2 hat Zeilen).
+Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>Ostrel could not copy the plan from %1 into %2: %3
+Nothing was copied.</source>
+            <translation>Ostrel konnte den Plan nicht von %1 nach %2 kopieren: %3
+Es wurde nichts kopiert.</translation>
+        </message>
+        <message>
+            <source>The copy into %1 was undone: the table %2 has %3 rows in %4 but %5 in the copy.
+Nothing was copied.</source>
+            <translation>Die Kopie nach %1 wurde rückgängig gemacht: Die Tabelle %2 hat %3 Zeilen in %4, aber %5 in der Kopie.
+Es wurde nichts kopiert.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot name the copy %1: %2.
+Nothing was copied.</source>
+            <translation>Ostrel kann der Kopie nicht den Namen %1 geben: %2.
+Es wurde nichts kopiert.</translation>
+        </message>
+        <message>
+            <source>There is no plan to copy: the database %1 holds no Ostrel tables.
+Nothing was changed.</source>
+            <translation>Es gibt keinen Plan zum Kopieren: Die Datenbank %1 enthält keine Tabellen von Ostrel.
+Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>There is no plan to copy: %1 does not exist.</source>
+            <translation>Es gibt keinen Plan zum Kopieren: %1 existiert nicht.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot use the database %1: it is damaged or it is not an Ostrel database (%2).
+Ostrel has not changed it. Restore a backup of it: Ostrel keeps a copy of each day's database in %3.</source>
+            <translation>Ostrel kann die Datenbank %1 nicht verwenden: Sie ist beschädigt oder keine Datenbank von Ostrel (%2).
+Ostrel hat sie nicht verändert. Stellen Sie eine Sicherung wieder her: Ostrel bewahrt von jedem Tag eine Kopie der Datenbank in %3 auf.</translation>
+        </message>
+        <message>
+            <source>The database %1 was written by a newer version of Ostrel (%2); this version reads up to %3.
+Ostrel has not changed it. Use the newer Ostrel, or restore a backup made before.</source>
+            <translation>Die Datenbank %1 wurde von einer neueren Version von Ostrel geschrieben (%2); diese Version liest bis %3.
+Ostrel hat sie nicht verändert. Verwenden Sie das neuere Ostrel oder stellen Sie eine ältere Sicherung wieder her.</translation>
+        </message>
+        <message>
+            <source>it holds another program's tables</source>
+            <translation>sie enthält die Tabellen eines anderen Programms</translation>
+        </message>
+        <message>
+            <source>the database server %1 holds no Ostrel tables and they could not be made (%2); ask its administrator to let this user create tables</source>
+            <translation>der Datenbankserver %1 enthält keine Tabellen von Ostrel, und sie konnten nicht angelegt werden (%2); bitten Sie seinen Administrator, diesem Benutzer das Anlegen von Tabellen zu erlauben</translation>
+        </message>
+        <message>
+            <source>the database %1 on the server is not an Ostrel database: give an empty database or one Ostrel made</source>
+            <translation>die Datenbank %1 auf dem Server ist keine Datenbank von Ostrel: Geben Sie eine leere Datenbank an oder eine, die Ostrel angelegt hat</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database %1: wrong database password.
+Ostrel has not changed it.</source>
+            <translation>Ostrel kann die Datenbank %1 nicht öffnen: falsches Datenbankpasswort.
+Ostrel hat sie nicht verändert.</translation>
+        </message>
+        <message>
+            <source>The table %1 has used up its key numbers: no row can be added.</source>
+            <translation>Die Tabelle %1 hat ihre Schlüsselnummern aufgebraucht: Es kann keine Zeile hinzugefügt werden.</translation>
+        </message>
+        <message>
+            <source>The file %1 is locked with another password.</source>
+            <translation>Die Datei %1 ist mit einem anderen Passwort gesperrt.</translation>
+        </message>
+        <message>
+            <source>%1 may be at most %2 characters long.</source>
+            <translation>%1: höchstens %2 Zeichen erlaubt.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a date from 1753/01/01 to 9999/12/31 written yyyy/mm/dd.</source>
+            <translation>„%1“ ist kein Datum von 1753/01/01 bis 9999/12/31 in der Form jjjj/mm/tt.</translation>
+        </message>
+        <message>
+            <source>The password was not changed.</source>
+            <translation>Das Passwort wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>cannot connect to the database server %1: %2</source>
+            <translation>keine Verbindung zum Datenbankserver %1: %2</translation>
+        </message>
+        <message>
+            <source>the database server %1 runs PostgreSQL %2; Ostrel needs version 15 or later</source>
+            <translation>auf dem Datenbankserver %1 läuft PostgreSQL %2; Ostrel braucht Version 15 oder neuer</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot reach the database server %1: %2</source>
+            <translation>Ostrel erreicht den Datenbankserver %1 nicht: %2</translation>
+        </message>
+        <message>
+            <source>The connection to the database server %1 broke while a change was being stored; the server did not store it</source>
+            <translation>Die Verbindung zum Datenbankserver %1 brach ab, während eine Änderung gespeichert wurde; der Server hat sie nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>The connection to the database server %1 broke while a change was being stored, and Ostrel cannot tell whether the server stored it: look before you make the change again</source>
+            <translation>Die Verbindung zum Datenbankserver %1 brach ab, während eine Änderung gespeichert wurde, und Ostrel kann nicht sagen, ob der Server sie gespeichert hat: Sehen Sie nach, bevor Sie die Änderung noch einmal vornehmen</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: the server only reads (a standby, or read-only by its settings).
+Ostrel has not started working on it. Connect to the server that takes changes.</source>
+            <translation>Ostrel kann nicht in die Datenbank %1 schreiben: Der Server liest nur (ein Standby-Server oder durch seine Einstellungen schreibgeschützt).
+Ostrel hat nicht mit ihr zu arbeiten begonnen. Verbinden Sie sich mit dem Server, der Änderungen annimmt.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: the role %2 may not change the tables %3.
+Ostrel has not started working on it. Ask the server's administrator to grant the role SELECT, INSERT, UPDATE and DELETE on them.</source>
+            <translation>Ostrel kann nicht in die Datenbank %1 schreiben: Die Rolle %2 darf die Tabellen %3 nicht ändern.
+Ostrel hat nicht mit ihr zu arbeiten begonnen. Bitten Sie den Administrator des Servers, der Rolle SELECT, INSERT, UPDATE und DELETE auf ihnen zu gewähren.</translation>
+        </message>
+        <message>
+            <source>the database %1 holds two different rows in the table %2 with the number %3 (%4); remove one of them, then start Ostrel again</source>
+            <translation>die Datenbank %1 enthält in der Tabelle %2 zwei verschiedene Zeilen mit der Nummer %3 (%4); entfernen Sie eine davon und starten Sie Ostrel dann neu</translation>
+        </message>
+        <message>
+            <source>The database %1 had no password. It is now locked with the password in the settings.</source>
+            <translation>Die Datenbank %1 hatte kein Passwort. Sie ist jetzt mit dem Passwort aus den Einstellungen gesperrt.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: %2.
+Ostrel has not started working on it. Make the file and its folder writable for you.</source>
+            <translation>Ostrel kann nicht in die Datenbank %1 schreiben: %2.
+Ostrel hat nicht mit ihr zu arbeiten begonnen. Machen Sie die Datei und ihren Ordner für sich beschreibbar.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make the database %1: its folder %2 is read-only.
+Make the folder writable for you.</source>
+            <translation>Ostrel kann die Datenbank %1 nicht anlegen: Ihr Ordner %2 ist schreibgeschützt.
+Machen Sie den Ordner für sich beschreibbar.</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>die Datei ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>its folder %1 is read-only</source>
+            <translation>ihr Ordner %1 ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>The change could not be written; nothing was changed.
+
+%1</source>
+            <translation>Die Änderung konnte nicht geschrieben werden; es wurde nichts geändert.
+
+%1</translation>
+        </message>
+        <message>
+            <source>The subtask name</source>
+            <translation>Der Name der Unteraufgabe</translation>
+        </message>
+        <message>
+            <source> Activity=%1</source>
+            <translation> Tätigkeit=%1</translation>
+        </message>
+        <message>
+            <source> Project=%1</source>
+            <translation> Projekt=%1</translation>
+        </message>
+        <message>
+            <source> Time=%1 - %2</source>
+            <translation> Zeit=%1 - %2</translation>
+        </message>
+        <message>
+            <source> Date=%1</source>
+            <translation> Datum=%1</translation>
+        </message>
+        <message>
+            <source> Day=%1</source>
+            <translation> Tag=%1</translation>
+        </message>
+        <message>
+            <source>The time frame was not stored; nothing was changed.</source>
+            <translation>Das Zeitfenster wurde nicht gespeichert; es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 und %2</translation>
+        </message>
+        <message>
+            <source>The time frame for %1 was not stored.</source>
+            <translation>Das Zeitfenster für %1 wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>The time frames for %1 were not stored.</source>
+            <translation>Die Zeitfenster für %1 wurden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source> Please try again.</source>
+            <translation> Bitte erneut versuchen.</translation>
+        </message>
+        <message>
+            <source>The time frame was not deleted; nothing was changed.</source>
+            <translation>Das Zeitfenster wurde nicht gelöscht; es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>The user name</source>
+            <translation>Der Benutzername</translation>
+        </message>
+        <message>
+            <source>The setting Data/Folder in %1 must name the data folder by its full path, or by one beginning with ~/; %2.
+Please correct it and start Ostrel again.</source>
+            <translation>Die Einstellung Data/Folder in %1 muss den Datenordner mit seinem vollständigen Pfad angeben oder mit einem, der mit ~/ beginnt; %2.
+Bitte korrigieren Sie sie und starten Sie Ostrel erneut.</translation>
+        </message>
+        <message>
+            <source>it is empty</source>
+            <translation>sie ist leer</translation>
+        </message>
+        <message>
+            <source>the home folder is not known</source>
+            <translation>der persönliche Ordner ist nicht bekannt</translation>
+        </message>
+        <message>
+            <source>it is "%1"</source>
+            <translation>sie lautet „%1“</translation>
+        </message>
+        <message>
+            <source>cannot create %1: %2</source>
+            <translation>%1 kann nicht angelegt werden: %2</translation>
+        </message>
+        <message>
+            <source>the copy %1 did not pass its check: %2</source>
+            <translation>die Kopie %1 hat die Prüfung nicht bestanden: %2</translation>
+        </message>
+        <message>
+            <source>cannot name the copy %1: %2</source>
+            <translation>der Kopie kann nicht der Name %1 gegeben werden: %2</translation>
+        </message>
+        <message>
+            <source>cannot create the database file %1: %2</source>
+            <translation>die Datenbankdatei %1 kann nicht angelegt werden: %2</translation>
+        </message>
+        <message>
+            <source>Please enter the week number.</source>
+            <translation>Bitte die Kalenderwoche eingeben.</translation>
         </message>
     </context>
     <context>
@@ -2078,6 +2526,102 @@ Alle zugehörigen Angaben werden gelöscht.</translation>
         <message>
             <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
             <translation>Veröffentlichung beenden? Die Termine von Ostrel werden aus dem Kalender entfernt; Ihre eigenen Termine dort bleiben.</translation>
+        <name>ostrel::reports</name>
+        <message>
+            <source>Print Page?</source>
+            <translation>Seite drucken?</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Date : </source>
+            <translation>Datum: </translation>
+        </message>
+        <message>
+            <source>Day :</source>
+            <translation>Tag:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Aufgabe</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Daily Report</source>
+            <translation>Tagesbericht</translation>
+        </message>
+        <message>
+            <source>Daily Schedule</source>
+            <translation>Tagesplan</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Erinnerung</translation>
+        </message>
+        <message>
+            <source>Weekly Report</source>
+            <translation>Wochenbericht</translation>
+        </message>
+        <message>
+            <source>Weekly Schedule</source>
+            <translation>Wochenplan</translation>
+        </message>
+        <message>
+            <source>Year: </source>
+            <translation>Jahr: </translation>
+        </message>
+        <message>
+            <source>Week No.:</source>
+            <translation>Woche Nr.:</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Tätigkeit</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>%1 %2 week %3</source>
+            <translation>%1 %2, Woche %3</translation>
+        </message>
+        <message>
+            <source>Late Tasks Report</source>
+            <translation>Bericht der überfälligen Aufgaben</translation>
+        </message>
+        <message>
+            <source>Late Tasks</source>
+            <translation>Überfällige Aufgaben</translation>
+        </message>
+        <message>
+            <source>Pro. Color</source>
+            <translation>Projektfarbe</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
         </message>
     </context>
 </TS>

@@ -173,7 +173,74 @@ Elija una carpeta en la que pueda escribir (Data/Folder en la configuración).</
         </message>
     </context>
     <context>
+        <name>ostrel::commandline</name>
+        <message>
+            <source>Unexpected argument '%1'.</source>
+            <translation>Argumento inesperado «%1».</translation>
+        </message>
+        <message>
+            <source>Usage: ostrel [SWITCH]
+Plan projects, time frames and reminders. Without a switch Ostrel opens its windows.
+
+  -h, --help                       show this help and end
+  -v, --version                    show the versions of Ostrel and of its database
+                                   libraries and end
+      --copy-to CONNECTION         copy the plan of the data folder into an empty
+                                   database on a PostgreSQL server
+      --copy-from CONNECTION FILE  copy the plan on a server into the new database
+                                   file FILE
+
+Qt's own switches (-platform, -style, -session, ...) are taken as Qt documents them.
+Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong command line.
+See ostrel(1) for the files Ostrel uses and its settings.
+</source>
+            <translation>Uso: ostrel [OPCIÓN]
+Planificar proyectos, franjas horarias y recordatorios. Sin opción, Ostrel abre
+sus ventanas.
+
+  -h, --help                       mostrar esta ayuda y terminar
+  -v, --version                    mostrar las versiones de Ostrel y de sus
+                                   bibliotecas de bases de datos y terminar
+      --copy-to CONEXIÓN           copiar el plan de la carpeta de datos en una
+                                   base de datos vacía de un servidor PostgreSQL
+      --copy-from CONEXIÓN ARCHIVO
+                                   copiar el plan de un servidor en el nuevo
+                                   archivo de base de datos ARCHIVO
+
+Las opciones propias de Qt (-platform, -style, -session, ...) se usan como las
+documenta Qt.
+Estado de salida: 0 si termina, 1 si falla una copia o el inicio,
+2 si la línea de órdenes es incorrecta.
+Consulte ostrel(1) para los archivos que usa Ostrel y su configuración.
+</translation>
+        </message>
+        <message>
+            <source>usage: ostrel --copy-to CONNECTION
+       ostrel --copy-from CONNECTION FILE
+</source>
+            <translation>uso: ostrel --copy-to CONEXIÓN
+     ostrel --copy-from CONEXIÓN ARCHIVO
+</translation>
+        </message>
+        <message>
+            <source>Copying table %1 of %2: %3 rows</source>
+            <translation>Copiando la tabla %1 de %2: %3 filas</translation>
+        </message>
+        <message>
+            <source>Copied %1 rows in %2 tables to %3.</source>
+            <translation>%1 filas de %2 tablas copiadas a %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::core</name>
+        <message>
+            <source>the folder %1 does not exist</source>
+            <translation>la carpeta %1 no existe</translation>
+        </message>
+        <message>
+            <source>the folder %1 or the file may not be written (%2)</source>
+            <translation>no se puede escribir en la carpeta %1 o en el archivo (%2)</translation>
+        </message>
         <message>
             <source>Kelvane</source>
             <translation>Kelvane</translation>
@@ -349,6 +416,386 @@ Consulte la ayuda (Ctrl+F1) para más detalles.</translation>
         <message>
             <source>Following Time Frame already exists.</source>
             <translation>Esa franja horaria ya existe.</translation>
+        </message>
+        <message>
+            <source>The name</source>
+            <translation>El nombre</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted.</source>
+            <translation>No se ha borrado nada.</translation>
+        </message>
+        <message>
+            <source>The reminder</source>
+            <translation>El recordatorio</translation>
+        </message>
+        <message>
+            <source>The notes</source>
+            <translation>Las notas</translation>
+        </message>
+        <message>
+            <source>The calendar could not be written to %1: %2.</source>
+            <translation>No se pudo escribir el calendario en %1: %2.</translation>
+        </message>
+        <message>
+            <source>The calendar was written to %1: %2 and %3.</source>
+            <translation>El calendario se ha escrito en %1: %2 y %3.</translation>
+        </message>
+        <message>
+            <source>%1 task</source>
+            <translation>%1 tarea</translation>
+        </message>
+        <message>
+            <source>%1 tasks</source>
+            <translation>%1 tareas</translation>
+        </message>
+        <message>
+            <source>%1 reminder</source>
+            <translation>%1 recordatorio</translation>
+        </message>
+        <message>
+            <source>%1 reminders</source>
+            <translation>%1 recordatorios</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1: %2.</source>
+            <translation>No se pudo escribir el informe en %1: %2.</translation>
+        </message>
+        <message>
+            <source>The report was written to %1, but no program could be found to open it.</source>
+            <translation>El informe se ha escrito en %1, pero no se encontró ningún programa para abrirlo.</translation>
+        </message>
+        <message>
+            <source>The password Ostrel uses is Database/Password in the settings file %1.</source>
+            <translation>La contraseña que usa Ostrel es Database/Password en el archivo de configuración %1.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database on the server:
+%1
+Check that the server runs and lets you in, or change Data/Server in the settings file %2. Nothing was changed.</source>
+            <translation>Ostrel no puede abrir la base de datos del servidor:
+%1
+Compruebe que el servidor funciona y le deja entrar, o cambie Data/Server en el archivo de configuración %2. No se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database %1:
+%2</source>
+            <translation>Ostrel no puede abrir la base de datos %1:
+%2</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make the shortcut %1: %2.</source>
+            <translation>Ostrel no puede crear el acceso directo %1: %2.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot remove the shortcut %1: %2.</source>
+            <translation>Ostrel no puede quitar el acceso directo %1: %2.</translation>
+        </message>
+        <message>
+            <source>the disk is full</source>
+            <translation>el disco está lleno</translation>
+        </message>
+        <message>
+            <source> Make room on the disk and try again.</source>
+            <translation> Libere espacio en el disco y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was not restored: %2.
+Nothing was changed.%3</source>
+            <translation>La copia del %1 no se ha restaurado: %2.
+No se ha cambiado nada.%3</translation>
+        </message>
+        <message>
+            <source>Ostrel could not make today's backup of the database in %1: %2.
+Ostrel goes on without it.%3</source>
+            <translation>Ostrel no pudo hacer la copia de hoy de la base de datos en %1: %2.
+Ostrel sigue sin ella.%3</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+The database as it is now is kept as a backup first.</source>
+            <translation>¿Restaurar la copia del %1?
+Antes se guarda como copia la base de datos tal como está ahora.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 is locked with another password than the database has now. Ostrel restores only a backup with the database's password or with none.
+Nothing was changed. To restore it, first set the database password to the one it was locked with.</source>
+            <translation>La copia del %1 está bloqueada con otra contraseña distinta de la que tiene ahora la base de datos. Ostrel solo restaura una copia con la contraseña de la base de datos o sin ninguna.
+No se ha cambiado nada. Para restaurarla, ponga antes a la base de datos la contraseña con la que estaba bloqueada.</translation>
+        </message>
+        <message>
+            <source>it was made by a newer version of Ostrel</source>
+            <translation>la hizo una versión más reciente de Ostrel</translation>
+        </message>
+        <message>
+            <source>it is damaged or it is not an Ostrel database</source>
+            <translation>está dañada o no es una base de datos de Ostrel</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored: %2.
+Nothing was changed. Please choose another.</source>
+            <translation>La copia del %1 no se puede restaurar: %2.
+No se ha cambiado nada. Elija otra.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was restored. The database as it was is kept as the backup of %2.</source>
+            <translation>La copia del %1 se ha restaurado. La base de datos tal como estaba se guarda como copia del %2.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was restored.</source>
+            <translation>La copia del %1 se ha restaurado.</translation>
+        </message>
+        <message>
+            <source>This entry was changed or removed on another machine. The screen shows it as it is now.</source>
+            <translation>Esta entrada se ha cambiado o quitado en otro equipo. La pantalla la muestra tal como está ahora.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot copy the plan from %1 into %2: the column %3 of the table %4 holds a value that is not a whole number.
+Nothing was copied.</source>
+            <translation>Ostrel no puede copiar el plan de %1 a %2: la columna %3 de la tabla %4 contiene un valor que no es un número entero.
+No se ha copiado nada.</translation>
+        </message>
+        <message>
+            <source>Ostrel copies a plan only into an empty database, and %1 already holds one (the table %2 has rows).
+Nothing was changed.</source>
+            <translation>Ostrel solo copia un plan en una base de datos vacía, y %1 ya contiene uno (la tabla %2 tiene filas).
+No se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>Ostrel could not copy the plan from %1 into %2: %3
+Nothing was copied.</source>
+            <translation>Ostrel no pudo copiar el plan de %1 a %2: %3
+No se ha copiado nada.</translation>
+        </message>
+        <message>
+            <source>The copy into %1 was undone: the table %2 has %3 rows in %4 but %5 in the copy.
+Nothing was copied.</source>
+            <translation>La copia a %1 se ha deshecho: la tabla %2 tiene %3 filas en %4 pero %5 en la copia.
+No se ha copiado nada.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot name the copy %1: %2.
+Nothing was copied.</source>
+            <translation>Ostrel no puede dar a la copia el nombre %1: %2.
+No se ha copiado nada.</translation>
+        </message>
+        <message>
+            <source>There is no plan to copy: the database %1 holds no Ostrel tables.
+Nothing was changed.</source>
+            <translation>No hay ningún plan que copiar: la base de datos %1 no contiene tablas de Ostrel.
+No se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>There is no plan to copy: %1 does not exist.</source>
+            <translation>No hay ningún plan que copiar: %1 no existe.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot use the database %1: it is damaged or it is not an Ostrel database (%2).
+Ostrel has not changed it. Restore a backup of it: Ostrel keeps a copy of each day's database in %3.</source>
+            <translation>Ostrel no puede usar la base de datos %1: está dañada o no es una base de datos de Ostrel (%2).
+Ostrel no la ha cambiado. Restaure una copia: Ostrel guarda una copia de la base de datos de cada día en %3.</translation>
+        </message>
+        <message>
+            <source>The database %1 was written by a newer version of Ostrel (%2); this version reads up to %3.
+Ostrel has not changed it. Use the newer Ostrel, or restore a backup made before.</source>
+            <translation>La base de datos %1 la escribió una versión más reciente de Ostrel (%2); esta versión lee hasta la %3.
+Ostrel no la ha cambiado. Use el Ostrel más reciente o restaure una copia anterior.</translation>
+        </message>
+        <message>
+            <source>it holds another program's tables</source>
+            <translation>contiene las tablas de otro programa</translation>
+        </message>
+        <message>
+            <source>the database server %1 holds no Ostrel tables and they could not be made (%2); ask its administrator to let this user create tables</source>
+            <translation>el servidor de bases de datos %1 no contiene tablas de Ostrel y no se pudieron crear (%2); pida a su administrador que permita a este usuario crear tablas</translation>
+        </message>
+        <message>
+            <source>the database %1 on the server is not an Ostrel database: give an empty database or one Ostrel made</source>
+            <translation>la base de datos %1 del servidor no es una base de datos de Ostrel: indique una base de datos vacía o una creada por Ostrel</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database %1: wrong database password.
+Ostrel has not changed it.</source>
+            <translation>Ostrel no puede abrir la base de datos %1: contraseña de la base de datos incorrecta.
+Ostrel no la ha cambiado.</translation>
+        </message>
+        <message>
+            <source>The table %1 has used up its key numbers: no row can be added.</source>
+            <translation>La tabla %1 ha agotado sus números de clave: no se puede añadir ninguna fila.</translation>
+        </message>
+        <message>
+            <source>The file %1 is locked with another password.</source>
+            <translation>El archivo %1 está bloqueado con otra contraseña.</translation>
+        </message>
+        <message>
+            <source>%1 may be at most %2 characters long.</source>
+            <translation>%1: como máximo %2 caracteres.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a date from 1753/01/01 to 9999/12/31 written yyyy/mm/dd.</source>
+            <translation>«%1» no es una fecha del 1753/01/01 al 9999/12/31 escrita aaaa/mm/dd.</translation>
+        </message>
+        <message>
+            <source>The password was not changed.</source>
+            <translation>La contraseña no se ha cambiado.</translation>
+        </message>
+        <message>
+            <source>cannot connect to the database server %1: %2</source>
+            <translation>no se puede conectar con el servidor de bases de datos %1: %2</translation>
+        </message>
+        <message>
+            <source>the database server %1 runs PostgreSQL %2; Ostrel needs version 15 or later</source>
+            <translation>el servidor de bases de datos %1 usa PostgreSQL %2; Ostrel necesita la versión 15 o posterior</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot reach the database server %1: %2</source>
+            <translation>Ostrel no puede llegar al servidor de bases de datos %1: %2</translation>
+        </message>
+        <message>
+            <source>The connection to the database server %1 broke while a change was being stored; the server did not store it</source>
+            <translation>La conexión con el servidor de bases de datos %1 se cortó mientras se guardaba un cambio; el servidor no lo ha guardado</translation>
+        </message>
+        <message>
+            <source>The connection to the database server %1 broke while a change was being stored, and Ostrel cannot tell whether the server stored it: look before you make the change again</source>
+            <translation>La conexión con el servidor de bases de datos %1 se cortó mientras se guardaba un cambio, y Ostrel no puede saber si el servidor lo ha guardado: compruébelo antes de volver a hacer el cambio</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: the server only reads (a standby, or read-only by its settings).
+Ostrel has not started working on it. Connect to the server that takes changes.</source>
+            <translation>Ostrel no puede escribir en la base de datos %1: el servidor solo lee (un servidor de reserva, o de solo lectura por su configuración).
+Ostrel no ha empezado a trabajar con ella. Conéctese al servidor que acepta cambios.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: the role %2 may not change the tables %3.
+Ostrel has not started working on it. Ask the server's administrator to grant the role SELECT, INSERT, UPDATE and DELETE on them.</source>
+            <translation>Ostrel no puede escribir en la base de datos %1: el rol %2 no puede cambiar las tablas %3.
+Ostrel no ha empezado a trabajar con ella. Pida al administrador del servidor que conceda al rol SELECT, INSERT, UPDATE y DELETE sobre ellas.</translation>
+        </message>
+        <message>
+            <source>the database %1 holds two different rows in the table %2 with the number %3 (%4); remove one of them, then start Ostrel again</source>
+            <translation>la base de datos %1 contiene dos filas distintas en la tabla %2 con el número %3 (%4); quite una de ellas y vuelva a iniciar Ostrel</translation>
+        </message>
+        <message>
+            <source>The database %1 had no password. It is now locked with the password in the settings.</source>
+            <translation>La base de datos %1 no tenía contraseña. Ahora queda bloqueada con la contraseña de la configuración.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: %2.
+Ostrel has not started working on it. Make the file and its folder writable for you.</source>
+            <translation>Ostrel no puede escribir en la base de datos %1: %2.
+Ostrel no ha empezado a trabajar con ella. Haga que el archivo y su carpeta se puedan escribir para usted.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make the database %1: its folder %2 is read-only.
+Make the folder writable for you.</source>
+            <translation>Ostrel no puede crear la base de datos %1: su carpeta %2 es de solo lectura.
+Haga que la carpeta se pueda escribir para usted.</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>el archivo es de solo lectura</translation>
+        </message>
+        <message>
+            <source>its folder %1 is read-only</source>
+            <translation>su carpeta %1 es de solo lectura</translation>
+        </message>
+        <message>
+            <source>The change could not be written; nothing was changed.
+
+%1</source>
+            <translation>No se pudo escribir el cambio; no se ha cambiado nada.
+
+%1</translation>
+        </message>
+        <message>
+            <source>The subtask name</source>
+            <translation>El nombre de la subtarea</translation>
+        </message>
+        <message>
+            <source> Activity=%1</source>
+            <translation> Actividad=%1</translation>
+        </message>
+        <message>
+            <source> Project=%1</source>
+            <translation> Proyecto=%1</translation>
+        </message>
+        <message>
+            <source> Time=%1 - %2</source>
+            <translation> Hora=%1 - %2</translation>
+        </message>
+        <message>
+            <source> Date=%1</source>
+            <translation> Fecha=%1</translation>
+        </message>
+        <message>
+            <source> Day=%1</source>
+            <translation> Día=%1</translation>
+        </message>
+        <message>
+            <source>The time frame was not stored; nothing was changed.</source>
+            <translation>La franja horaria no se ha guardado; no se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 y %2</translation>
+        </message>
+        <message>
+            <source>The time frame for %1 was not stored.</source>
+            <translation>No se ha guardado la franja horaria: %1.</translation>
+        </message>
+        <message>
+            <source>The time frames for %1 were not stored.</source>
+            <translation>No se han guardado las franjas horarias: %1.</translation>
+        </message>
+        <message>
+            <source> Please try again.</source>
+            <translation> Vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The time frame was not deleted; nothing was changed.</source>
+            <translation>La franja horaria no se ha borrado; no se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>The user name</source>
+            <translation>El nombre de usuario</translation>
+        </message>
+        <message>
+            <source>The setting Data/Folder in %1 must name the data folder by its full path, or by one beginning with ~/; %2.
+Please correct it and start Ostrel again.</source>
+            <translation>El ajuste Data/Folder de %1 debe indicar la carpeta de datos con su ruta completa, o con una que empiece por ~/; %2.
+Corríjalo y vuelva a iniciar Ostrel.</translation>
+        </message>
+        <message>
+            <source>it is empty</source>
+            <translation>está vacío</translation>
+        </message>
+        <message>
+            <source>the home folder is not known</source>
+            <translation>no se conoce la carpeta personal</translation>
+        </message>
+        <message>
+            <source>it is "%1"</source>
+            <translation>es «%1»</translation>
+        </message>
+        <message>
+            <source>cannot create %1: %2</source>
+            <translation>no se puede crear %1: %2</translation>
+        </message>
+        <message>
+            <source>the copy %1 did not pass its check: %2</source>
+            <translation>la copia %1 no ha superado la comprobación: %2</translation>
+        </message>
+        <message>
+            <source>cannot name the copy %1: %2</source>
+            <translation>no se puede dar a la copia el nombre %1: %2</translation>
+        </message>
+        <message>
+            <source>cannot create the database file %1: %2</source>
+            <translation>no se puede crear el archivo de base de datos %1: %2</translation>
+        </message>
+        <message>
+            <source>Please enter the week number.</source>
+            <translation>Escriba el número de la semana.</translation>
         </message>
     </context>
     <context>
@@ -2078,6 +2525,102 @@ Se borrará toda la información relacionada.</translation>
         <message>
             <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
             <translation>¿Detener la publicación? Los eventos de Ostrel se quitan del calendario; sus propios eventos allí se quedan.</translation>
+        <name>ostrel::reports</name>
+        <message>
+            <source>Print Page?</source>
+            <translation>¿Imprimir la página?</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Date : </source>
+            <translation>Fecha: </translation>
+        </message>
+        <message>
+            <source>Day :</source>
+            <translation>Día:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Hecha</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Tarea</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Daily Report</source>
+            <translation>Informe diario</translation>
+        </message>
+        <message>
+            <source>Daily Schedule</source>
+            <translation>Horario diario</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Recordatorio</translation>
+        </message>
+        <message>
+            <source>Weekly Report</source>
+            <translation>Informe semanal</translation>
+        </message>
+        <message>
+            <source>Weekly Schedule</source>
+            <translation>Horario semanal</translation>
+        </message>
+        <message>
+            <source>Year: </source>
+            <translation>Año: </translation>
+        </message>
+        <message>
+            <source>Week No.:</source>
+            <translation>Semana n.º:</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Actividad</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Proyecto</translation>
+        </message>
+        <message>
+            <source>%1 %2 week %3</source>
+            <translation>%1 %2, semana %3</translation>
+        </message>
+        <message>
+            <source>Late Tasks Report</source>
+            <translation>Informe de tareas atrasadas</translation>
+        </message>
+        <message>
+            <source>Late Tasks</source>
+            <translation>Tareas atrasadas</translation>
+        </message>
+        <message>
+            <source>Pro. Color</source>
+            <translation>Color proy.</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Duración</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
         </message>
     </context>
 </TS>

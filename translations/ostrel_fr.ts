@@ -173,7 +173,74 @@ Choisissez un dossier où vous pouvez écrire (Data/Folder dans les réglages).<
         </message>
     </context>
     <context>
+        <name>ostrel::commandline</name>
+        <message>
+            <source>Unexpected argument '%1'.</source>
+            <translation>Argument inattendu « %1 ».</translation>
+        </message>
+        <message>
+            <source>Usage: ostrel [SWITCH]
+Plan projects, time frames and reminders. Without a switch Ostrel opens its windows.
+
+  -h, --help                       show this help and end
+  -v, --version                    show the versions of Ostrel and of its database
+                                   libraries and end
+      --copy-to CONNECTION         copy the plan of the data folder into an empty
+                                   database on a PostgreSQL server
+      --copy-from CONNECTION FILE  copy the plan on a server into the new database
+                                   file FILE
+
+Qt's own switches (-platform, -style, -session, ...) are taken as Qt documents them.
+Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong command line.
+See ostrel(1) for the files Ostrel uses and its settings.
+</source>
+            <translation>Utilisation : ostrel [OPTION]
+Planifier projets, plages horaires et rappels. Sans option, Ostrel ouvre ses
+fenêtres.
+
+  -h, --help                       afficher cette aide et quitter
+  -v, --version                    afficher les versions d'Ostrel et de ses
+                                   bibliothèques de bases de données et quitter
+      --copy-to CONNEXION          copier le plan du dossier de données dans une
+                                   base vide sur un serveur PostgreSQL
+      --copy-from CONNEXION FICHIER
+                                   copier le plan d'un serveur dans le nouveau
+                                   fichier de base de données FICHIER
+
+Les options propres à Qt (-platform, -style, -session, ...) s'emploient comme
+Qt les décrit.
+Code de sortie : 0 si terminé, 1 si une copie ou le démarrage a échoué,
+2 pour une ligne de commande erronée.
+Voir ostrel(1) pour les fichiers qu'utilise Ostrel et ses réglages.
+</translation>
+        </message>
+        <message>
+            <source>usage: ostrel --copy-to CONNECTION
+       ostrel --copy-from CONNECTION FILE
+</source>
+            <translation>utilisation : ostrel --copy-to CONNEXION
+               ostrel --copy-from CONNEXION FICHIER
+</translation>
+        </message>
+        <message>
+            <source>Copying table %1 of %2: %3 rows</source>
+            <translation>Copie de la table %1 sur %2 : %3 lignes</translation>
+        </message>
+        <message>
+            <source>Copied %1 rows in %2 tables to %3.</source>
+            <translation>%1 lignes de %2 tables copiées vers %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::core</name>
+        <message>
+            <source>the folder %1 does not exist</source>
+            <translation>le dossier %1 n'existe pas</translation>
+        </message>
+        <message>
+            <source>the folder %1 or the file may not be written (%2)</source>
+            <translation>le dossier %1 ou le fichier n'est pas accessible en écriture (%2)</translation>
+        </message>
         <message>
             <source>Kelvane</source>
             <translation>Kelvane</translation>
@@ -349,6 +416,386 @@ Voir l'aide (Ctrl+F1) pour plus de détails.</translation>
         <message>
             <source>Following Time Frame already exists.</source>
             <translation>Cette plage horaire existe déjà.</translation>
+        </message>
+        <message>
+            <source>The name</source>
+            <translation>Le nom</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted.</source>
+            <translation>Rien n'a été supprimé.</translation>
+        </message>
+        <message>
+            <source>The reminder</source>
+            <translation>Le rappel</translation>
+        </message>
+        <message>
+            <source>The notes</source>
+            <translation>Les notes</translation>
+        </message>
+        <message>
+            <source>The calendar could not be written to %1: %2.</source>
+            <translation>Le calendrier n'a pas pu être écrit dans %1 : %2.</translation>
+        </message>
+        <message>
+            <source>The calendar was written to %1: %2 and %3.</source>
+            <translation>Le calendrier a été écrit dans %1 : %2 et %3.</translation>
+        </message>
+        <message>
+            <source>%1 task</source>
+            <translation>%1 tâche</translation>
+        </message>
+        <message>
+            <source>%1 tasks</source>
+            <translation>%1 tâches</translation>
+        </message>
+        <message>
+            <source>%1 reminder</source>
+            <translation>%1 rappel</translation>
+        </message>
+        <message>
+            <source>%1 reminders</source>
+            <translation>%1 rappels</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1: %2.</source>
+            <translation>Le rapport n'a pas pu être écrit dans %1 : %2.</translation>
+        </message>
+        <message>
+            <source>The report was written to %1, but no program could be found to open it.</source>
+            <translation>Le rapport a été écrit dans %1, mais aucun programme n'a été trouvé pour l'ouvrir.</translation>
+        </message>
+        <message>
+            <source>The password Ostrel uses is Database/Password in the settings file %1.</source>
+            <translation>Le mot de passe qu'utilise Ostrel est Database/Password dans le fichier de réglages %1.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database on the server:
+%1
+Check that the server runs and lets you in, or change Data/Server in the settings file %2. Nothing was changed.</source>
+            <translation>Ostrel ne peut pas ouvrir la base de données sur le serveur :
+%1
+Vérifiez que le serveur fonctionne et vous laisse entrer, ou modifiez Data/Server dans le fichier de réglages %2. Rien n'a été modifié.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database %1:
+%2</source>
+            <translation>Ostrel ne peut pas ouvrir la base de données %1 :
+%2</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make the shortcut %1: %2.</source>
+            <translation>Ostrel ne peut pas créer le raccourci %1 : %2.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot remove the shortcut %1: %2.</source>
+            <translation>Ostrel ne peut pas supprimer le raccourci %1 : %2.</translation>
+        </message>
+        <message>
+            <source>the disk is full</source>
+            <translation>le disque est plein</translation>
+        </message>
+        <message>
+            <source> Make room on the disk and try again.</source>
+            <translation> Libérez de la place sur le disque et réessayez.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was not restored: %2.
+Nothing was changed.%3</source>
+            <translation>La sauvegarde du %1 n'a pas été restaurée : %2.
+Rien n'a été modifié.%3</translation>
+        </message>
+        <message>
+            <source>Ostrel could not make today's backup of the database in %1: %2.
+Ostrel goes on without it.%3</source>
+            <translation>Ostrel n'a pas pu faire la sauvegarde du jour de la base de données dans %1 : %2.
+Ostrel continue sans elle.%3</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+The database as it is now is kept as a backup first.</source>
+            <translation>Restaurer la sauvegarde du %1 ?
+La base de données dans son état actuel est d'abord gardée comme sauvegarde.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 is locked with another password than the database has now. Ostrel restores only a backup with the database's password or with none.
+Nothing was changed. To restore it, first set the database password to the one it was locked with.</source>
+            <translation>La sauvegarde du %1 est verrouillée par un autre mot de passe que celui de la base de données actuelle. Ostrel ne restaure qu'une sauvegarde qui a le mot de passe de la base ou aucun.
+Rien n'a été modifié. Pour la restaurer, donnez d'abord à la base le mot de passe qui la verrouillait.</translation>
+        </message>
+        <message>
+            <source>it was made by a newer version of Ostrel</source>
+            <translation>elle a été faite par une version plus récente d'Ostrel</translation>
+        </message>
+        <message>
+            <source>it is damaged or it is not an Ostrel database</source>
+            <translation>elle est endommagée ou n'est pas une base de données d'Ostrel</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored: %2.
+Nothing was changed. Please choose another.</source>
+            <translation>La sauvegarde du %1 ne peut pas être restaurée : %2.
+Rien n'a été modifié. Choisissez-en une autre.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was restored. The database as it was is kept as the backup of %2.</source>
+            <translation>La sauvegarde du %1 a été restaurée. La base de données telle qu'elle était est gardée comme sauvegarde du %2.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 was restored.</source>
+            <translation>La sauvegarde du %1 a été restaurée.</translation>
+        </message>
+        <message>
+            <source>This entry was changed or removed on another machine. The screen shows it as it is now.</source>
+            <translation>Cette entrée a été modifiée ou supprimée sur une autre machine. L'écran la montre telle qu'elle est maintenant.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot copy the plan from %1 into %2: the column %3 of the table %4 holds a value that is not a whole number.
+Nothing was copied.</source>
+            <translation>Ostrel ne peut pas copier le plan de %1 vers %2 : la colonne %3 de la table %4 contient une valeur qui n'est pas un nombre entier.
+Rien n'a été copié.</translation>
+        </message>
+        <message>
+            <source>Ostrel copies a plan only into an empty database, and %1 already holds one (the table %2 has rows).
+Nothing was changed.</source>
+            <translation>Ostrel ne copie un plan que dans une base de données vide, et %1 en contient déjà un (la table %2 a des lignes).
+Rien n'a été modifié.</translation>
+        </message>
+        <message>
+            <source>Ostrel could not copy the plan from %1 into %2: %3
+Nothing was copied.</source>
+            <translation>Ostrel n'a pas pu copier le plan de %1 vers %2 : %3
+Rien n'a été copié.</translation>
+        </message>
+        <message>
+            <source>The copy into %1 was undone: the table %2 has %3 rows in %4 but %5 in the copy.
+Nothing was copied.</source>
+            <translation>La copie vers %1 a été annulée : la table %2 a %3 lignes dans %4 mais %5 dans la copie.
+Rien n'a été copié.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot name the copy %1: %2.
+Nothing was copied.</source>
+            <translation>Ostrel ne peut pas nommer la copie %1 : %2.
+Rien n'a été copié.</translation>
+        </message>
+        <message>
+            <source>There is no plan to copy: the database %1 holds no Ostrel tables.
+Nothing was changed.</source>
+            <translation>Il n'y a aucun plan à copier : la base de données %1 ne contient aucune table d'Ostrel.
+Rien n'a été modifié.</translation>
+        </message>
+        <message>
+            <source>There is no plan to copy: %1 does not exist.</source>
+            <translation>Il n'y a aucun plan à copier : %1 n'existe pas.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot use the database %1: it is damaged or it is not an Ostrel database (%2).
+Ostrel has not changed it. Restore a backup of it: Ostrel keeps a copy of each day's database in %3.</source>
+            <translation>Ostrel ne peut pas utiliser la base de données %1 : elle est endommagée ou n'est pas une base de données d'Ostrel (%2).
+Ostrel ne l'a pas modifiée. Restaurez-en une sauvegarde : Ostrel garde une copie de la base de chaque jour dans %3.</translation>
+        </message>
+        <message>
+            <source>The database %1 was written by a newer version of Ostrel (%2); this version reads up to %3.
+Ostrel has not changed it. Use the newer Ostrel, or restore a backup made before.</source>
+            <translation>La base de données %1 a été écrite par une version plus récente d'Ostrel (%2) ; cette version lit jusqu'à %3.
+Ostrel ne l'a pas modifiée. Utilisez l'Ostrel plus récent, ou restaurez une sauvegarde antérieure.</translation>
+        </message>
+        <message>
+            <source>it holds another program's tables</source>
+            <translation>elle contient les tables d'un autre programme</translation>
+        </message>
+        <message>
+            <source>the database server %1 holds no Ostrel tables and they could not be made (%2); ask its administrator to let this user create tables</source>
+            <translation>le serveur de bases de données %1 ne contient aucune table d'Ostrel et elles n'ont pas pu être créées (%2) ; demandez à son administrateur de permettre à cet utilisateur de créer des tables</translation>
+        </message>
+        <message>
+            <source>the database %1 on the server is not an Ostrel database: give an empty database or one Ostrel made</source>
+            <translation>la base de données %1 sur le serveur n'est pas une base d'Ostrel : indiquez une base vide ou une base créée par Ostrel</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot open the database %1: wrong database password.
+Ostrel has not changed it.</source>
+            <translation>Ostrel ne peut pas ouvrir la base de données %1 : mot de passe de la base incorrect.
+Ostrel ne l'a pas modifiée.</translation>
+        </message>
+        <message>
+            <source>The table %1 has used up its key numbers: no row can be added.</source>
+            <translation>La table %1 a épuisé ses numéros de clé : aucune ligne ne peut être ajoutée.</translation>
+        </message>
+        <message>
+            <source>The file %1 is locked with another password.</source>
+            <translation>Le fichier %1 est verrouillé par un autre mot de passe.</translation>
+        </message>
+        <message>
+            <source>%1 may be at most %2 characters long.</source>
+            <translation>%1 : %2 caractères au maximum.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a date from 1753/01/01 to 9999/12/31 written yyyy/mm/dd.</source>
+            <translation>« %1 » n'est pas une date du 1753/01/01 au 9999/12/31 écrite aaaa/mm/jj.</translation>
+        </message>
+        <message>
+            <source>The password was not changed.</source>
+            <translation>Le mot de passe n'a pas été modifié.</translation>
+        </message>
+        <message>
+            <source>cannot connect to the database server %1: %2</source>
+            <translation>connexion impossible au serveur de bases de données %1 : %2</translation>
+        </message>
+        <message>
+            <source>the database server %1 runs PostgreSQL %2; Ostrel needs version 15 or later</source>
+            <translation>le serveur de bases de données %1 fait tourner PostgreSQL %2 ; Ostrel demande la version 15 ou plus récente</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot reach the database server %1: %2</source>
+            <translation>Ostrel ne peut pas joindre le serveur de bases de données %1 : %2</translation>
+        </message>
+        <message>
+            <source>The connection to the database server %1 broke while a change was being stored; the server did not store it</source>
+            <translation>La connexion au serveur de bases de données %1 a été coupée pendant l'enregistrement d'une modification ; le serveur ne l'a pas enregistrée</translation>
+        </message>
+        <message>
+            <source>The connection to the database server %1 broke while a change was being stored, and Ostrel cannot tell whether the server stored it: look before you make the change again</source>
+            <translation>La connexion au serveur de bases de données %1 a été coupée pendant l'enregistrement d'une modification, et Ostrel ne peut pas dire si le serveur l'a enregistrée : vérifiez avant de refaire la modification</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: the server only reads (a standby, or read-only by its settings).
+Ostrel has not started working on it. Connect to the server that takes changes.</source>
+            <translation>Ostrel ne peut pas écrire dans la base de données %1 : le serveur est en lecture seule (un serveur de secours, ou par ses réglages).
+Ostrel n'a pas commencé à l'utiliser. Connectez-vous au serveur qui accepte les modifications.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: the role %2 may not change the tables %3.
+Ostrel has not started working on it. Ask the server's administrator to grant the role SELECT, INSERT, UPDATE and DELETE on them.</source>
+            <translation>Ostrel ne peut pas écrire dans la base de données %1 : le rôle %2 n'a pas le droit de modifier les tables %3.
+Ostrel n'a pas commencé à l'utiliser. Demandez à l'administrateur du serveur d'accorder au rôle SELECT, INSERT, UPDATE et DELETE sur ces tables.</translation>
+        </message>
+        <message>
+            <source>the database %1 holds two different rows in the table %2 with the number %3 (%4); remove one of them, then start Ostrel again</source>
+            <translation>la base de données %1 contient deux lignes différentes dans la table %2 avec le numéro %3 (%4) ; supprimez-en une, puis relancez Ostrel</translation>
+        </message>
+        <message>
+            <source>The database %1 had no password. It is now locked with the password in the settings.</source>
+            <translation>La base de données %1 n'avait pas de mot de passe. Elle est maintenant verrouillée par le mot de passe des réglages.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot write to the database %1: %2.
+Ostrel has not started working on it. Make the file and its folder writable for you.</source>
+            <translation>Ostrel ne peut pas écrire dans la base de données %1 : %2.
+Ostrel n'a pas commencé à l'utiliser. Rendez le fichier et son dossier accessibles en écriture pour vous.</translation>
+        </message>
+        <message>
+            <source>Ostrel cannot make the database %1: its folder %2 is read-only.
+Make the folder writable for you.</source>
+            <translation>Ostrel ne peut pas créer la base de données %1 : son dossier %2 est en lecture seule.
+Rendez le dossier accessible en écriture pour vous.</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>le fichier est en lecture seule</translation>
+        </message>
+        <message>
+            <source>its folder %1 is read-only</source>
+            <translation>son dossier %1 est en lecture seule</translation>
+        </message>
+        <message>
+            <source>The change could not be written; nothing was changed.
+
+%1</source>
+            <translation>La modification n'a pas pu être écrite ; rien n'a été modifié.
+
+%1</translation>
+        </message>
+        <message>
+            <source>The subtask name</source>
+            <translation>Le nom de la sous-tâche</translation>
+        </message>
+        <message>
+            <source> Activity=%1</source>
+            <translation> Activité=%1</translation>
+        </message>
+        <message>
+            <source> Project=%1</source>
+            <translation> Projet=%1</translation>
+        </message>
+        <message>
+            <source> Time=%1 - %2</source>
+            <translation> Heure=%1 - %2</translation>
+        </message>
+        <message>
+            <source> Date=%1</source>
+            <translation> Date=%1</translation>
+        </message>
+        <message>
+            <source> Day=%1</source>
+            <translation> Jour=%1</translation>
+        </message>
+        <message>
+            <source>The time frame was not stored; nothing was changed.</source>
+            <translation>La plage horaire n'a pas été enregistrée ; rien n'a été modifié.</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 et %2</translation>
+        </message>
+        <message>
+            <source>The time frame for %1 was not stored.</source>
+            <translation>La plage horaire n'a pas été enregistrée : %1.</translation>
+        </message>
+        <message>
+            <source>The time frames for %1 were not stored.</source>
+            <translation>Les plages horaires n'ont pas été enregistrées : %1.</translation>
+        </message>
+        <message>
+            <source> Please try again.</source>
+            <translation> Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>The time frame was not deleted; nothing was changed.</source>
+            <translation>La plage horaire n'a pas été supprimée ; rien n'a été modifié.</translation>
+        </message>
+        <message>
+            <source>The user name</source>
+            <translation>Le nom d'utilisateur</translation>
+        </message>
+        <message>
+            <source>The setting Data/Folder in %1 must name the data folder by its full path, or by one beginning with ~/; %2.
+Please correct it and start Ostrel again.</source>
+            <translation>Le réglage Data/Folder de %1 doit nommer le dossier de données par son chemin complet, ou par un chemin commençant par ~/ ; %2.
+Corrigez-le et relancez Ostrel.</translation>
+        </message>
+        <message>
+            <source>it is empty</source>
+            <translation>il est vide</translation>
+        </message>
+        <message>
+            <source>the home folder is not known</source>
+            <translation>le dossier personnel n'est pas connu</translation>
+        </message>
+        <message>
+            <source>it is "%1"</source>
+            <translation>il vaut « %1 »</translation>
+        </message>
+        <message>
+            <source>cannot create %1: %2</source>
+            <translation>impossible de créer %1 : %2</translation>
+        </message>
+        <message>
+            <source>the copy %1 did not pass its check: %2</source>
+            <translation>la copie %1 n'a pas passé la vérification : %2</translation>
+        </message>
+        <message>
+            <source>cannot name the copy %1: %2</source>
+            <translation>impossible de nommer la copie %1 : %2</translation>
+        </message>
+        <message>
+            <source>cannot create the database file %1: %2</source>
+            <translation>impossible de créer le fichier de base de données %1 : %2</translation>
+        </message>
+        <message>
+            <source>Please enter the week number.</source>
+            <translation>Saisissez le numéro de la semaine.</translation>
         </message>
     </context>
     <context>
@@ -2078,6 +2525,102 @@ Toutes les informations liées seront supprimées.</translation>
         <message>
             <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
             <translation>Arrêter la publication ? Les événements d&apos;Ostrel sont retirés du calendrier ; vos propres événements y restent.</translation>
+        <name>ostrel::reports</name>
+        <message>
+            <source>Print Page?</source>
+            <translation>Imprimer la page ?</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Date : </source>
+            <translation>Date : </translation>
+        </message>
+        <message>
+            <source>Day :</source>
+            <translation>Jour :</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fait</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Tâche</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Daily Report</source>
+            <translation>Rapport du jour</translation>
+        </message>
+        <message>
+            <source>Daily Schedule</source>
+            <translation>Planning du jour</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>Rappel</translation>
+        </message>
+        <message>
+            <source>Weekly Report</source>
+            <translation>Rapport de la semaine</translation>
+        </message>
+        <message>
+            <source>Weekly Schedule</source>
+            <translation>Planning de la semaine</translation>
+        </message>
+        <message>
+            <source>Year: </source>
+            <translation>Année : </translation>
+        </message>
+        <message>
+            <source>Week No.:</source>
+            <translation>Semaine n° :</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Activité</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projet</translation>
+        </message>
+        <message>
+            <source>%1 %2 week %3</source>
+            <translation>%1 %2, semaine %3</translation>
+        </message>
+        <message>
+            <source>Late Tasks Report</source>
+            <translation>Rapport des tâches en retard</translation>
+        </message>
+        <message>
+            <source>Late Tasks</source>
+            <translation>Tâches en retard</translation>
+        </message>
+        <message>
+            <source>Pro. Color</source>
+            <translation>Couleur proj.</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
         </message>
     </context>
 </TS>

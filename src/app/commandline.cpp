@@ -2,10 +2,13 @@
 #include "app/commandline.hpp"
 
 #include "app/copycommand.hpp"
+#include "shell/qtlanguage.hpp"
+#include "shell/qtseams.hpp"
 #include "shell/qttext.hpp"
 #include "store/engineversions.hpp"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <map>
@@ -90,26 +93,53 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.error = "Unexpected argument '" + toStd(parser.positionalArguments().constFirst()) + "'.";
+        result.error = FillIn(QCoreApplication::translate("ostrel::commandline", "Unexpected argument '%1'."),
+                              {toStd(parser.positionalArguments().constFirst())});
     }
     return result;
 }
 
 std::string UsageText() {
-    return "Usage: ostrel [SWITCH]\n"
-           "Plan projects, time frames and reminders. Without a switch Ostrel opens its windows.\n"
-           "\n"
-           "  -h, --help                       show this help and end\n"
-           "  -v, --version                    show the versions of Ostrel and of its database\n"
-           "                                   libraries and end\n"
-           "      --copy-to CONNECTION         copy the plan of the data folder into an empty\n"
-           "                                   database on a PostgreSQL server\n"
-           "      --copy-from CONNECTION FILE  copy the plan on a server into the new database\n"
-           "                                   file FILE\n"
-           "\n"
-           "Qt's own switches (-platform, -style, -session, ...) are taken as Qt documents them.\n"
-           "Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong command line.\n"
-           "See ostrel(1) for the files Ostrel uses and its settings.\n";
+    return toStd(QCoreApplication::translate(
+        "ostrel::commandline",
+        "Usage: ostrel [SWITCH]\n"
+        "Plan projects, time frames and reminders. Without a switch Ostrel opens its windows.\n"
+        "\n"
+        "  -h, --help                       show this help and end\n"
+        "  -v, --version                    show the versions of Ostrel and of its database\n"
+        "                                   libraries and end\n"
+        "      --copy-to CONNECTION         copy the plan of the data folder into an empty\n"
+        "                                   database on a PostgreSQL server\n"
+        "      --copy-from CONNECTION FILE  copy the plan on a server into the new database\n"
+        "                                   file FILE\n"
+        "\n"
+        "Qt's own switches (-platform, -style, -session, ...) are taken as Qt documents them.\n"
+        "Exit status: 0 when done, 1 when a copy or the start failed, 2 for a wrong command line.\n"
+        "See ostrel(1) for the files Ostrel uses and its settings.\n"));
+}
+
+int AnswerWithoutWindows(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    QCoreApplication core(argc, argv);
+    const LanguageSetup language{std::string()};
+    // Read again now that the texts, Qt's own too, are in the language.
+    const CommandLine command = ParseCommandLine({argv + 1, argv + argc});
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        out << UsageText();
+        return 0;
+    case CommandLine::Action::Version:
+        out << VersionText();
+        return 0;
+    case CommandLine::Action::Refuse:
+        err << "ostrel: " << command.error << "\n" << UsageText();
+        return 2;
+    case CommandLine::Action::Copy:
+        // Moving a plan between a file and a server needs no window.
+        return RunCopyCommand(command.copyArguments, DefaultSettingsFile(), out, err);
+    case CommandLine::Action::OpenWindows:
+        break;
+    }
+    return 0;
 }
 
 std::string VersionText() {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace ostrel {
 
 // What the command line asks for. It is read before any application object exists, so that the
-// answers need no display, no settings and no database.
+// answers need no display, no settings and no database; they are in the desktop's language.
 struct CommandLine {
     enum class Action { OpenWindows, Help, Version, Copy, Refuse };
     Action action = Action::OpenWindows;
@@ -26,5 +27,9 @@ std::string UsageText();
 
 // `ostrel --version`: Ostrel's version and those of the database libraries it runs with.
 std::string VersionText();
+
+// Answers a command line that opens no window (help, version, a copy, a wrong one) in the desktop's
+// language, with an application object that needs no display; the program's exit status.
+int AnswerWithoutWindows(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace ostrel

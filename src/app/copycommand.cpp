@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/copycommand.hpp"
 
+#include "shell/qtlanguage.hpp"
 #include "shell/qtseams.hpp"
+#include "shell/qttext.hpp"
 #include "store/copystore.hpp"
+
+#include <QCoreApplication>
 
 #include <iostream>
 #include <unistd.h>
@@ -11,8 +15,13 @@ namespace ostrel {
 
 namespace {
 
-const char* const Usage = "usage: ostrel --copy-to CONNECTION\n"
-                          "       ostrel --copy-from CONNECTION FILE\n";
+const char* const Usage =
+    QT_TRANSLATE_NOOP("ostrel::commandline", "usage: ostrel --copy-to CONNECTION\n"
+                                             "       ostrel --copy-from CONNECTION FILE\n");
+
+std::string text(const char* source) {
+    return toStd(QCoreApplication::translate("ostrel::commandline", source));
+}
 
 } // namespace
 
@@ -31,7 +40,7 @@ int RunCopyCommand(const std::vector<std::string>& arguments, const QString& set
                    std::ostream& err, std::ostream* progress) {
     const bool toServer = !arguments.empty() && arguments[0] == "--copy-to";
     if (arguments.size() != (toServer ? 2U : 3U) || arguments[1].empty()) {
-        err << Usage;
+        err << text(Usage);
         return 1;
     }
     const Settings settings = LoadSettings(settingsFile);
@@ -40,8 +49,12 @@ int RunCopyCommand(const std::vector<std::string>& arguments, const QString& set
     if (progress != nullptr)
         tell = [&](const CopyProgress& at) {
             // One line, written over in place.
-            *progress << "\r\x1b[KCopying table " << at.table << " of " << at.tables << ": " << at.rows
-                      << " rows" << std::flush;
+            *progress << "\r\x1b[K"
+                      << FillIn(
+                             QCoreApplication::translate("ostrel::commandline",
+                                                         "Copying table %1 of %2: %3 rows"),
+                             {std::to_string(at.table), std::to_string(at.tables), std::to_string(at.rows)})
+                      << std::flush;
             shown = true;
         };
     auto endLine = [&] {
@@ -52,7 +65,7 @@ int RunCopyCommand(const std::vector<std::string>& arguments, const QString& set
         CopyCount count;
         if (toServer) {
             if (settings.folderProblem) {
-                err << *settings.folderProblem << "\n";
+                err << toStd(Translated(*settings.folderProblem)) << "\n";
                 return 1;
             }
             count = CopyPlan(StoreLocation::File(settings.dataFolder / "kelvane.mdb"),
@@ -62,12 +75,14 @@ int RunCopyCommand(const std::vector<std::string>& arguments, const QString& set
                              settings.databasePassword, tell);
         }
         endLine();
-        out << "Copied " << count.rows << " rows in " << count.tables << " tables to " << count.target
-            << ".\n";
+        out << FillIn(
+                   QCoreApplication::translate("ostrel::commandline", "Copied %1 rows in %2 tables to %3."),
+                   {std::to_string(count.rows), std::to_string(count.tables), count.target})
+            << "\n";
         return 0;
     } catch (const std::exception& error) {
         endLine();
-        err << error.what() << "\n";
+        err << toStd(Translated(MessageOf(error))) << "\n";
         return 1;
     }
 }

@@ -21,25 +21,8 @@
 int main(int argc, char** argv) {
     // Read before any application object exists: the answers need no display, settings or database.
     const ostrel::CommandLine command = ostrel::ParseCommandLine({argv + 1, argv + argc});
-    switch (command.action) {
-    case ostrel::CommandLine::Action::Help:
-        std::cout << ostrel::UsageText();
-        return 0;
-    case ostrel::CommandLine::Action::Version:
-        std::cout << ostrel::VersionText();
-        return 0;
-    case ostrel::CommandLine::Action::Refuse:
-        std::cerr << "ostrel: " << command.error << "\n" << ostrel::UsageText();
-        return 2;
-    case ostrel::CommandLine::Action::Copy: {
-        // Moving a plan between a file and a server needs no window.
-        QCoreApplication core(argc, argv);
-        return ostrel::RunCopyCommand(command.copyArguments, ostrel::DefaultSettingsFile(), std::cout,
-                                      std::cerr);
-    }
-    case ostrel::CommandLine::Action::OpenWindows:
-        break;
-    }
+    if (command.action != ostrel::CommandLine::Action::OpenWindows)
+        return ostrel::AnswerWithoutWindows(argc, argv, std::cout, std::cerr);
     ostrel::GuardedApplication app(argc, argv);
     ostrel::NameApplication();
     app.setWindowIcon(QIcon(QStringLiteral(":/ostrel/ostrel.png")));

@@ -22,7 +22,8 @@ bool nameTaken(Database& db, Key userNo, EntryKind kind, const std::string& name
 }
 
 std::optional<Notice> nameTooLong(const std::string& name) {
-    std::optional<Notice> notice = LengthNotice(name, EntryNameLimit, "The name");
+    std::optional<Notice> notice =
+        LengthNotice(name, EntryNameLimit, OSTREL_TEXT("ostrel::core", "The name"));
     if (notice)
         notice->focus = static_cast<int>(HomeField::txtadd);
     return notice;
@@ -210,7 +211,7 @@ std::optional<Notice> DeleteEntries(Database& db, Key userNo, EntryKind kind,
         });
     } catch (const DbError& error) {
         // The transaction has rolled back whole; the program goes on.
-        return NothingChanged("Nothing was deleted.", error);
+        return NothingChanged(OSTREL_TEXT("ostrel::core", "Nothing was deleted."), error);
     }
 }
 

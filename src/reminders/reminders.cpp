@@ -195,12 +195,12 @@ AddReminderResult AddReminder(Database& db, Key userNo, const ReminderEntry& ent
     }
 
     const std::string notes = CleanText(entry.notes);
-    if (auto tooLong = LengthNotice(reminder, NoteLimit, "The reminder")) {
+    if (auto tooLong = LengthNotice(reminder, NoteLimit, OSTREL_TEXT("ostrel::core", "The reminder"))) {
         tooLong->focus = static_cast<int>(ReminderField::txtreminder);
         result.notice = tooLong;
         return result;
     }
-    if (auto tooLong = LengthNotice(notes, NoteLimit, "The notes")) {
+    if (auto tooLong = LengthNotice(notes, NoteLimit, OSTREL_TEXT("ostrel::core", "The notes"))) {
         result.notice = tooLong;
         return result;
     }

@@ -469,19 +469,23 @@ std::string CalendarFileName(const std::string& today) {
 
 std::optional<Notice> WriteCalendarFile(const std::filesystem::path& file, const std::string& text) {
     if (const std::optional<FileProblem> problem = ReplaceFile(file, text))
-        return Notice{"The calendar could not be written to " + file.string() + ": " +
-                          FileProblemReason(*problem) + ".",
-                      PromptIcon::Error};
+        return Tell(Say(OSTREL_TEXT("ostrel::core", "The calendar could not be written to %1: %2."),
+                        {file.string(), FileProblemReason(*problem)}),
+                    PromptIcon::Error);
     return std::nullopt;
 }
 
 Notice CalendarWritten(const CalendarExport& calendar, const std::filesystem::path& file) {
-    auto count = [](int n, const std::string& what) {
-        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    auto count = [](int n, const char* one, const char* many) {
+        return Say(n == 1 ? one : many, {std::to_string(n)});
     };
-    return Notice{"The calendar was written to " + file.string() + ": " + count(calendar.tasks, "task") +
-                      " and " + count(calendar.reminders, "reminder") + ".",
-                  PromptIcon::Information};
+    return Tell(Say(OSTREL_TEXT("ostrel::core", "The calendar was written to %1: %2 and %3."),
+                    {file.string(),
+                     count(calendar.tasks, OSTREL_TEXT("ostrel::core", "%1 task"),
+                           OSTREL_TEXT("ostrel::core", "%1 tasks")),
+                     count(calendar.reminders, OSTREL_TEXT("ostrel::core", "%1 reminder"),
+                           OSTREL_TEXT("ostrel::core", "%1 reminders"))}),
+                PromptIcon::Information);
 }
 
 } // namespace ostrel

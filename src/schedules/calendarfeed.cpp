@@ -63,13 +63,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::string FileProblemReason(const FileProblem& problem) {
-    const std::filesystem::path folder = problem.file.parent_path();
+Message FileProblemReason(const FileProblem& problem) {
+    const std::string folder = problem.file.parent_path().string();
     switch (problem.kind) {
     case FileProblem::Kind::NoFolder:
-        return "the folder " + folder.string() + " does not exist";
+        return Say(OSTREL_TEXT("ostrel::core", "the folder %1 does not exist"), {folder});
     case FileProblem::Kind::NotWritable:
-        return "the folder " + folder.string() + " or the file may not be written (" + problem.detail + ")";
+        return Say(OSTREL_TEXT("ostrel::core", "the folder %1 or the file may not be written (%2)"),
+                   {folder, problem.detail});
     case FileProblem::Kind::Other:
         break;
     }

@@ -5,6 +5,8 @@
 #include "store/database.hpp"
 #include "store/key.hpp"
 
+#include "store/message.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,7 +35,7 @@ struct FileProblem {
 
 // The problem in English, for the core's notices ("... could not be written
 // to FILE: the folder does not exist.").
-std::string FileProblemReason(const FileProblem& problem);
+Message FileProblemReason(const FileProblem& problem);
 
 // Replaces the file's content in one step: the text goes into a temporary
 // file in the same folder, which is flushed to the disk and then renamed over

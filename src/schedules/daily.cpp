@@ -117,7 +117,7 @@ std::vector<DayReminder> GatherDayReminders(Database& db, Key userNo, const std:
 }
 
 std::optional<Notice> PrintDailyReport(Database& db, Key userNo, const std::string& day,
-                                       const WeekdayNames& names, const std::filesystem::path& folder) {
+                                       const ReportWords& names, const std::filesystem::path& folder) {
     auto notice = WriteReportFile(folder, DailyReportHtml(db, userNo, day, names));
     if (notice)
         notice->focus = static_cast<int>(DailyField::Command1);

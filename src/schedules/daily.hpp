@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/reportwords.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
 #include "timeframes/weeks.hpp"
@@ -38,6 +39,6 @@ std::vector<DayReminder> GatherDayReminders(Database& db, Key userNo, const std:
 // Nothing when written, otherwise the message to show; the page is then not
 // to be opened.
 std::optional<Notice> PrintDailyReport(Database& db, Key userNo, const std::string& day,
-                                       const WeekdayNames& names, const std::filesystem::path& folder);
+                                       const ReportWords& names, const std::filesystem::path& folder);
 
 } // namespace ostrel

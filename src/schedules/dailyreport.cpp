@@ -17,27 +17,35 @@ constexpr const char* HeadingCell = "<font size=2 face=Arial color=DarkBlue><b>"
 
 } // namespace
 
-std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, const WeekdayNames& names) {
-    std::string page = ReportPageHead("<head><Title> Daily Report </Title>");
+std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, const ReportWords& words) {
+    std::string page =
+        ReportPageHead("<head><Title> " + HtmlText(words.dailyTitle) + " </Title>", words.printQuestion);
     page +=
         "<table align=center cellspacing=0 cellpadding=0 width=700 border=0><tr>"
         "<td width=700 align=center height=40 colspan=2 valign=top><font face=verdana color=DarkBlue size=4>"
-        "<b>Daily Schedule</b></font></td></tr></table>";
+        "<b>" +
+        HtmlText(words.dailyHeading) + "</b></font></td></tr></table>";
     page += "<table align=center border=0 cellspacing=1 cellpadding=0 width=700><tr bgcolor=White>"
-            "<td align=left width=150><font color=Purple face=verdana size=2><b>Date : </font>"
+            "<td align=left width=150><font color=Purple face=verdana size=2><b>" +
+            HtmlText(words.date) +
+            "</font>"
             "<font color=DarkBlue face=arial size=2>&nbsp;" +
             HtmlText(day) +
-            "</font></b></td><td align=left width=550><font color=Purple face=verdana size=2><b>Day :</font>"
+            "</font></b></td><td align=left width=550><font color=Purple face=verdana size=2><b>" +
+            HtmlText(words.day) +
+            "</font>"
             "<font color=darkblue face=verdana size=2>&nbsp;" +
-            HtmlText(WeekdayName(day, names)) + "</font></b></td></tr></table>";
+            HtmlText(WeekdayName(day, words.days)) + "</font></b></td></tr></table>";
     page += "<br><table align=center border=0 cellspacing=0 cellpadding=0 width=700 bgcolor=#000000>";
-    page += std::string("<tr bgcolor=White><td width=75>") + HeadingCell +
-            "Time</b></font><hr></td><td width=50>" + HeadingCell +
-            "&nbsp;</b></font><hr></td><td width=50>" + HeadingCell +
-            "Done</b></font><hr></td><td width=125>" + HeadingCell +
-            "Task</b></font><hr></td><td width=200>" + HeadingCell +
-            "Reminder</b></font><hr></td><td width=200><font size=2 face=Arial color=DarkBlue "
-            "><b>Notes</b></font>"
+    page += std::string("<tr bgcolor=White><td width=75>") + HeadingCell + HtmlText(words.time) +
+            "</b></font><hr></td><td width=50>" + HeadingCell + "&nbsp;</b></font><hr></td><td width=50>" +
+            HeadingCell + HtmlText(words.done) + "</b></font><hr></td><td width=125>" + HeadingCell +
+            HtmlText(words.task) + "</b></font><hr></td><td width=200>" + HeadingCell +
+            HtmlText(words.reminder) +
+            "</b></font><hr></td><td width=200><font size=2 face=Arial color=DarkBlue "
+            "><b>" +
+            HtmlText(words.notes) +
+            "</b></font>"
             "<hr></td></tr>";
 
     for (const DayReminder& r : DayReminders(db, userNo, day))
@@ -52,14 +60,15 @@ std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, co
         page +=
             "<tr bgcolor=White><td width=75><font size=2 face=Arial color=black >" + HtmlText(t.shownTime) +
             "</font> </td><td width=50 bgcolor=" + ColorToHex(t.colour.value_or("")) +
-            ">&nbsp;</td><td width=50><font size=2 face=Arial color=black >&nbsp;" + HtmlText(t.done) +
+            ">&nbsp;</td><td width=50><font size=2 face=Arial color=black >&nbsp;" +
+            HtmlText(words.doneMark(t.done)) +
             "</font> </td><td width=125><font size=2 face=Arial color=black >&nbsp;" + HtmlText(t.taskname) +
             "</font> </td><td width=200>&nbsp;</td><td width=200><font size=2 face=Arial color=black "
             ">&nbsp;" +
             HtmlText(t.notes) + " </font></td> </tr>";
 
     page += "</table>";
-    page += ReportPageEnd();
+    page += ReportPageEnd(words.printButton);
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "schedules/placement.hpp"
 #include "schedules/qtgridmodel.hpp"
 #include "schedules/qtprint.hpp"
+#include "schedules/qtreportwords.hpp"
 #include "schedules/reports.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/qtlanguage.hpp"
@@ -439,15 +440,15 @@ void frmdailyschedule::print() {
         m_services,
         [this](const std::filesystem::path& folder) {
             return PrintDailyReport(m_services.db(), m_services.state.CurrentUserNo, m_day,
-                                    LocaleWeekdayNames(), folder);
+                                    ShownReportWords(), folder);
         },
         [this](const Notice& notice) { tell(notice); });
 }
 
 void frmdailyschedule::savePdf() {
-    SaveAsPdf(m_services,
-              DailyReportHtml(m_services.db(), m_services.state.CurrentUserNo, m_day, LocaleWeekdayNames()),
-              PdfFileName("Daily", m_day), "Daily Schedule " + m_day);
+    const ReportWords words = ShownReportWords();
+    SaveAsPdf(m_services, DailyReportHtml(m_services.db(), m_services.state.CurrentUserNo, m_day, words),
+              PdfFileName("Daily", m_day), words.dailyHeading + " " + m_day);
 }
 
 void frmdailyschedule::tell(const Notice& notice) {

@@ -6,6 +6,7 @@
 #include "schedules/latetasks.hpp"
 #include "schedules/qtgridmodel.hpp"
 #include "schedules/qtprint.hpp"
+#include "schedules/qtreportwords.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
@@ -341,15 +342,16 @@ void frmlatetask::showDone(int row, bool done) {
 void frmlatetask::print() {
     PrintAndOpen(m_services, [this](const std::filesystem::path& folder) {
         return PrintLateTasksReport(m_services.db(), m_services.state.CurrentUserNo, m_today,
-                                    m_services.clock.today(), LocaleWeekdayNames(), folder);
+                                    m_services.clock.today(), ShownReportWords(), folder);
     });
 }
 
 void frmlatetask::savePdf() {
+    const ReportWords words = ShownReportWords();
     SaveAsPdf(m_services,
               LateTasksReportHtml(m_services.db(), m_services.state.CurrentUserNo, m_today,
-                                  m_services.clock.today(), LocaleWeekdayNames()),
-              PdfFileName("LateTasks", m_today), "Late Tasks " + m_today);
+                                  m_services.clock.today(), words),
+              PdfFileName("LateTasks", m_today), words.lateHeading + " " + m_today);
 }
 
 bool frmlatetask::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "projects/qtcolourbox.hpp"
 #include "schedules/qtprint.hpp"
+#include "schedules/qtreportwords.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
 #include "shell/qtcontrols.hpp"
@@ -374,7 +375,7 @@ void frmschedule::printWeek() {
         m_services,
         [&](const std::filesystem::path& folder) {
             return PrintWeeklyReport(m_services.db(), m_services.state.CurrentUserNo, choice.year,
-                                     choice.week, LocaleWeekdayNames(), folder);
+                                     choice.week, ShownReportWords(), folder);
         },
         [this](const Notice& notice) { tell(notice); });
 }
@@ -384,11 +385,12 @@ void frmschedule::savePdf() {
     if (!chooseWeek(true, choice))
         return;
     const std::string week = std::to_string(choice.week);
-    SaveAsPdf(m_services,
-              WeeklyReportHtml(m_services.db(), m_services.state.CurrentUserNo, choice.year, choice.week,
-                               LocaleWeekdayNames()),
-              PdfFileName("Weekly", choice.year + "-" + (choice.week < 10 ? "0" : "") + week),
-              "Weekly Schedule " + choice.year + " week " + week);
+    const ReportWords words = ShownReportWords();
+    SaveAsPdf(
+        m_services,
+        WeeklyReportHtml(m_services.db(), m_services.state.CurrentUserNo, choice.year, choice.week, words),
+        PdfFileName("Weekly", choice.year + "-" + (choice.week < 10 ? "0" : "") + week),
+        FillPlaces(words.weeklyPdfTitle, {words.weeklyHeading, choice.year, week}));
 }
 
 void frmschedule::tell(const Notice& notice) {

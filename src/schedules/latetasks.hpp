@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/reportwords.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
 #include "timeframes/weeks.hpp"
@@ -41,12 +42,12 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
 // The late-tasks page: the list of `today` (the day the list was made), under
 // a heading with the day it is printed on and its weekday name.
 std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today,
-                                const std::string& printedOn, const WeekdayNames& names);
+                                const std::string& printedOn, const ReportWords& names);
 
 // Writes that page as the report file of the folder. Nothing when written,
 // otherwise the message to show; the page is then not to be opened.
 std::optional<Notice> PrintLateTasksReport(Database& db, Key userNo, const std::string& today,
-                                           const std::string& printedOn, const WeekdayNames& names,
+                                           const std::string& printedOn, const ReportWords& names,
                                            const std::filesystem::path& folder);
 
 } // namespace ostrel

@@ -3,6 +3,7 @@
 
 #include "store/utf8text.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -41,7 +42,51 @@ std::string HtmlText(const std::string& text) {
     return out;
 }
 
-std::string ReportPageHead(const std::string& titleElement) {
+namespace {
+
+// A word inside the page's script: a quote ends no string, and a character
+// beyond ASCII is written as an escape, since the page stays single-byte and
+// a script reads no character references.
+std::string ScriptText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == '\'' || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c < 0x20) {
+            unsigned long point = c < 0x80 ? c : static_cast<unsigned long>(NextCodePoint(text, i));
+            if (c < 0x80)
+                ++i;
+            auto unit = [&out](unsigned long u) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\u%04lX", u);
+                out += hex;
+            };
+            if (point > 0xFFFF) {
+                point -= 0x10000;
+                unit(0xD800 + (point >> 10));
+                unit(0xDC00 + (point & 0x3FF));
+            } else {
+                unit(point);
+            }
+            continue;
+        }
+        out += static_cast<char>(c);
+        ++i;
+    }
+    return out;
+}
+
+// The print button's caption as an attribute value: bare when it is one
+// word of letters, else quoted.
+std::string ButtonCaption(const std::string& caption) {
+    const bool bare = !caption.empty() && std::all_of(caption.begin(), caption.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    return bare ? caption : "\"" + HtmlText(caption) + "\"";
+}
+
+} // namespace
+
+std::string ReportPageHead(const std::string& titleElement, const std::string& printQuestion) {
     return "<HTML>" + titleElement +
            "<script language=javascript>"
            "if (document.layers)"
@@ -55,14 +100,18 @@ std::string ReportPageHead(const std::string& titleElement) {
            "\"hidden\""
            " '); }"
            "function printpage(object){if (window.print) { "
-           "if (confirm('Print Page?')) {hide(object);window.print();}}}</script>"
+           "if (confirm('" +
+           ScriptText(printQuestion) +
+           "')) {hide(object);window.print();}}}</script>"
            "</head><Body topmargin=0 marginalwidth=0>"
            "<form name=frm>";
 }
 
-std::string ReportPageEnd() {
+std::string ReportPageEnd(const std::string& printButton) {
     return "<br><table align=center><tr><td align=center><div id=printpage><input type=button name=btnprint "
-           "value=Print onclick=printpage('printpage')></div></td></tr></table></form></body>\r\n";
+           "value=" +
+           ButtonCaption(printButton) +
+           " onclick=printpage('printpage')></div></td></tr></table></form></body>\r\n";
 }
 
 std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const std::string& page) {
@@ -71,8 +120,9 @@ std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const
     auto failed = [&](const std::string& reason) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return Notice{"The report could not be written to " + target.string() + ": " + reason + ".",
-                      PromptIcon::Error};
+        return Tell(Say(OSTREL_TEXT("ostrel::core", "The report could not be written to %1: %2."),
+                        {target.string(), reason}),
+                    PromptIcon::Error);
     };
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -91,9 +141,10 @@ std::optional<Notice> WriteReportFile(const std::filesystem::path& folder, const
 }
 
 Notice ReportNotOpened(const std::filesystem::path& file) {
-    return Notice{"The report was written to " + file.string() +
-                      ", but no program could be found to open it.",
-                  PromptIcon::Warning};
+    return Tell(Say(OSTREL_TEXT("ostrel::core",
+                                "The report was written to %1, but no program could be found to open it."),
+                    {file.string()}),
+                PromptIcon::Warning);
 }
 
 } // namespace ostrel

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/reportwords.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
-#include "timeframes/weeks.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -21,11 +21,10 @@ inline constexpr const char* PrintColoursHint =
     "You need to enable printing of background colors in your browser for the colors to show in print-outs. "
     "Please tick \"Background graphics\" in your browser's print dialog.";
 
-std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, const WeekdayNames& names);
+std::string DailyReportHtml(Database& db, Key userNo, const std::string& day, const ReportWords& words);
 std::string WeeklyReportHtml(Database& db, Key userNo, const std::string& year, int week,
-                             const WeekdayNames& names);
-std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today,
-                                const WeekdayNames& names);
+                             const ReportWords& words);
+std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& today, const ReportWords& words);
 
 // Stored text made safe for the page: &, <, > and " escaped, every non-ASCII
 // character (read as UTF-8) written as a numeric character reference, so the
@@ -34,10 +33,11 @@ std::string HtmlText(const std::string& text);
 
 // The page head shared by every report, with its print script, up to and
 // including the form's opening tag; `titleElement` is the whole
-// "<head><Title> ... </Title>" piece of the report.
-std::string ReportPageHead(const std::string& titleElement);
-// The print button and the closing tags, followed by CR LF.
-std::string ReportPageEnd();
+// "<head><Title> ... </Title>" piece of the report, and `printQuestion` what
+// the print button asks.
+std::string ReportPageHead(const std::string& titleElement, const std::string& printQuestion = "Print Page?");
+// The print button (its caption `printButton`) and the closing tags, followed by CR LF.
+std::string ReportPageEnd(const std::string& printButton = "Print");
 
 // Writes the page into the report file of the folder: into a temporary file
 // beside it first, then renamed over the old one, so a failure never leaves a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/reportwords.hpp"
 #include "store/database.hpp"
 #include "store/notice.hpp"
 #include "timeframes/weeks.hpp"
@@ -91,6 +92,6 @@ WeekChoice ChooseWeek(const WeekChoiceInput& input, bool forPrint);
 // folder. Nothing when written, otherwise the message to show; the page is
 // then not to be opened.
 std::optional<Notice> PrintWeeklyReport(Database& db, Key userNo, const std::string& year, int week,
-                                        const WeekdayNames& names, const std::filesystem::path& folder);
+                                        const ReportWords& words, const std::filesystem::path& folder);
 
 } // namespace ostrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/message.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +11,8 @@ namespace ostrel {
 
 // The data folder as the setting Data/Folder names it.
 struct DataFolderSetting {
-    std::filesystem::path folder;       // empty when refused
-    std::optional<std::string> problem; // what to tell the user when refused
+    std::filesystem::path folder;   // empty when refused
+    std::optional<Message> problem; // what to tell the user when refused
 };
 
 // A setting that starts with "~" is taken from the home folder; one that is

@@ -77,7 +77,7 @@ void frmrestore::restore() {
     }
     const Backup chosen = m_backups[static_cast<std::size_t>(row)];
     const Notice question = RestoreQuestion(chosen);
-    if (!m_services.prompt.question(question.text, question.title))
+    if (!m_services.prompt.ask(question))
         return;
     const RestoreOutcome outcome =
         RestoreBackup(m_services.session, chosen, m_services.clock.today(), m_services.clock.now());

@@ -28,7 +28,17 @@ public:
         return suggested;
     }
 
-    void show(const Notice& notice) { message(notice.text, notice.icon, notice.title); }
+    // A message in parts, as a screen translates it; in English by default.
+    virtual void say(const Message& text, PromptIcon icon, const std::string& title) {
+        message(text.english(), icon, title);
+    }
+    virtual bool confirm(const Message& text, const std::string& title) {
+        return question(text.english(), title);
+    }
+
+    void show(const Notice& notice) { say(notice.shown(), notice.icon, notice.title); }
+    // A notice as a Yes/No question; true for Yes.
+    bool ask(const Notice& notice) { return confirm(notice.shown(), notice.title); }
 };
 
 } // namespace ostrel

@@ -22,19 +22,19 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         if (error.isSerializationFailure() || error.isDuplicateKey() || error.isPermissionDenied())
             fail(toStd(QCoreApplication::translate("ostrel::app",
                                                    "The change could not be written; nothing was changed.")) +
-                     "\n" + std::string(error.what()),
+                     "\n" + toStd(Translated(error.message())),
                  false);
         // Whether the server stored it is not known; the message says to look.
         else if (error.isCommitUnknown())
-            fail(error.what(), false);
+            fail(toStd(Translated(error.message())), false);
         // Disk full, busy, or the server away: the next action connects again.
         else if (error.isTemporary())
-            fail(std::string(error.what()) + "\n" +
+            fail(toStd(Translated(error.message())) + "\n" +
                      toStd(QCoreApplication::translate("ostrel::app",
                                                        "Nothing was changed. Please try again.")),
                  false);
         else
-            fail(error.what(), true);
+            fail(toStd(Translated(error.message())), true);
     } catch (const std::exception& error) {
         fail(error.what(), true);
     } catch (...) {
@@ -84,7 +84,7 @@ OstrelApp::~OstrelApp() = default;
 
 bool OstrelApp::start() {
     if (m_settings.folderProblem) {
-        m_services.prompt.message(*m_settings.folderProblem, PromptIcon::Critical);
+        m_services.prompt.say(*m_settings.folderProblem, PromptIcon::Critical, "Ostrel");
         return false;
     }
     QString folder = QString::fromStdString(m_settings.dataFolder.string());

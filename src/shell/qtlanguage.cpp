@@ -81,6 +81,15 @@ QString CoreText(const std::string& text) {
     return QCoreApplication::translate("ostrel::core", text.c_str());
 }
 
+QString Translated(const Message& message) {
+    if (message.value)
+        return QString::fromStdString(message.text);
+    QStringList parts;
+    for (const Message& part : message.parts)
+        parts << Translated(part);
+    return FillIn(CoreText(message.text), parts);
+}
+
 QString ShownFlag(const QString& stored) {
     static const char* const Flags[] = {
         QT_TRANSLATE_NOOP("ostrel::flags", "Yes"), QT_TRANSLATE_NOOP("ostrel::flags", "No"),

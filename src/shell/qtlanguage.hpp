@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/message.hpp"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,11 @@ std::string FillIn(const QString& text, std::initializer_list<std::string> value
 // core's messages are English source texts, translated in the context
 // "ostrel::core"; a text with stored names in it is shown as it is.
 QString CoreText(const std::string& text);
+
+// A message of the core in the program's language: each template translated
+// as CoreText does, its places filled by plain replacement with its parts,
+// values put in as they are.
+QString Translated(const Message& message);
 
 // A stored flag ("Yes", "No", "Y", "N") as it is shown, in the program's
 // language; the stored value itself never changes. Other text is shown as it is.

@@ -69,20 +69,40 @@ void showPlain(QMessageBox& box) {
 
 } // namespace
 
-void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
-    QMessageBox box(boxIcon(icon), CoreText(title), CoreText(text), QMessageBox::Ok, boxOwner());
+namespace {
+
+void showMessage(const QString& text, PromptIcon icon, const std::string& title) {
+    QMessageBox box(boxIcon(icon), CoreText(title), text, QMessageBox::Ok, boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.exec();
 }
 
-bool QtPrompt::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, CoreText(title), CoreText(text),
-                    QMessageBox::Yes | QMessageBox::No, boxOwner());
+bool askQuestion(const QString& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, CoreText(title), text, QMessageBox::Yes | QMessageBox::No,
+                    boxOwner());
     showPlain(box);
     keepAlertUsable(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+void QtPrompt::message(const std::string& text, PromptIcon icon, const std::string& title) {
+    showMessage(CoreText(text), icon, title);
+}
+
+bool QtPrompt::question(const std::string& text, const std::string& title) {
+    return askQuestion(CoreText(text), title);
+}
+
+void QtPrompt::say(const Message& text, PromptIcon icon, const std::string& title) {
+    showMessage(Translated(text), icon, title);
+}
+
+bool QtPrompt::confirm(const Message& text, const std::string& title) {
+    return askQuestion(Translated(text), title);
 }
 
 std::optional<std::filesystem::path> QtPrompt::saveFileName(const std::string& title,

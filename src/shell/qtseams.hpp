@@ -18,6 +18,8 @@ class QtPrompt : public Prompt {
 public:
     void message(const std::string& text, PromptIcon icon, const std::string& title) override;
     bool question(const std::string& text, const std::string& title) override;
+    void say(const Message& text, PromptIcon icon, const std::string& title) override;
+    bool confirm(const Message& text, const std::string& title) override;
     std::optional<std::filesystem::path> saveFileName(const std::string& title,
                                                       const std::filesystem::path& suggested,
                                                       const std::string& filter) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/message.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,10 +21,10 @@ struct Settings {
     std::string productivityUrl;
     std::string linkCaption;
     std::string slogan;
-    std::filesystem::path dataFolder;         // empty when the setting was refused
-    std::optional<std::string> folderProblem; // why the setting Data/Folder was refused
-    std::string file;                         // the settings file itself
-    std::string language; // General/Language: "en", "de", "fr", "es"; empty: the desktop's
+    std::filesystem::path dataFolder;     // empty when the setting was refused
+    std::optional<Message> folderProblem; // why the setting Data/Folder was refused
+    std::string file;                     // the settings file itself
+    std::string language;                 // General/Language: "en", "de", "fr", "es"; empty: the desktop's
 };
 
 } // namespace ostrel

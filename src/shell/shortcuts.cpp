@@ -33,10 +33,11 @@ std::string execArgument(const std::string& path) {
     return escaped;
 }
 
-Notice shortcutNotice(const std::string& doing, const std::filesystem::path& file,
-                      const std::string& reason) {
-    return Notice{"Ostrel cannot " + doing + " the shortcut " + file.string() + ": " + reason + ".",
-                  PromptIcon::Warning};
+Notice shortcutNotice(bool making, const std::filesystem::path& file, const std::string& reason) {
+    return Tell(Say(making ? OSTREL_TEXT("ostrel::core", "Ostrel cannot make the shortcut %1: %2.")
+                           : OSTREL_TEXT("ostrel::core", "Ostrel cannot remove the shortcut %1: %2."),
+                    {file.string(), reason}),
+                PromptIcon::Warning);
 }
 
 } // namespace
@@ -70,21 +71,21 @@ std::optional<Notice> CreateShortcut(const DesktopPaths& paths, int folder) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error)
-        return shortcutNotice("make", file, error.message());
+        return shortcutNotice(true, file, error.message());
     std::ofstream out(file, std::ios::trunc);
     if (!out)
-        return shortcutNotice("make", file, std::strerror(errno));
+        return shortcutNotice(true, file, std::strerror(errno));
     out << DesktopEntryText(paths.programFile);
     out.close();
     if (!out)
-        return shortcutNotice("make", file, std::strerror(errno));
+        return shortcutNotice(true, file, std::strerror(errno));
     // Desktops start only entries marked executable from the desktop folder.
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
                                      std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add, error);
     if (error)
-        return shortcutNotice("make", file, error.message());
+        return shortcutNotice(true, file, error.message());
     return std::nullopt;
 }
 
@@ -93,7 +94,7 @@ std::optional<Notice> RemoveShortcut(const DesktopPaths& paths, int folder) {
     std::error_code error;
     std::filesystem::remove(file, error); // a missing file is no error
     if (error)
-        return shortcutNotice("remove", file, error.message());
+        return shortcutNotice(false, file, error.message());
     return std::nullopt;
 }
 

@@ -69,17 +69,28 @@ bool isDiskFull(const std::error_code& code) {
 }
 
 // Why a copy failed, as the user is told it: a full disk by that name.
-std::string failureText(const fs::filesystem_error& error) {
-    return isDiskFull(error.code()) ? "the disk is full" : error.code().message();
+constexpr const char* DiskFull = OSTREL_TEXT("ostrel::core", "the disk is full");
+
+Message failureText(const fs::filesystem_error& error) {
+    return isDiskFull(error.code()) ? Say(DiskFull) : Message(error.code().message());
 }
 
-std::string failureText(const DbError& error) {
-    return error.kind() == DbError::Kind::Full ? "the disk is full" : error.what();
+Message failureText(const DbError& error) {
+    return error.kind() == DbError::Kind::Full ? Say(DiskFull) : error.message();
 }
 
 // What to do about a failure, after "Nothing was changed." and the like.
-std::string remedy(const std::string& failure) {
-    return failure == "the disk is full" ? " Make room on the disk and try again." : "";
+Message remedy(const Message& failure) {
+    return failure == Say(DiskFull)
+               ? Say(OSTREL_TEXT("ostrel::core", " Make room on the disk and try again."))
+               : Message(std::string());
+}
+
+Notice notRestored(const Backup& chosen, const Message& failure) {
+    return Tell(
+        Say(OSTREL_TEXT("ostrel::core", "The backup of %1 was not restored: %2.\nNothing was changed.%3"),
+            {chosen.label(), failure, remedy(failure)}),
+        PromptIcon::Error);
 }
 
 // Every file named as a backup, sound or not, newest first.
@@ -242,7 +253,7 @@ std::optional<Notice> DailyBackup(Database& db, const std::string& today) {
         return std::nullopt; // kept by the server's own backups
     const fs::path folder = BackupFolder(db.file());
     const fs::path target = folder / ("kelvane-" + fileDate(today) + ".mdb");
-    std::string failure;
+    Message failure;
     try {
         makeFolder(folder);
         // A damaged copy of the day is made again.
@@ -256,15 +267,20 @@ std::optional<Notice> DailyBackup(Database& db, const std::string& today) {
     } catch (const DbError& error) {
         failure = failureText(error);
     }
-    return Notice{"Ostrel could not make today's backup of the database in " + folder.string() + ": " +
-                      failure + ".\nOstrel goes on without it." + remedy(failure),
-                  PromptIcon::Warning};
+    return Tell(
+        Say(OSTREL_TEXT("ostrel::core",
+                        "Ostrel could not make today's backup of the database in %1: %2.\nOstrel goes on "
+                        "without it.%3"),
+            {folder.string(), failure, remedy(failure)}),
+        PromptIcon::Warning);
 }
 
 Notice RestoreQuestion(const Backup& chosen) {
-    return Notice{"Restore the backup of " + chosen.label() +
-                      "?\nThe database as it is now is kept as a backup first.",
-                  PromptIcon::None, "Kelvane"};
+    return Tell(
+        Say(OSTREL_TEXT("ostrel::core",
+                        "Restore the backup of %1?\nThe database as it is now is kept as a backup first."),
+            {chosen.label()}),
+        PromptIcon::None, "Kelvane");
 }
 
 RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, const std::string& today,
@@ -282,23 +298,26 @@ RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, con
         CopyWithLock(chosen.file, copy, session.password());
     } catch (const OpenError& error) {
         if (error.problem() == OpenError::Problem::WrongPassword)
-            return {false, Notice{"The backup of " + chosen.label() +
-                                      " is locked with another password than the database has now. "
-                                      "Ostrel restores only a backup with the database's password or "
-                                      "with none.\nNothing was changed. To restore it, first set the "
-                                      "database password to the one it was locked with.",
-                                  PromptIcon::Error}};
-        const std::string why = error.problem() == OpenError::Problem::Newer
-                                    ? "it was made by a newer version of Ostrel"
-                                    : "it is damaged or it is not an Ostrel database";
-        return {false, Notice{"The backup of " + chosen.label() + " cannot be restored: " + why +
-                                  ".\nNothing was changed. Please choose another.",
-                              PromptIcon::Error}};
+            return {false,
+                    Tell(Say(OSTREL_TEXT("ostrel::core",
+                                         "The backup of %1 is locked with another password than the "
+                                         "database has now. Ostrel restores only a backup with the "
+                                         "database's password or with none.\nNothing was changed. To "
+                                         "restore it, first set the database password to the one it was "
+                                         "locked with."),
+                             {chosen.label()}),
+                         PromptIcon::Error)};
+        const char* why = error.problem() == OpenError::Problem::Newer
+                              ? OSTREL_TEXT("ostrel::core", "it was made by a newer version of Ostrel")
+                              : OSTREL_TEXT("ostrel::core", "it is damaged or it is not an Ostrel database");
+        return {false,
+                Tell(Say(OSTREL_TEXT("ostrel::core", "The backup of %1 cannot be restored: %2.\nNothing "
+                                                     "was changed. Please choose another."),
+                         {chosen.label(), Say(why)}),
+                     PromptIcon::Error)};
     } catch (const DbError& error) {
-        const std::string failure = failureText(error);
-        return {false, Notice{"The backup of " + chosen.label() + " was not restored: " + failure +
-                                  ".\nNothing was changed." + remedy(failure),
-                              PromptIcon::Error}};
+        const Message failure = failureText(error);
+        return {false, notRestored(chosen, failure)};
     }
 
     session.close();
@@ -330,10 +349,7 @@ RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, con
         if (fs::exists(keptJournal, error) && !fs::exists(journal, error))
             fs::rename(keptJournal, journal, error);
         reopen(session);
-        const std::string why = failureText(failure);
-        return {false, Notice{"The backup of " + chosen.label() + " was not restored: " + why +
-                                  ".\nNothing was changed." + remedy(why),
-                              PromptIcon::Error}};
+        return {false, notRestored(chosen, failureText(failure))};
     }
     syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
     if (keeping)
@@ -342,15 +358,18 @@ RestoreOutcome RestoreBackup(DatabaseSession& session, const Backup& chosen, con
     prune(file);
 
     const Backup keptAs{kept, today, two(at.hour) + ":" + two(at.minute) + ":" + two(at.second)};
-    std::string told = "The backup of " + chosen.label() + " was restored.";
-    if (keeping)
-        told += " The database as it was is kept as the backup of " + keptAs.label() + ".";
+    const Message told =
+        keeping
+            ? Say(OSTREL_TEXT("ostrel::core", "The backup of %1 was restored. The database as it was is kept "
+                                              "as the backup of %2."),
+                  {chosen.label(), keptAs.label()})
+            : Say(OSTREL_TEXT("ostrel::core", "The backup of %1 was restored."), {chosen.label()});
     try {
         session.OpenDatabase();
     } catch (const DbError& failure) {
-        return {true, Notice{told + "\n" + failure.what(), PromptIcon::Error}};
+        return {true, Tell(Say("%1\n%2", {told, failure.message()}), PromptIcon::Error)};
     }
-    return {true, Notice{told, PromptIcon::Information}};
+    return {true, Tell(told, PromptIcon::Information)};
 }
 
 } // namespace ostrel

@@ -9,7 +9,8 @@ namespace ostrel {
 // the screen showed it: another machine changed or removed it (and its number
 // is never given to another row). Nothing was written; the screen reloads.
 inline Notice ChangedElsewhere() {
-    return Notice{"This entry was changed or removed on another machine. The screen shows it as it is now.",
+    return Notice{OSTREL_TEXT("ostrel::core", "This entry was changed or removed on another machine. The "
+                                              "screen shows it as it is now."),
                   PromptIcon::Information};
 }
 

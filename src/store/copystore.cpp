@@ -51,9 +51,11 @@ void checkWholeNumbers(Database& source, const TableDef& table, const std::strin
                 .queryInt("SELECT COUNT(*) FROM " + table.name + " WHERE typeof(" + column.name +
                           ") NOT IN ('integer', 'null')")
                 .value_or(0) > 0)
-            throw DbError("Ostrel cannot copy the plan from " + source.location() + " into " + target +
-                          ": the column " + column.name + " of the table " + table.name +
-                          " holds a value that is not a whole number.\nNothing was copied.");
+            throw DbError(Say(OSTREL_TEXT("ostrel::core",
+                                          "Ostrel cannot copy the plan from %1 into %2: the column %3 of the "
+                                          "table %4 holds a value that is not a whole number.\nNothing was "
+                                          "copied."),
+                              {source.location(), target, column.name, table.name}));
     }
 }
 
@@ -136,8 +138,11 @@ void refuseAPlan(Database& target, const std::string& where) {
     for (const TableDef& table : SchemaTables()) {
         if (table.scratch || table.name == LockTable || rowCount(target, table.name) == 0)
             continue;
-        throw DbError("Ostrel copies a plan only into an empty database, and " + where +
-                      " already holds one (the table " + table.name + " has rows).\nNothing was changed.");
+        throw DbError(
+            Say(OSTREL_TEXT("ostrel::core", "Ostrel copies a plan only into an empty database, and %1 "
+                                            "already holds one (the table %2 has rows).\nNothing was "
+                                            "changed."),
+                {where, table.name}));
     }
 }
 
@@ -215,9 +220,11 @@ CopyCount CopyStore(Database& source, Database& target, const CopyProgressFn& pr
             ++count.tables;
         }
     } catch (const DbError& error) {
-        throw DbError("Ostrel could not copy the plan from " + from + " into " + count.target + ": " +
-                          error.what() + "\nNothing was copied.",
-                      error.kind());
+        throw DbError(
+            Say(OSTREL_TEXT("ostrel::core",
+                            "Ostrel could not copy the plan from %1 into %2: %3\nNothing was copied."),
+                {from, count.target, error.message()}),
+            error.kind());
     }
     for (const TableDef& table : SchemaTables()) {
         if (table.scratch)
@@ -225,9 +232,10 @@ CopyCount CopyStore(Database& source, Database& target, const CopyProgressFn& pr
         const std::int64_t there = rowCount(source, table.name);
         const std::int64_t copied = rowCount(target, table.name);
         if (there != copied)
-            throw DbError("The copy into " + count.target + " was undone: the table " + table.name + " has " +
-                          std::to_string(there) + " rows in " + from + " but " + std::to_string(copied) +
-                          " in the copy.\nNothing was copied.");
+            throw DbError(
+                Say(OSTREL_TEXT("ostrel::core", "The copy into %1 was undone: the table %2 has %3 rows "
+                                                "in %4 but %5 in the copy.\nNothing was copied."),
+                    {count.target, table.name, std::to_string(there), from, std::to_string(copied)}));
     }
     writing.commit();
     return count;
@@ -281,8 +289,9 @@ CopyCount copyToFile(Database& source, const std::filesystem::path& file, const 
     std::filesystem::rename(part, file, error);
     if (error) {
         removeFileAndJournal(part);
-        throw DbError("Ostrel cannot name the copy " + file.string() + ": " + error.message() +
-                      ".\nNothing was copied.");
+        throw DbError(
+            Say(OSTREL_TEXT("ostrel::core", "Ostrel cannot name the copy %1: %2.\nNothing was copied."),
+                {file.string(), error.message()}));
     }
     syncFolder(file.parent_path());
     return count;
@@ -295,10 +304,13 @@ CopyCount CopyPlan(const StoreLocation& from, const StoreLocation& to, const std
     // Opening an empty store would make its tables: the source is only read.
     if (from.isServer()) {
         if (serverTables(from.server) == 0)
-            throw DbError("There is no plan to copy: the database " + PgEngine(from.server).location() +
-                          " holds no Ostrel tables.\nNothing was changed.");
+            throw DbError(
+                Say(OSTREL_TEXT("ostrel::core", "There is no plan to copy: the database %1 holds no "
+                                                "Ostrel tables.\nNothing was changed."),
+                    {PgEngine(from.server).location()}));
     } else if (!std::filesystem::exists(from.file)) {
-        throw DbError("There is no plan to copy: " + from.file.string() + " does not exist.");
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "There is no plan to copy: %1 does not exist."),
+                          {from.file.string()}));
     }
     StoreLocation reading = from;
     reading.readOnly = true;

@@ -39,18 +39,24 @@ std::string savepointName(int depth) {
 
 namespace detail {
 
-std::string damagedText(const std::filesystem::path& file, const std::string& detail) {
-    return "Ostrel cannot use the database " + file.string() +
-           ": it is damaged or it is not an Ostrel database (" + detail +
-           ").\nOstrel has not changed it. Restore a backup of it: Ostrel keeps a copy of each day's "
-           "database in " +
-           BackupFolder(file).string() + ".";
+Message damagedText(const std::filesystem::path& file, const Message& detail) {
+    return Say(OSTREL_TEXT("ostrel::core",
+                           "Ostrel cannot use the database %1: it is damaged or it is not an "
+                           "Ostrel database (%2).\nOstrel has not changed it. Restore a backup "
+                           "of it: Ostrel keeps a copy of each day's database in %3."),
+               {file.string(), detail, BackupFolder(file).string()});
 }
 
-std::string newerText(const std::string& where, std::int64_t version) {
-    return "The database " + where + " was written by a newer version of Ostrel (" + std::to_string(version) +
-           "); this version reads up to " + std::to_string(Database::SchemaVersion) +
-           ".\nOstrel has not changed it. Use the newer Ostrel, or restore a backup made before.";
+Message newerText(const std::string& where, std::int64_t version) {
+    return Say(OSTREL_TEXT("ostrel::core",
+                           "The database %1 was written by a newer version of Ostrel (%2); this "
+                           "version reads up to %3.\nOstrel has not changed it. Use the newer "
+                           "Ostrel, or restore a backup made before."),
+               {where, std::to_string(version), std::to_string(Database::SchemaVersion)});
+}
+
+Message otherTablesText() {
+    return Say(OSTREL_TEXT("ostrel::core", "it holds another program's tables"));
 }
 
 std::string hashPassword(const std::string& password) {
@@ -224,7 +230,7 @@ Database::Database(const StoreLocation& location, const std::string& password) :
         throw;
     } catch (const DbError& error) {
         if (error.kind() == DbError::Kind::Damaged && !location.isServer())
-            throw OpenError(OpenError::Problem::Damaged, detail::damagedText(m_file, error.what()));
+            throw OpenError(OpenError::Problem::Damaged, detail::damagedText(m_file, error.message()));
         throw;
     }
 }
@@ -243,26 +249,31 @@ void Database::open(const std::string& password, bool readOnly) {
         } catch (const DbError& error) {
             if (!isServer())
                 throw;
-            throw DbError("the database server " + where +
-                              " holds no Ostrel tables and they could not be made (" + error.what() +
-                              "); ask its administrator to let this user create tables",
-                          error.kind());
+            throw DbError(
+                Say(OSTREL_TEXT("ostrel::core",
+                                "the database server %1 holds no Ostrel tables and they could not be "
+                                "made (%2); ask its administrator to let this user create tables"),
+                    {where, error.message()}),
+                error.kind());
         }
     } else {
         const std::optional<int> version = m_engine->schemaVersion();
         if (!version)
-            throw OpenError(OpenError::Problem::Damaged,
-                            isServer()
-                                ? "the database " + where +
-                                      " on the server is not an Ostrel database: give an empty database "
-                                      "or one Ostrel made"
-                                : detail::damagedText(m_file, "it holds another program's tables"));
+            throw OpenError(
+                OpenError::Problem::Damaged,
+                isServer()
+                    ? Say(OSTREL_TEXT("ostrel::core", "the database %1 on the server is not an Ostrel "
+                                                      "database: give an empty database or one Ostrel made"),
+                          {where})
+                    : detail::damagedText(m_file, detail::otherTablesText()));
         if (*version > SchemaVersion)
             throw OpenError(OpenError::Problem::Newer, detail::newerText(where, *version));
         if (!passwordOpens(password))
-            throw OpenError(OpenError::Problem::WrongPassword,
-                            "Ostrel cannot open the database " + where +
-                                ": wrong database password.\nOstrel has not changed it.");
+            throw OpenError(
+                OpenError::Problem::WrongPassword,
+                Say(OSTREL_TEXT("ostrel::core", "Ostrel cannot open the database %1: wrong database "
+                                                "password.\nOstrel has not changed it."),
+                    {where}));
         if (*version < SchemaVersion)
             migrate(*version);
     }
@@ -477,8 +488,11 @@ Key Database::nextKey(std::string_view table, std::string_view column) {
     // Never wrap to a number that is taken: the insert is refused instead, as
     // when the disk is full, and the caller's transaction rolls back.
     if (highest && *highest >= std::numeric_limits<Key>::max())
-        throw DbError("The table " + name + " has used up its key numbers: no row can be added.",
-                      DbError::Kind::Full);
+        throw DbError(
+            Say(OSTREL_TEXT("ostrel::core", "The table %1 has used up its key numbers: no row can be "
+                                            "added."),
+                {name}),
+            DbError::Kind::Full);
     const Key next = highest ? *highest + 1 : 1;
     if (mark)
         run("UPDATE keymark SET highest = ? WHERE tablename = ?", next, name);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/key.hpp"
+#include "store/message.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +24,7 @@ class EngineStatement;
 // An error of the database engine (or of opening the file), carrying the
 // engine's own message and what kind of failure it was, the same on both
 // stores. Expected outcomes are never reported this way.
-class DbError : public std::runtime_error {
+class DbError : public MessageError {
 public:
     enum class Kind {
         Other,
@@ -38,7 +39,9 @@ public:
     };
 
     explicit DbError(const std::string& message, Kind kind = Kind::Other)
-        : std::runtime_error(message), m_kind(kind) {}
+        : MessageError(message), m_kind(kind) {}
+    explicit DbError(Message message, Kind kind = Kind::Other)
+        : MessageError(std::move(message)), m_kind(kind) {}
 
     Kind kind() const { return m_kind; }
     // A condition that passes (disk full, database busy or locked by another
@@ -80,6 +83,9 @@ public:
     };
     OpenError(Problem problem, const std::string& message)
         : DbError(message, problem == Problem::Damaged ? Kind::Damaged : Kind::Other), m_problem(problem) {}
+    OpenError(Problem problem, Message message)
+        : DbError(std::move(message), problem == Problem::Damaged ? Kind::Damaged : Kind::Other),
+          m_problem(problem) {}
     Problem problem() const { return m_problem; }
 
 private:
@@ -330,8 +336,10 @@ bool mayRetry(const Database& db, const DbError& error, int attempt);
 std::string hashPassword(const std::string& password);
 bool hashMatches(const std::string& hash, const std::string& password);
 // What the user is told about a file that cannot be used, or that a newer Ostrel wrote.
-std::string damagedText(const std::filesystem::path& file, const std::string& detail);
-std::string newerText(const std::string& where, std::int64_t version);
+Message damagedText(const std::filesystem::path& file, const Message& detail);
+Message newerText(const std::string& where, std::int64_t version);
+// The detail of a file that holds other tables than Ostrel's.
+Message otherTablesText();
 } // namespace detail
 
 // Runs one write operation, fn(), which opens its own transaction. On the

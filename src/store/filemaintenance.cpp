@@ -76,7 +76,8 @@ void copyDatabase(SqliteEngine& from, const std::filesystem::path& target) {
     if (fd < 0) {
         if (errno == ENOSPC || errno == EDQUOT)
             throw diskFull();
-        throw DbError("cannot create " + target.string() + ": " + std::strerror(errno));
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "cannot create %1: %2"),
+                          {target.string(), std::string(std::strerror(errno))}));
     }
     ::close(fd);
     try {
@@ -138,14 +139,16 @@ void BackupTo(Database& db, const std::filesystem::path& target) {
     copyDatabase(*file, part);
     if (const std::string check = CheckCopy(part); check != "ok") {
         removeWithJournal(part);
-        throw DbError("the copy " + target.string() + " did not pass its check: " + check,
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "the copy %1 did not pass its check: %2"),
+                          {target.string(), check}),
                       DbError::Kind::Damaged);
     }
     std::error_code error;
     std::filesystem::rename(part, target, error);
     if (error) {
         removeWithJournal(part);
-        throw DbError("cannot name the copy " + target.string() + ": " + error.message());
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "cannot name the copy %1: %2"),
+                          {target.string(), error.message()}));
     }
     syncFolder(target);
 }
@@ -201,19 +204,21 @@ void CopyWithLock(const std::filesystem::path& source, const std::filesystem::pa
                             detail::newerText(source.string(), std::stoll(version)));
         if (std::stoll(version) < 1 || !holdsOstrelTables(from))
             throw OpenError(OpenError::Problem::Damaged,
-                            detail::damagedText(source, "it holds another program's tables"));
+                            detail::damagedText(source, detail::otherTablesText()));
         // A copy never opens a lock the password does not open: a file locked
         // with an unknown password stays locked, wherever it is put.
         auto hashes = from.prepare("SELECT passwordhash FROM dbaccess");
         while (hashes->step())
             if (!detail::hashMatches(hashes->getText(0), password))
-                throw OpenError(OpenError::Problem::WrongPassword,
-                                "The file " + source.string() + " is locked with another password.");
+                throw OpenError(
+                    OpenError::Problem::WrongPassword,
+                    Say(OSTREL_TEXT("ostrel::core", "The file %1 is locked with another password."),
+                        {source.string()}));
     } catch (const OpenError&) {
         throw;
     } catch (const DbError& error) {
         if (error.kind() == DbError::Kind::Damaged)
-            throw OpenError(OpenError::Problem::Damaged, detail::damagedText(source, error.what()));
+            throw OpenError(OpenError::Problem::Damaged, detail::damagedText(source, error.message()));
         throw;
     }
     const std::string hash = password.empty() ? std::string() : detail::hashPassword(password);
@@ -233,7 +238,8 @@ void CopyWithLock(const std::filesystem::path& source, const std::filesystem::pa
             rethrowCopyError(to, error);
         }
         if (const std::string check = checkPages(to); check != "ok")
-            throw DbError("the copy " + target.string() + " did not pass its check: " + check,
+            throw DbError(Say(OSTREL_TEXT("ostrel::core", "the copy %1 did not pass its check: %2"),
+                              {target.string(), check}),
                           DbError::Kind::Damaged);
     } catch (...) {
         removeWithJournal(target);

@@ -30,8 +30,9 @@ std::size_t CharacterCount(const std::string& text) {
 std::optional<Notice> LengthNotice(const std::string& text, std::size_t limit, const std::string& what) {
     if (CharacterCount(text) <= limit)
         return std::nullopt;
-    return Notice{what + " may be at most " + std::to_string(limit) + " characters long.",
-                  PromptIcon::Information};
+    return Tell(Say(OSTREL_TEXT("ostrel::core", "%1 may be at most %2 characters long."),
+                    {Say(what), std::to_string(limit)}),
+                PromptIcon::Information);
 }
 
 bool IsStoredDate(const std::string& text) {
@@ -51,8 +52,10 @@ bool IsStoredDate(const std::string& text) {
 std::optional<Notice> DateNotice(const std::string& text) {
     if (IsStoredDate(text))
         return std::nullopt;
-    return Notice{"\"" + text + "\" is not a date from 1753/01/01 to 9999/12/31 written yyyy/mm/dd.",
-                  PromptIcon::Error};
+    return Tell(Say(OSTREL_TEXT("ostrel::core",
+                                "\"%1\" is not a date from 1753/01/01 to 9999/12/31 written yyyy/mm/dd."),
+                    {text}),
+                PromptIcon::Error);
 }
 
 bool IsStoredDuration(const std::string& text) {

@@ -25,7 +25,7 @@ PasswordOutcome ChangePassword(DatabaseSession& session, const PasswordEntry& en
         db.setPassword(entry.typed);
     } catch (const DbError& error) {
         keep(KeptPassword{old, std::nullopt});
-        return {false, NothingChanged("The password was not changed.", error)};
+        return {false, NothingChanged(OSTREL_TEXT("ostrel::core", "The password was not changed."), error)};
     }
     // Should this fail, the settings still hold both and the next start keeps the new one.
     keep(KeptPassword{entry.typed, std::nullopt});

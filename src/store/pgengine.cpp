@@ -286,7 +286,8 @@ PgEngine::PgEngine(const std::string& conninfo) {
         std::string message = withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password);
         PQfinish(m_conn);
         m_conn = nullptr;
-        throw PgError("cannot connect to the database server " + m_server + ": " + message,
+        throw PgError(Say(OSTREL_TEXT("ostrel::core", "cannot connect to the database server %1: %2"),
+                          {m_server, message}),
                       ConnectionFailure);
     }
     if (const char* used = PQpass(m_conn); used != nullptr && m_password.empty())
@@ -296,9 +297,11 @@ PgEngine::PgEngine(const std::string& conninfo) {
     if (const int version = PQserverVersion(m_conn); version < 150000) {
         PQfinish(m_conn);
         m_conn = nullptr;
-        throw PgError("the database server " + m_server + " runs PostgreSQL " +
-                          std::to_string(version / 10000) + "; Ostrel needs version 15 or later",
-                      "0A000");
+        throw PgError(
+            Say(OSTREL_TEXT("ostrel::core",
+                            "the database server %1 runs PostgreSQL %2; Ostrel needs version 15 or later"),
+                {m_server, std::to_string(version / 10000)}),
+            "0A000");
     }
 }
 
@@ -353,8 +356,8 @@ void PgEngine::reconnect() {
     ++m_roundTrips;
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
-        throw PgError("Ostrel cannot reach the database server " + m_server + ": " +
-                          withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password),
+        throw PgError(Say(OSTREL_TEXT("ostrel::core", "Ostrel cannot reach the database server %1: %2"),
+                          {m_server, withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password)}),
                       ConnectionFailure);
     m_xid.clear();
     if (m_session)
@@ -417,13 +420,18 @@ void PgEngine::settleLostCommit() {
     if (status == "committed")
         return;
     if (status == "aborted")
-        throw PgError("The connection to the database server " + m_server +
-                          " broke while a change was being stored; the server did not store it",
-                      ConnectionFailure);
-    throw PgError("The connection to the database server " + m_server +
-                      " broke while a change was being stored, and Ostrel cannot tell whether the "
-                      "server stored it: look before you make the change again",
-                  ResolutionUnknown);
+        throw PgError(
+            Say(OSTREL_TEXT("ostrel::core", "The connection to the database server %1 broke while a "
+                                            "change was being stored; the server did not store it"),
+                {m_server}),
+            ConnectionFailure);
+    throw PgError(
+        Say(OSTREL_TEXT("ostrel::core",
+                        "The connection to the database server %1 broke while a change was being "
+                        "stored, and Ostrel cannot tell whether the server stored it: look before you "
+                        "make the change again"),
+            {m_server}),
+        ResolutionUnknown);
 }
 
 void PgEngine::exec(const std::string& sql) {
@@ -476,17 +484,21 @@ void PgEngine::checkWritable() {
     if (!rights->step())
         return;
     if (rights->getText(0) == "on")
-        throw OpenError(OpenError::Problem::NotWritable,
-                        "Ostrel cannot write to the database " + m_server +
-                            ": the server only reads (a standby, or read-only by its settings).\nOstrel has "
-                            "not started working on it. Connect to the server that takes changes.");
-    if (!rights->isNull(1))
         throw OpenError(
             OpenError::Problem::NotWritable,
-            "Ostrel cannot write to the database " + m_server + ": the role " +
-                m_server.substr(0, m_server.find('@')) + " may not change the tables " + rights->getText(1) +
-                ".\nOstrel has not started working on it. Ask the server's administrator to grant "
-                "the role SELECT, INSERT, UPDATE and DELETE on them.");
+            Say(OSTREL_TEXT("ostrel::core",
+                            "Ostrel cannot write to the database %1: the server only reads (a "
+                            "standby, or read-only by its settings).\nOstrel has not started working "
+                            "on it. Connect to the server that takes changes."),
+                {m_server}));
+    if (!rights->isNull(1))
+        throw OpenError(OpenError::Problem::NotWritable,
+                        Say(OSTREL_TEXT("ostrel::core",
+                                        "Ostrel cannot write to the database %1: the role %2 may not change "
+                                        "the tables %3.\nOstrel has not started working on it. Ask the "
+                                        "server's administrator to grant the role SELECT, INSERT, UPDATE and "
+                                        "DELETE on them."),
+                            {m_server, m_server.substr(0, m_server.find('@')), rights->getText(1)}));
 }
 
 void PgEngine::startSession() {

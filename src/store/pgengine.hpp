@@ -24,6 +24,8 @@ class PgError : public DbError {
 public:
     PgError(const std::string& message, std::string sqlState)
         : DbError(message, ServerKind(sqlState)), m_sqlState(std::move(sqlState)) {}
+    PgError(Message message, std::string sqlState)
+        : DbError(std::move(message), ServerKind(sqlState)), m_sqlState(std::move(sqlState)) {}
 
     const std::string& sqlState() const { return m_sqlState; }
 

@@ -80,9 +80,11 @@ void makeKeysUnique(Database& db) {
             std::string values;
             for (int i = 0; i < twice.columnCount(); ++i)
                 values += (i == 0 ? "" : ", ") + twice.getText(i);
-            throw DbError("the database " + db.file().string() + " holds two different rows in the table " +
-                          table.name + " with the number " + values + " (" + index.columns +
-                          "); remove one of them, then start Ostrel again");
+            throw DbError(
+                Say(OSTREL_TEXT("ostrel::core", "the database %1 holds two different rows in the table "
+                                                "%2 with the number %3 (%4); remove one of them, then "
+                                                "start Ostrel again"),
+                    {db.file().string(), table.name, values, index.columns}));
         }
         db.exec(indexSql(index));
     }

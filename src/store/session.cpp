@@ -40,9 +40,11 @@ std::vector<Notice> DatabaseSession::OpenDatabase(const std::string& today) {
     std::vector<Notice> tell;
     if (!m_password.empty() && !db->hasPassword()) {
         db->setPassword(m_password);
-        tell.push_back(Notice{"The database " + db->location() +
-                                  " had no password. It is now locked with the password in the settings.",
-                              PromptIcon::Information});
+        tell.push_back(
+            Tell(Say(OSTREL_TEXT("ostrel::core", "The database %1 had no password. It is now locked "
+                                                 "with the password in the settings."),
+                     {db->location()}),
+                 PromptIcon::Information));
     }
     if (!today.empty()) {
         std::optional<Notice> failed = DailyBackup(*db, today);

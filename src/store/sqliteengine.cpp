@@ -13,9 +13,11 @@ namespace ostrel {
 
 namespace {
 
-std::string notWritableText(const std::filesystem::path& file, const std::string& why) {
-    return "Ostrel cannot write to the database " + file.string() + ": " + why +
-           ".\nOstrel has not started working on it. Make the file and its folder writable for you.";
+Message notWritableText(const std::filesystem::path& file, const Message& why) {
+    return Say(OSTREL_TEXT("ostrel::core",
+                           "Ostrel cannot write to the database %1: %2.\nOstrel has not started "
+                           "working on it. Make the file and its folder writable for you."),
+               {file.string(), why});
 }
 
 // Makes the empty file ourselves so that it is private from the first byte;
@@ -26,11 +28,13 @@ void createPrivateFile(const std::filesystem::path& file) {
         if (errno == EEXIST)
             return;
         if (errno == EACCES || errno == EROFS || errno == EPERM)
-            throw OpenError(OpenError::Problem::NotWritable,
-                            "Ostrel cannot make the database " + file.string() + ": its folder " +
-                                file.parent_path().string() +
-                                " is read-only.\nMake the folder writable for you.");
-        throw DbError("cannot create the database file " + file.string() + ": " + std::strerror(errno));
+            throw OpenError(
+                OpenError::Problem::NotWritable,
+                Say(OSTREL_TEXT("ostrel::core", "Ostrel cannot make the database %1: its folder %2 is "
+                                                "read-only.\nMake the folder writable for you."),
+                    {file.string(), file.parent_path().string()}));
+        throw DbError(Say(OSTREL_TEXT("ostrel::core", "cannot create the database file %1: %2"),
+                          {file.string(), std::string(std::strerror(errno))}));
     }
     ::close(fd);
 }
@@ -145,14 +149,16 @@ void SqliteEngine::refuseReadOnly() const {
     // Found out now rather than at the first write, which may be no more
     // than the scratch rows of a day the user only looks at.
     if (sqlite3_db_readonly(m_db, "main") == 1)
-        throw OpenError(OpenError::Problem::NotWritable, notWritableText(m_file, "the file is read-only"));
+        throw OpenError(OpenError::Problem::NotWritable,
+                        notWritableText(m_file, Say(OSTREL_TEXT("ostrel::core", "the file is read-only"))));
     std::filesystem::path folder = m_file.parent_path();
     if (folder.empty())
         folder = ".";
     // The engine writes its journal beside the file.
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         throw OpenError(OpenError::Problem::NotWritable,
-                        notWritableText(m_file, "its folder " + folder.string() + " is read-only"));
+                        notWritableText(m_file, Say(OSTREL_TEXT("ostrel::core", "its folder %1 is read-only"),
+                                                    {folder.string()})));
 }
 
 void SqliteEngine::fail(int code) const {

@@ -26,8 +26,10 @@ const Notice& badMinute() {
 }
 
 Notice notWritten(const DbError& error) {
-    return Notice{std::string("The change could not be written; nothing was changed.\n\n") + error.what(),
-                  PromptIcon::Critical};
+    return Tell(
+        Say(OSTREL_TEXT("ostrel::core", "The change could not be written; nothing was changed.\n\n%1"),
+            {MessageOf(error)}),
+        PromptIcon::Critical);
 }
 
 std::string digitsOnly(const std::string& text) {
@@ -70,7 +72,8 @@ std::variant<StoredEntry, Notice> prepareEntry(const SubtaskEntry& entry) {
     StoredEntry stored{CleanText(entry.name), entry.final ? "Y" : "N", "0:0", ""};
     if (trimmed(stored.name).empty())
         return noName();
-    if (auto tooLong = LengthNotice(stored.name, SubtaskNameLimit, "The subtask name")) {
+    if (auto tooLong =
+            LengthNotice(stored.name, SubtaskNameLimit, OSTREL_TEXT("ostrel::core", "The subtask name"))) {
         tooLong->focus = static_cast<int>(TaskField::txtsubtask);
         return *tooLong;
     }
@@ -88,7 +91,7 @@ std::variant<StoredEntry, Notice> prepareEntry(const SubtaskEntry& entry) {
         if (hours.size() > 3)
             return Notice{"Invalid hour.  Please enter less than 1000.", PromptIcon::Critical};
         stored.notes = CleanText(entry.notes);
-        if (auto tooLong = LengthNotice(stored.notes, NoteLimit, "The notes"))
+        if (auto tooLong = LengthNotice(stored.notes, NoteLimit, OSTREL_TEXT("ostrel::core", "The notes")))
             return *tooLong;
     }
     return stored;

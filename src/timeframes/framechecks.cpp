@@ -16,7 +16,7 @@ constexpr const char* FrameExists = "Following Time Frame already exists.";
 // A conflict found, with whether the focus goes back to the start hour box
 // afterwards (every report but the one about another project's weekly frame).
 struct Conflict {
-    std::string text;
+    Message text;
     bool focusStart = true;
 };
 
@@ -33,12 +33,18 @@ std::string OwnerName(Database& db, Key userNo, const StoredFrame& frame) {
     return row.step() && !row.isNull(0) ? row.getText(0) : std::string();
 }
 
-std::string OwnerPart(Database& db, Key userNo, const StoredFrame& frame) {
-    return (frame.ofActivity() ? " Activity=" : " Project=") + OwnerName(db, userNo, frame);
+Message OwnerPart(Database& db, Key userNo, const StoredFrame& frame) {
+    return Say(frame.ofActivity() ? OSTREL_TEXT("ostrel::core", " Activity=%1")
+                                  : OSTREL_TEXT("ostrel::core", " Project=%1"),
+               {OwnerName(db, userNo, frame)});
 }
 
-std::string TimePart(const StoredFrame& frame) {
-    return " Time=" + frame.starttime + " - " + frame.endtime;
+Message TimePart(const StoredFrame& frame) {
+    return Say(OSTREL_TEXT("ostrel::core", " Time=%1 - %2"), {frame.starttime, frame.endtime});
+}
+
+Message DatePart(const StoredFrame& frame) {
+    return Say(OSTREL_TEXT("ostrel::core", " Date=%1"), {frame.when});
 }
 
 bool OnWeekday(const StoredFrame& single, int day) {
@@ -49,41 +55,44 @@ bool OnDay(const StoredFrame& weekly, int day) {
     return weekly.weekday == day;
 }
 
-std::string WeekdayPart(const WeekdayNames& names, long long day) {
-    return " Day=" + WeekdayName(names, day);
+Message WeekdayPart(const WeekdayNames& names, long long day) {
+    return Say(OSTREL_TEXT("ostrel::core", " Day=%1"), {WeekdayName(names, day)});
 }
 
 // The report of the frame in the way of a new weekly frame on day.
 Conflict WeeklyReport(Database& db, Key userNo, FrameOwner owner, const Blocker& blocker, int day,
                       const WeekdayNames& names) {
     const StoredFrame& f = *blocker.frame;
-    const std::string who = OwnerPart(db, userNo, f);
+    const Message who = OwnerPart(db, userNo, f);
     if (!IsProject(owner))
-        return Conflict{TimeExists + who + (blocker.weekly ? WeekdayPart(names, day) : " Date=" + f.when) +
-                        TimePart(f)};
+        return Conflict{Joined(
+            {Say(TimeExists), who, blocker.weekly ? WeekdayPart(names, day) : DatePart(f), TimePart(f)})};
     if (blocker.weekly)
-        return f.ofActivity() ? Conflict{FrameExists + who + WeekdayPart(names, day) + TimePart(f)}
-                              : Conflict{TimeExists + who + WeekdayPart(names, day) + TimePart(f), false};
-    return Conflict{TimeExists + who + " Date=" + f.when + (f.ofActivity() ? "" : WeekdayPart(names, day)) +
-                    TimePart(f)};
+        return f.ofActivity()
+                   ? Conflict{Joined({Say(FrameExists), who, WeekdayPart(names, day), TimePart(f)})}
+                   : Conflict{Joined({Say(TimeExists), who, WeekdayPart(names, day), TimePart(f)}), false};
+    return Conflict{Joined({Say(TimeExists), who, DatePart(f),
+                            f.ofActivity() ? Message(std::string()) : WeekdayPart(names, day), TimePart(f)})};
 }
 
 // The report of the frame in the way of a new single-date frame.
 Conflict SingleReport(Database& db, Key userNo, const Blocker& blocker, const WeekdayNames& names) {
     const StoredFrame& f = *blocker.frame;
-    return Conflict{TimeExists + OwnerPart(db, userNo, f) +
-                    (blocker.weekly ? WeekdayPart(names, LeadingNumber(f.when)) : " Date=" + f.when) +
-                    TimePart(f)};
+    return Conflict{
+        Joined({Say(TimeExists), OwnerPart(db, userNo, f),
+                blocker.weekly ? WeekdayPart(names, LeadingNumber(f.when)) : DatePart(f), TimePart(f)})};
 }
 
 Notice ConflictNotice(const Conflict& conflict) {
     return conflict.focusStart ? NoticeFor(TimeframeField::MaskEdBoxstart, conflict.text, PromptIcon::Error)
-                               : Notice{conflict.text, PromptIcon::Error};
+                               : Tell(conflict.text, PromptIcon::Error);
 }
 
 Notice NotStoredNotice(const DbError& error) {
-    return Notice{"The time frame was not stored; nothing was changed.\r\n" + std::string(error.what()),
-                  PromptIcon::Error};
+    return Tell(Say("%1\r\n%2",
+                    {Say(OSTREL_TEXT("ostrel::core", "The time frame was not stored; nothing was changed.")),
+                     MessageOf(error)}),
+                PromptIcon::Error);
 }
 
 Key InsertFrame(Database& db, const char* table, const char* whenColumn, Key userNo, FrameOwner owner,
@@ -116,16 +125,21 @@ bool ValidHour(const std::string& hour) {
 
 // The days of a weekly entry the engine did not store, and why.
 Notice NotStoredOnDays(const std::vector<int>& days, const WeekdayNames& names, const DbError& error) {
-    std::string list;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == days.size() ? " and " : ", ";
-        list += WeekdayName(names, days[i]);
-    }
-    const std::string text = days.size() == 1 ? "The time frame for " + list + " was not stored."
-                                              : "The time frames for " + list + " were not stored.";
-    return Notice{text + (error.isTemporary() ? " Please try again." : "") + "\r\n" + error.what(),
-                  PromptIcon::Error};
+    // "Monday", "Monday and Tuesday", "Monday, Tuesday and Friday".
+    Message list(days.empty() ? std::string() : WeekdayName(names, days.front()));
+    for (std::size_t i = 1; i < days.size(); ++i)
+        list = Say(i + 1 == days.size() ? OSTREL_TEXT("ostrel::core", "%1 and %2") : "%1, %2",
+                   {list, WeekdayName(names, days[i])});
+    const Message text =
+        days.size() == 1
+            ? Say(OSTREL_TEXT("ostrel::core", "The time frame for %1 was not stored."), {list})
+            : Say(OSTREL_TEXT("ostrel::core", "The time frames for %1 were not stored."), {list});
+    return Tell(
+        Say("%1%2\r\n%3", {text,
+                           error.isTemporary() ? Say(OSTREL_TEXT("ostrel::core", " Please try again."))
+                                               : Message(std::string()),
+                           MessageOf(error)}),
+        PromptIcon::Error);
 }
 
 // Checks and stores one weekly frame in its own transaction; a failure of the
@@ -216,7 +230,8 @@ std::optional<std::string> AddWeeklyDayConflict(Database& db, Key userNo, FrameO
                                                 const WeekdayNames& names) {
     const FrameBook book = ReadFramesInTheWay(db, userNo, owner, day);
     const auto blocker = WeeklyBlocker(book, owner, day, FrameSlot(start), FrameSlot(end));
-    return blocker ? std::optional(WeeklyReport(db, userNo, owner, *blocker, day, names).text) : std::nullopt;
+    return blocker ? std::optional(WeeklyReport(db, userNo, owner, *blocker, day, names).text.english())
+                   : std::nullopt;
 }
 
 std::optional<std::string> SingleFrameConflict(Database& db, Key userNo, FrameOwner owner,
@@ -224,7 +239,7 @@ std::optional<std::string> SingleFrameConflict(Database& db, Key userNo, FrameOw
                                                const std::string& end, const WeekdayNames& names) {
     const FrameBook book = ReadFramesInTheWay(db, userNo, date);
     const auto blocker = SingleBlocker(book, owner, date, FrameSlot(start), FrameSlot(end));
-    return blocker ? std::optional(SingleReport(db, userNo, *blocker, names).text) : std::nullopt;
+    return blocker ? std::optional(SingleReport(db, userNo, *blocker, names).text.english()) : std::nullopt;
 }
 
 HourCheck CheckFrameHours(const FrameHours& hours) {
@@ -380,8 +395,10 @@ std::optional<Notice> DeleteFrame(Database& db, Key userNo, bool weekly, Key fra
             return ChangedElsewhere();
         return std::nullopt;
     } catch (const DbError& error) {
-        return Notice{"The time frame was not deleted; nothing was changed.\r\n" + std::string(error.what()),
-                      PromptIcon::Error};
+        return Tell(Say("%1\r\n%2", {Say(OSTREL_TEXT("ostrel::core",
+                                                     "The time frame was not deleted; nothing was changed.")),
+                                     MessageOf(error)}),
+                    PromptIcon::Error);
     }
 }
 

@@ -163,7 +163,8 @@ std::array<std::string, 8> wcal(const std::string& year, int week) {
 
 WeekSelection SelectWeekByNumber(const std::string& weekText, const std::string& yearMaskText,
                                  const std::string& currentYear) {
-    const Notice noWeek{"Please enter the week number.", PromptIcon::Information};
+    const Notice noWeek{OSTREL_TEXT("ostrel::core", "Please enter the week number."),
+                        PromptIcon::Information};
     if (weekText.empty())
         return Refused(noWeek, weekText);
 

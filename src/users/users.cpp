@@ -29,7 +29,7 @@ std::optional<Notice> AddUser(Database& db, const std::string& typedName) {
     // never be chosen or deleted again.
     if (name.empty())
         return NoticeFor(UserField::txtuser, "Please enter User.", PromptIcon::Information);
-    if (auto tooLong = LengthNotice(name, UserNameLimit, "The user name")) {
+    if (auto tooLong = LengthNotice(name, UserNameLimit, OSTREL_TEXT("ostrel::core", "The user name"))) {
         tooLong->focus = static_cast<int>(UserField::txtuser);
         return tooLong;
     }
@@ -61,7 +61,7 @@ std::optional<Notice> DeleteUser(Database& db, Key userNo) {
         });
         return std::nullopt;
     } catch (const DbError& error) {
-        return NothingChanged("Nothing was deleted.", error);
+        return NothingChanged(OSTREL_TEXT("ostrel::core", "Nothing was deleted."), error);
     }
 }
 

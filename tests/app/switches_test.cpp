@@ -20,13 +20,18 @@ using test::quoted;
 // No X display, no Wayland display and no platform plugin named: a program that opened a window
 // would end with Qt's failure to find a display instead of answering, or, where a switch names a
 // platform that needs none, be stopped after 20 seconds.
-Outcome ostrel(const test::TempDir& home, const std::string& arguments) {
-    const std::string command =
-        "timeout -k 5 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE HOME=" +
-        quoted(home.path()) + " XDG_CONFIG_HOME=" + quoted((home / "config").string()) +
-        " XDG_DATA_HOME=" + quoted((home / "data").string()) + " " + quoted(OSTREL_PROGRAM) + " " +
-        arguments + " >" + quoted((home / "out").string()) + " 2>" + quoted((home / "err").string()) +
-        " </dev/null";
+// The answers are in the desktop's language: English unless `locale` names another.
+Outcome ostrel(const test::TempDir& home, const std::string& arguments,
+               const std::string& locale = "C.UTF-8") {
+    const std::string command = "timeout -k 5 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u "
+                                "XDG_SESSION_TYPE -u LANGUAGE "
+                                "LANG=" +
+                                locale + " LC_ALL=" + locale + " HOME=" + quoted(home.path()) +
+                                " XDG_CONFIG_HOME=" + quoted((home / "config").string()) +
+                                " XDG_DATA_HOME=" + quoted((home / "data").string()) + " " +
+                                quoted(OSTREL_PROGRAM) + " " + arguments + " >" +
+                                quoted((home / "out").string()) + " 2>" + quoted((home / "err").string()) +
+                                " </dev/null";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::contents(home / "out"),
             test::contents(home / "err")};
@@ -97,6 +102,38 @@ TEST(Switches, AWrongCommandLineIsOneLineAndTheUsageOnStandardError) {
     }
     EXPECT_FALSE(std::filesystem::exists(home / "config"));
     EXPECT_FALSE(std::filesystem::exists(home / "data"));
+}
+
+// On a German, French or Spanish desktop the help, a refusal and the copy's
+// usage are in its language; the version line needs no words.
+TEST(Switches, TheAnswersAreInTheDesktopsLanguage) {
+    test::TempDir home;
+    const struct {
+        const char* locale;
+        const char* help;
+        const char* refusal;
+        const char* copyUsage;
+    } cases[] = {
+        {"de_DE.UTF-8", "Aufruf: ostrel [SCHALTER]\n", "ostrel: Unerwartetes Argument „plan.mdb“.",
+         "Aufruf: ostrel --copy-to VERBINDUNG\n"},
+        {"fr_FR.UTF-8", "Utilisation : ostrel [OPTION]\n", "ostrel: Argument inattendu « plan.mdb ».",
+         "utilisation : ostrel --copy-to CONNEXION\n"},
+        {"es_ES.UTF-8", "Uso: ostrel [OPCIÓN]\n", "ostrel: Argumento inesperado «plan.mdb».",
+         "uso: ostrel --copy-to CONEXIÓN\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome help = ostrel(home, "--help", c.locale);
+        EXPECT_EQ(help.status, 0) << c.locale;
+        EXPECT_EQ(help.out.rfind(c.help, 0), 0U) << help.out;
+        const Outcome wrong = ostrel(home, "plan.mdb", c.locale);
+        EXPECT_EQ(wrong.status, 2) << c.locale;
+        EXPECT_EQ(firstLine(wrong.err), std::make_pair(std::string(c.refusal), help.out)) << wrong.err;
+        const Outcome copy = ostrel(home, "--copy-to", c.locale);
+        EXPECT_EQ(copy.status, 1) << c.locale;
+        EXPECT_EQ(copy.err.rfind(c.copyUsage, 0), 0U) << copy.err;
+        EXPECT_EQ(ostrel(home, "--version", c.locale).out, ostrel(home, "--version").out);
+    }
+    EXPECT_EQ(ostrel(home, "--help").out.rfind("Usage: ostrel [SWITCH]\n", 0), 0U);
 }
 
 // The copy switches keep their own refusals: their usage and status 1.

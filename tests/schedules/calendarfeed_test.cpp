@@ -163,8 +163,8 @@ TEST(CalendarFeed, AFailedWriteLeavesTheOldFileAndNothingBesideIt) {
         ASSERT_TRUE(problem.has_value());
         EXPECT_EQ(problem->kind, c.kind);
         EXPECT_EQ(problem->file, file);
-        EXPECT_NE(FileProblemReason(*problem).find(c.reason), std::string::npos)
-            << FileProblemReason(*problem);
+        EXPECT_NE(FileProblemReason(*problem).english().find(c.reason), std::string::npos)
+            << FileProblemReason(*problem).english();
         EXPECT_EQ(Names(folder), before);
         if (fs::is_regular_file(file)) {
             EXPECT_EQ(Read(file), old);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,35 @@ TEST(ReportPageTest, PageHeadAndEndAreSingleLineWithClosingCrLf) {
     EXPECT_NE(page.find("vis + ' =\"hidden\" '); }"), std::string::npos);
     EXPECT_TRUE(page.ends_with("</form></body>\r\n"));
     EXPECT_EQ(page.find('\n'), page.size() - 1);
+}
+
+// The print question goes into the page's script and the caption into an
+// attribute: both stay single-byte and cannot end what holds them.
+TEST(ReportPageTest, PrintWordsAreWrittenSafelyForScriptAndButton) {
+    const struct {
+        std::string question, inScript, button, attribute;
+    } cases[] = {
+        {"Print Page?", "confirm('Print Page?')", "Print", "value=Print onclick"},
+        {"Seite drucken?", "confirm('Seite drucken?')", "Drucken", "value=Drucken onclick"},
+        {"\xC2\xBFImprimir la p\xC3\xA1gina?", "confirm('\\u00BFImprimir la p\\u00E1gina?')", "Imprimir",
+         "value=Imprimir onclick"},
+        {"Imprimer l'page ?", "confirm('Imprimer l\\u0027page ?')", "Imprimer la page",
+         "value=\"Imprimer la page\" onclick"},
+        {"\xF0\x9F\x96\xA8?", "confirm('\\uD83D\\uDDA8?')", "\xC3\x9C <b>",
+         "value=\"&#220; &lt;b&gt;\" onclick"},
+    };
+    for (const auto& c : cases) {
+        const std::string page =
+            ReportPageHead("<head><Title> Daily Report </Title>", c.question) + ReportPageEnd(c.button);
+        EXPECT_NE(page.find(c.inScript), std::string::npos) << page;
+        EXPECT_NE(page.find(c.attribute), std::string::npos) << page;
+        EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](char b) {
+            return static_cast<unsigned char>(b) < 0x80;
+        })) << page;
+    }
+    // Unnamed, they are the English ones.
+    EXPECT_EQ(ReportPageHead("<head>") + ReportPageEnd(),
+              ReportPageHead("<head>", "Print Page?") + ReportPageEnd("Print"));
 }
 
 std::string readFile(const std::filesystem::path& file) {

@@ -32,7 +32,7 @@ TEST(DataFolder, TildeIsTheHomeFolderAndOnlyFullPathsAreTaken) {
         EXPECT_EQ(got.folder.string(), c.folder);
         if (c.folder.empty()) {
             ASSERT_TRUE(got.problem);
-            EXPECT_EQ(*got.problem,
+            EXPECT_EQ(got.problem->english(),
                       "The setting Data/Folder in /home/ann/.config/Ostrel/Ostrel.conf must name "
                       "the data folder by its full path, or by one beginning with ~/; " +
                           c.because + ".\nPlease correct it and start Ostrel again.");

@@ -2,10 +2,17 @@
 // The program's language: chosen by the setting or the desktop, its texts and
 // its weekday and month names in that language, and every screen shown in it.
 // CTest runs this on a German desktop (LANG, LC_ALL and LANGUAGE set to German).
+#include "schedules/calendarexport.hpp"
+#include "schedules/latetasks.hpp"
+#include "schedules/qtreportwords.hpp"
+#include "schedules/reports.hpp"
 #include "shell/qtcoretexts.hpp"
 #include "shell/qtlanguage.hpp"
 #include "shell/qtweekdays.hpp"
+#include "store/backups.hpp"
+#include "store/inputchecks.hpp"
 #include "support/everyscreen.hpp"
+#include "support/tempdir.hpp"
 #include "support/ui_registry.hpp"
 
 #include <QAbstractButton>
@@ -19,6 +26,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(ostrel::Notice)
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -229,6 +238,110 @@ private slots:
                  QStringLiteral("Garden shed: Please enter User."));
         for (const char* text : CoreTexts())
             QVERIFY2(CoreText(text) != QString::fromUtf8(text) || QByteArray(text) == "Kelvane", text);
+    }
+
+    // A message of the core with names, paths or figures in it: its English
+    // is the text as ever, and in German each template is translated with
+    // the values in their places, as they are.
+    void coreMessagesWithValuesAreShownInTheLanguage_data() {
+        QTest::addColumn<Notice>("notice");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("a field too long") << *LengthNotice(std::string(60, 'x'), 50, "The name")
+                                          << "The name may be at most 50 characters long."
+                                          << "Der Name: höchstens 50 Zeichen erlaubt.";
+        QTest::newRow("not a date")
+            << *DateNotice("2026/13/01")
+            << "\"2026/13/01\" is not a date from 1753/01/01 to 9999/12/31 written yyyy/mm/dd."
+            << "„2026/13/01“ ist kein Datum von 1753/01/01 bis 9999/12/31 in der Form "
+               "jjjj/mm/tt.";
+        QTest::newRow("restore question")
+            << RestoreQuestion(Backup{{}, "2026/12/01", "08:15:00"})
+            << "Restore the backup of 2026/12/01 08:15:00?\nThe database as it is "
+               "now is kept as a backup first."
+            << "Die Sicherung vom 2026/12/01 08:15:00 wiederherstellen?\nDie "
+               "Datenbank wird zuvor in ihrem jetzigen Stand als Sicherung "
+               "aufbewahrt.";
+        // The engine's message inside the core's, both translated.
+        QTest::newRow("nested")
+            << NothingChanged("Nothing was deleted.",
+                              DbError(Say("The table %1 has used up its key numbers: no row "
+                                          "can be added.",
+                                          {std::string("task")})))
+            << "Nothing was deleted.\nThe table task has used up its key numbers: no row can "
+               "be added."
+            << "Es wurde nichts gelöscht.\nDie Tabelle task hat ihre Schlüsselnummern "
+               "aufgebraucht: Es kann keine Zeile hinzugefügt werden.";
+        // A path that looks like places stays as it is.
+        QTest::newRow("a path with places")
+            << ReportNotOpened("/tmp/%2 and %1/RptHtm.htm")
+            << "The report was written to /tmp/%2 and %1/RptHtm.htm, but no program "
+               "could be found to open it."
+            << "Der Bericht wurde nach /tmp/%2 and %1/RptHtm.htm geschrieben, aber "
+               "es wurde kein Programm gefunden, das ihn öffnen kann.";
+        QTest::newRow("counts") << CalendarWritten(CalendarExport{{}, 1, 2}, "/tmp/Calendar.ics")
+                                << "The calendar was written to /tmp/Calendar.ics: 1 task and 2 reminders."
+                                << "Der Kalender wurde nach /tmp/Calendar.ics geschrieben: 1 Aufgabe und 2 "
+                                   "Erinnerungen.";
+    }
+
+    void coreMessagesWithValuesAreShownInTheLanguage() {
+        QFETCH(Notice, notice);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(QString::fromStdString(notice.text), english);
+        QCOMPARE(Translated(notice.shown()), english);
+        const LanguageSetup setup("de");
+        QCOMPARE(Translated(notice.shown()), german);
+    }
+
+    // The printed pages of a German user: no English word of the pages is
+    // left, and in Spanish too the page stays single-byte.
+    void reportPagesReadInTheLanguage() {
+        test::TempDir dir;
+        Database db(StoreLocation::File(dir / "kelvane.mdb"));
+        const auto pages = [&db] {
+            const ReportWords words = ShownReportWords();
+            return QList<std::string>{DailyReportHtml(db, 1, "2026/12/17", words),
+                                      WeeklyReportHtml(db, 1, "2026", 51, words),
+                                      LateTasksReportHtml(db, 1, "2026/12/17", words)};
+        };
+        ReportWords english(EnglishWeekdayNames);
+        const QList<std::string> inEnglish = pages();
+        const LanguageSetup setup("de");
+        const QList<std::string> inGerman = pages();
+        QVERIFY(inGerman[0].find("Tagesplan") != std::string::npos);
+        QVERIFY(inGerman[0].find("Donnerstag") != std::string::npos);
+        QVERIFY(inGerman[1].find("Wochenplan") != std::string::npos);
+        QVERIFY(inGerman[2].find("&#220;berf&#228;llige Aufgaben") != std::string::npos);
+        const auto anyHolds = [](const QList<std::string>& some, const std::string& written) {
+            return std::any_of(some.begin(), some.end(), [&](const std::string& page) {
+                return page.find(written) != std::string::npos;
+            });
+        };
+        for (const std::string* word : english.words()) {
+            if (word == &english.weeklyPdfTitle || word == &english.yes || word == &english.no)
+                continue; // the PDF's title, and the done marks of tasks this empty plan has not
+            // As the pages write a word: in a cell or heading, the title, the script, the button.
+            int found = 0;
+            for (const std::string& written :
+                 {">" + *word + "<", "> " + *word + " <", "'" + *word + "'", "=" + *word + " "}) {
+                found += anyHolds(inEnglish, written) ? 1 : 0;
+                QVERIFY2(!anyHolds(inGerman, written), written.c_str());
+            }
+            QVERIFY2(found > 0, word->c_str());
+        }
+        const ReportWords german = ShownReportWords();
+        QCOMPARE(german.doneMark("No"), std::string("Nein"));
+        QCOMPARE(german.doneMark("Yes"), std::string("Ja"));
+        QCOMPARE(german.doneMark("Y"), std::string("Y"));
+        QCOMPARE(english.doneMark("No"), std::string("No"));
+        {
+            const LanguageSetup spanish("es");
+            for (const std::string& page : pages())
+                QVERIFY(std::all_of(page.begin(), page.end(),
+                                    [](char b) { return static_cast<unsigned char>(b) < 0x80; }));
+        }
     }
 
     // Each listed message is still one the core gives, word for word.

@@ -13,7 +13,8 @@ foreach(language IN LISTS LANGUAGES)
         continue()
     endif()
     file(COPY ${ts} DESTINATION ${WORK})
-    execute_process(COMMAND ${LUPDATE} -no-obsolete -locations none -extensions cpp,hpp ${SRC}
+    execute_process(COMMAND ${LUPDATE} -no-obsolete -locations none -extensions cpp,hpp
+                            -tr-function-alias QT_TRANSLATE_NOOP+=OSTREL_TEXT ${SRC}
                             -ts ${WORK}/ostrel_${language}.ts
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0)
