@@ -2526,6 +2526,9 @@ Alle zugehörigen Angaben werden gelöscht.</translation>
         <message>
             <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
             <translation>Veröffentlichung beenden? Die Termine von Ostrel werden aus dem Kalender entfernt; Ihre eigenen Termine dort bleiben.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::reports</name>
         <message>
             <source>Print Page?</source>

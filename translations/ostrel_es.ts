@@ -2525,6 +2525,9 @@ Se borrará toda la información relacionada.</translation>
         <message>
             <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
             <translation>¿Detener la publicación? Los eventos de Ostrel se quitan del calendario; sus propios eventos allí se quedan.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::reports</name>
         <message>
             <source>Print Page?</source>

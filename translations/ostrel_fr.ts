@@ -2525,6 +2525,9 @@ Toutes les informations liées seront supprimées.</translation>
         <message>
             <source>Stop publishing? Ostrel&apos;s events are removed from the calendar; your own events there stay.</source>
             <translation>Arrêter la publication ? Les événements d&apos;Ostrel sont retirés du calendrier ; vos propres événements y restent.</translation>
+        </message>
+    </context>
+    <context>
         <name>ostrel::reports</name>
         <message>
             <source>Print Page?</source>
