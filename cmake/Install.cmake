@@ -2,7 +2,8 @@
 # The remover, the install rules (cmake --install) and the Debian package (cpack -G DEB).
 #
 # Layout below the prefix: the program folder lib/ostrel holds ostrel, Uninstall, the remover
-# ST6UNST.EXE (lib/ostrel also stands for the system folder) and the install log ST6UNST.LOG;
+# ST6UNST.EXE (lib/ostrel also stands for the system folder), the install log ST6UNST.LOG and, in
+# modules/, the modules the program loads when it needs them (cmake/Modules.cmake, which installs them);
 # bin/ostrel links to the program; share/ holds the menu entries, the AppStream metadata, the icons,
 # the help pages, the manual pages and, in doc/ostrel, the copyright file and the changelog.
 #
@@ -30,7 +31,7 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Documents.cmake)
 
 set(OSTREL_ICON_SIZES 16 22 24 32 48 64 128 256)
-set(OSTREL_INSTALL_FOLDERS bin lib/ostrel share/applications share/ostrel/help share/metainfo share/man/man1
+set(OSTREL_INSTALL_FOLDERS bin lib/ostrel ${OSTREL_MODULE_INSTALL_DIR} share/applications share/ostrel/help share/metainfo share/man/man1
     share/doc/ostrel share/icons/hicolor/scalable/apps)
 foreach(size IN LISTS OSTREL_ICON_SIZES)
     list(APPEND OSTREL_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}/apps)
