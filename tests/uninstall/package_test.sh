@@ -41,7 +41,7 @@ grep -v '^/usr' "$tmp/files" && fail "the package installs outside /usr"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 # libpq5 for the server module, which the program loads only to reach a server.
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6network6 libpq5 libsqlite3-0 libsodium23 qt6-qpa-plugins \
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libpq5 libsqlite3-0 libsodium23 qt6-qpa-plugins \
     qt6-wayland; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$library\b" || fail "Depends lacks $library: $depends"
 done
@@ -56,8 +56,8 @@ grep -qxF 'Icon=ostrel' "$entry" || fail "the menu entry names no icon"
 [ "$(readlink "$tmp/root/usr/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "/usr/bin/ostrel"
 ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -q 'not found' && fail "unresolved libraries"
 ldd "$tmp/root/usr/lib/ostrel/modules/ostrel-pg.so" | grep -q 'not found' && fail "unresolved libraries of the module"
-# The program itself starts without the server's libraries.
-ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -E 'libpq|libssl|libkrb5|libldap' &&
+# The program itself starts without the server's libraries and without Qt's network library.
+ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -E 'libpq|libssl|libkrb5|libldap|libQt6Network' &&
     fail "the program links what only the server module needs"
 [ "$(stat -c %a "$tmp/root/usr/lib/ostrel/modules/ostrel-pg.so")" = 644 ] || fail "the module's mode"
 # The installed program answers --version without a display.
