@@ -49,6 +49,7 @@ install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_note_new_folders(${OSTREL_INSTALL_
         COMPONENT Uninstaller)
 
 install(TARGETS ostrel DESTINATION lib/ostrel COMPONENT Program)
+ostrel_install_modules()
 install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_program_link()" COMPONENT Program)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION share/ostrel/help COMPONENT Program)
 foreach(size IN LISTS OSTREL_ICON_SIZES)

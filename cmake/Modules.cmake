@@ -6,7 +6,8 @@
 #   ostrel_add_module(NAME SOURCES file... [LIBRARIES target...])
 #
 # builds NAME.so into ${PROJECT_BINARY_DIR}/modules, where the programs of the build tree find it
-# beside themselves, and installs it into lib/ostrel/modules beside the installed program. A module
+# beside themselves, and installs it (component Program, so into the Debian package too) into
+# lib/ostrel/modules beside the installed program. A module
 # exports plain C functions (mark them [[gnu::visibility("default")]]) and links only the libraries it
 # needs itself: never ostrel_core. What it uses of the core (DbError, the schema) it takes from the
 # program that loads it: every program that links ostrel_core exports the core's symbols for that, so
@@ -36,7 +37,27 @@ function(ostrel_add_module name)
     if(TARGET ostrel_core)
         add_dependencies(ostrel_core ${name})
     endif()
+    # Installed in its place among the install rules (cmake/Install.cmake), which note the folders
+    # the install makes before anything is copied.
+    get_property(ready GLOBAL PROPERTY OSTREL_MODULES_INSTALL_READY)
+    if(ready)
+        ostrel_install_module(${name})
+    else()
+        set_property(GLOBAL APPEND PROPERTY OSTREL_MODULES ${name})
+    endif()
+endfunction()
+
+function(ostrel_install_module name)
     # A module is read, never run: 0644, as the Debian policy wants shared objects.
     install(TARGETS ${name} LIBRARY DESTINATION ${OSTREL_MODULE_INSTALL_DIR} COMPONENT Program
             PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endfunction()
+
+# From here on a module is installed as it is added; those added so far now.
+function(ostrel_install_modules)
+    set_property(GLOBAL PROPERTY OSTREL_MODULES_INSTALL_READY TRUE)
+    get_property(modules GLOBAL PROPERTY OSTREL_MODULES)
+    foreach(name IN LISTS modules)
+        ostrel_install_module(${name})
+    endforeach()
 endfunction()
