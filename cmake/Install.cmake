@@ -2,7 +2,8 @@
 # The remover, the install rules (cmake --install) and the Debian package (cpack -G DEB).
 #
 # Layout below the prefix: the program folder lib/ostrel holds ostrel, Uninstall, the remover
-# ST6UNST.EXE (lib/ostrel also stands for the system folder) and the install log ST6UNST.LOG;
+# ST6UNST.EXE (lib/ostrel also stands for the system folder), the install log ST6UNST.LOG and, in
+# modules/, the modules the program loads when it needs them (cmake/Modules.cmake, which installs them);
 # bin/ostrel links to the program; share/ holds the menu entries, the AppStream metadata, the icons,
 # the help pages, the manual pages and, in doc/ostrel, the copyright file and the changelog.
 #
@@ -30,7 +31,7 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Documents.cmake)
 
 set(OSTREL_ICON_SIZES 16 22 24 32 48 64 128 256)
-set(OSTREL_INSTALL_FOLDERS bin lib/ostrel share/applications share/ostrel/help share/metainfo share/man/man1
+set(OSTREL_INSTALL_FOLDERS bin lib/ostrel ${OSTREL_MODULE_INSTALL_DIR} share/applications share/ostrel/help share/metainfo share/man/man1
     share/doc/ostrel share/icons/hicolor/scalable/apps)
 # The guide in the other languages, each with its pictures.
 foreach(language IN ITEMS de fr es)
@@ -52,6 +53,7 @@ install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_note_new_folders(${OSTREL_INSTALL_
         COMPONENT Uninstaller)
 
 install(TARGETS ostrel DESTINATION lib/ostrel COMPONENT Program)
+ostrel_install_modules()
 install(CODE "${OSTREL_INSTALL_STEPS}\nostrel_program_link()" COMPONENT Program)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION share/ostrel/help COMPONENT Program)
 foreach(size IN LISTS OSTREL_ICON_SIZES)

@@ -21,10 +21,8 @@ frmMenu::frmMenu(Services& services, std::vector<MainScreen> screens, QWidget* p
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(tr("TrayIcon"));
 
-    // By name where the icon is installed, so that the desktop's panel draws
-    // it in its own size and style; else the picture the program carries.
-    Picture1 = new QSystemTrayIcon(
-        QIcon::fromTheme(QStringLiteral("ostrel"), QIcon(QStringLiteral(":/ostrel/ostrel.png"))), this);
+    // Its picture comes when a tray takes it (checkTray).
+    Picture1 = new QSystemTrayIcon(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(tr("Ostrel"));
     connect(Picture1, &QSystemTrayIcon::activated, this, &frmMenu::trayActivated);
@@ -61,6 +59,13 @@ void frmMenu::checkTray() {
         return;
     m_hasTray = true;
     TrayWatch->stop();
+    // By name where the icon is installed, so that the desktop's panel draws
+    // it in its own size and style; else the picture the program carries.
+    // Looked up only now: reading the desktop's icon theme is no work for the
+    // start-up dialog, which shows first where there is no tray.
+    if (Picture1->icon().isNull())
+        Picture1->setIcon(
+            QIcon::fromTheme(QStringLiteral("ostrel"), QIcon(QStringLiteral(":/ostrel/ostrel.png"))));
     Picture1->show();
 }
 

@@ -5,21 +5,23 @@
 #include <QString>
 
 #include <chrono>
+#include <sys/types.h>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace ostrel {
 
 class frmMenu;
 
-// The local socket, in the user's runtime folder, of the Ostrel that holds the
+// The Unix-domain socket, in the user's runtime folder, of the Ostrel that holds the
 // lock file `lockFile`: its path, named after the lock's real path, so that
 // two ways to the same folder meet and two folders never do. Empty when the
 // user has no runtime folder.
 QString InstanceSocketName(const QString& lockFile);
 
 // How a later start of Ostrel on the same data folder reaches the one that
-// runs: the running one listens, the later one asks it to come forward.
+// runs: the running one listens, the later one asks it to come forward. Only
+// the same user is answered, and only the same user's Ostrel is asked.
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +48,11 @@ private:
     void answer();
 
     QString m_name;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier* m_incoming = nullptr;
+    // The socket file this one made, to be removed only while it is still the same file.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };
 
 // What a later start on the same data folder brings forward, shown, raised and

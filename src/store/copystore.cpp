@@ -2,8 +2,8 @@
 #include "store/copystore.hpp"
 
 #include "store/filemaintenance.hpp"
-#include "store/pgengine.hpp"
 #include "store/schema.hpp"
+#include "store/serverengine.hpp"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -164,24 +164,25 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 std::int64_t serverTables(const std::string& conninfo) {
-    PgEngine probe(conninfo);
-    return probe.queryInt("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()").value_or(0);
+    const std::unique_ptr<Engine> probe = OpenServerEngine(conninfo);
+    auto count = probe->prepare("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema()");
+    return count->step() ? count->getInt(0) : 0;
 }
 
 // What opening an empty server database made, dropped again: everything
 // there is Ostrel's, since the database held no table before.
 void dropMadeTables(const std::string& conninfo) {
     try {
-        PgEngine server(conninfo);
-        server.begin();
-        auto tables = server.prepare(
+        const std::unique_ptr<Engine> server = OpenServerEngine(conninfo);
+        server->begin();
+        auto tables = server->prepare(
             "SELECT quote_ident(tablename) FROM pg_tables WHERE schemaname = current_schema()");
         std::string names;
         while (tables->step())
             names += (names.empty() ? "" : ", ") + tables->getText(0);
         if (!names.empty())
-            server.exec("DROP TABLE " + names + " CASCADE");
-        server.commit();
+            server->exec("DROP TABLE " + names + " CASCADE");
+        server->commit();
     } catch (const DbError&) {
         // The server went away with the copy: what it rolled back was all there was.
     }
@@ -307,7 +308,7 @@ CopyCount CopyPlan(const StoreLocation& from, const StoreLocation& to, const std
             throw DbError(
                 Say(OSTREL_TEXT("ostrel::core", "There is no plan to copy: the database %1 holds no "
                                                 "Ostrel tables.\nNothing was changed."),
-                    {PgEngine(from.server).location()}));
+                    {OpenServerEngine(from.server)->location()}));
     } else if (!std::filesystem::exists(from.file)) {
         throw DbError(Say(OSTREL_TEXT("ostrel::core", "There is no plan to copy: %1 does not exist."),
                           {from.file.string()}));

@@ -3,8 +3,8 @@
 
 #include "store/backups.hpp"
 #include "store/engine.hpp"
-#include "store/pgengine.hpp"
 #include "store/schema.hpp"
+#include "store/serverengine.hpp"
 #include "store/sqliteengine.hpp"
 
 #include <algorithm>
@@ -222,7 +222,7 @@ Database::Database(const std::filesystem::path& file, const std::string& passwor
 Database::Database(const StoreLocation& location, const std::string& password) : m_file(location.file) {
     try {
         if (location.isServer())
-            m_engine = std::make_unique<PgEngine>(location.server);
+            m_engine = OpenServerEngine(location.server);
         else
             m_engine = std::make_unique<SqliteEngine>(m_file, SqliteEngine::Mode::Working);
         open(password, location.readOnly);

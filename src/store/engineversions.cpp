@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/engineversions.hpp"
 
-#include <libpq-fe.h>
+#include "store/module.hpp"
+#include "store/serverengine.hpp"
+
 #include <sqlite3.h>
 
 namespace ostrel {
@@ -11,7 +13,12 @@ std::string SqliteVersion() {
 }
 
 std::string LibpqVersion() {
-    return PostgresVersionText(PQlibVersion());
+    // Asked of the server module, which is loaded for it: the program itself does not link libpq.
+    try {
+        return PostgresVersionText(ServerLibraryVersion());
+    } catch (const ModuleError&) {
+        return "not installed";
+    }
 }
 
 std::string PostgresVersionText(int number) {

@@ -63,15 +63,24 @@ class TrayIconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The icon theme is read once a tray takes the icon, not for the start-up dialog.
     void iconGoesByItsInstalledName() {
         {
             IconTheme theme(true);
             Program p;
+            p.menu().setTrayAvailable(false);
+            QVERIFY(p.app->start());
+            QVERIFY(p.menu().trayIcon()->icon().isNull());
+            p.menu().setTrayAvailable(true);
+            p.menu().AddTrayIcon();
+            QVERIFY(p.menu().trayIcon()->isVisible());
             QCOMPARE(p.menu().trayIcon()->icon().name(), QString("ostrel"));
         }
         // Not installed: the picture the program carries.
         IconTheme theme(false);
         Program p;
+        p.menu().setTrayAvailable(true);
+        QVERIFY(p.app->start());
         const QIcon icon = p.menu().trayIcon()->icon();
         QVERIFY(!icon.isNull());
         QVERIFY(icon.name().isEmpty());

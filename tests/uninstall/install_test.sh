@@ -65,7 +65,7 @@ while IFS= read -r line; do
     [ -e "$line" ] || [ -L "$line" ] || fail "listed but not installed: $line"
 done <"$log"
 diff <(find "$prefix" -mindepth 1 | sort) <(sort "$log") || fail "the log and the installed files differ"
-for path in bin/ostrel lib/ostrel/ostrel lib/ostrel/Uninstall lib/ostrel/ST6UNST.EXE \
+for path in bin/ostrel lib/ostrel/ostrel lib/ostrel/Uninstall lib/ostrel/ST6UNST.EXE lib/ostrel/modules/ostrel-pg.so \
     share/applications/org.ostrel.Ostrel.desktop share/applications/ostrel-uninstall.desktop \
     share/icons/hicolor/16x16/apps/ostrel.png share/icons/hicolor/48x48/apps/ostrel.png \
     share/icons/hicolor/256x256/apps/ostrel.png share/icons/hicolor/scalable/apps/ostrel.svg \
@@ -77,6 +77,10 @@ for program in ostrel Uninstall ST6UNST.EXE; do
     [ -x "$folder/$program" ] || fail "not executable: $folder/$program"
 done
 [ "$(readlink "$prefix/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "bin/ostrel does not link to the program"
+# The installed program finds its server module beside itself, whatever the prefix, also when
+# started through bin/.
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/ostrel" --version | grep -qE '^libpq [0-9]+\.[0-9]+' ||
+    fail "the installed program does not find its server module"
 
 # Installing again over it lists the same paths, the folders the first install made included.
 install_into "$prefix"

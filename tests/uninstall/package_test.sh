@@ -27,7 +27,8 @@ for path in /usr/bin/ostrel /usr/lib/ostrel/ostrel /usr/share/applications/org.o
     /usr/share/icons/hicolor/48x48/apps/ostrel.png /usr/share/icons/hicolor/128x128/apps/ostrel.png \
     /usr/share/icons/hicolor/256x256/apps/ostrel.png /usr/share/icons/hicolor/scalable/apps/ostrel.svg \
     /usr/share/metainfo/org.ostrel.Ostrel.metainfo.xml /usr/share/man/man1/ostrel.1.gz \
-    /usr/share/doc/ostrel/copyright /usr/share/doc/ostrel/changelog.gz /usr/share/ostrel/help/index.html; do
+    /usr/share/doc/ostrel/copyright /usr/share/doc/ostrel/changelog.gz /usr/share/ostrel/help/index.html \
+    /usr/lib/ostrel/modules/ostrel-pg.so; do
     grep -qxF "$path" "$tmp/files" || fail "the package lacks $path"
 done
 # The package manager removes a package: no install log, no remover, no "Uninstall Ostrel" entry.
@@ -39,7 +40,8 @@ grep -v '^/usr' "$tmp/files" && fail "the package installs outside /usr"
 [ "$(dpkg-deb -f "$deb" Package)" = ostrel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6network6 libsqlite3-0 libsodium23 qt6-qpa-plugins \
+# libpq5 for the server module, which the program loads only to reach a server.
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libpq5 libsqlite3-0 libsodium23 qt6-qpa-plugins \
     qt6-wayland; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$library\b" || fail "Depends lacks $library: $depends"
 done
@@ -53,9 +55,16 @@ grep -qxF 'Exec="/usr/lib/ostrel/ostrel"' "$entry" || fail "the menu entry start
 grep -qxF 'Icon=ostrel' "$entry" || fail "the menu entry names no icon"
 [ "$(readlink "$tmp/root/usr/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "/usr/bin/ostrel"
 ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -q 'not found' && fail "unresolved libraries"
+ldd "$tmp/root/usr/lib/ostrel/modules/ostrel-pg.so" | grep -q 'not found' && fail "unresolved libraries of the module"
+# The program itself starts without the server's libraries and without Qt's network library.
+ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -E 'libpq|libssl|libkrb5|libldap|libQt6Network' &&
+    fail "the program links what only the server module needs"
+[ "$(stat -c %a "$tmp/root/usr/lib/ostrel/modules/ostrel-pg.so")" = 644 ] || fail "the module's mode"
 # The installed program answers --version without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/lib/ostrel/ostrel" --version | head -n 1 |
     grep -qxF "Ostrel $version" || fail "the packaged program does not answer --version"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/lib/ostrel/ostrel" --version |
+    grep -qE '^libpq [0-9]+\.[0-9]+' || fail "the packaged program does not find its server module"
 # The manual page as man shows it, at the width of a terminal: no warning.
 MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/ostrel.1.gz" 2>&1 >/dev/null | tee "$tmp/man.out"
 [ -s "$tmp/man.out" ] && fail "man warns about ostrel(1)"
