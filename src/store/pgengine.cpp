@@ -541,8 +541,8 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
             expected.push_back({Kind::Prepare, i, key, name});
             preparing.emplace(key, name);
         }
-        sent = sent && PQsendQueryPrepared(m_conn, name.c_str(), count, query.values.data(), nullptr,
-                                           nullptr, 0) == 1;
+        sent = sent && PQsendQueryPrepared(m_conn, name.c_str(), count, query.values.data(), nullptr, nullptr,
+                                           0) == 1;
         expected.push_back({Kind::Execute, i, {}, {}});
     }
     sent = sent && PQpipelineSync(m_conn) == 1;
