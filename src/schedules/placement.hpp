@@ -3,6 +3,7 @@
 
 #include "store/database.hpp"
 #include "store/timetext.hpp"
+#include "timeframes/framereader.hpp"
 
 #include <map>
 #include <optional>
@@ -36,6 +37,20 @@ std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& d
 // usedtm of every project of the user at once (projects without frames give
 // "0:0"), read in three queries whatever the number of projects and days.
 std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day);
+
+// The statements of UsedTimeBefore, prepared and not yet run, for a path
+// that sends them along with its own (Database::runTogether).
+class UsedTimeReads {
+public:
+    UsedTimeReads(Database& db, Key userNo, const std::string& day);
+    std::vector<Statement*> statements();
+    std::map<Key, std::string> read();
+
+private:
+    std::string m_day;
+    Statement m_projects;
+    FrameStatements m_frames;
+};
 
 // The day's frames of the projects active on it (start date <= day <= end
 // date), weekly and single-date alike, in the order of their start times,

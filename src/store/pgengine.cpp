@@ -467,14 +467,13 @@ void PgEngine::exec(const std::string& sql) {
     };
     // A table changed or dropped under a prepared statement can leave it
     // reading columns that are no more: they are prepared again.
-    if (startsWith("ALTER") || startsWith("DROP")) {
-        forgetPrepared();
-        sendPendingBegin();
-        PQclear(checked(PQexec(m_conn, ("DEALLOCATE ALL; " + sql).c_str())));
-        return;
-    }
     // Several statements may follow each other: they cannot go in a pipeline.
     sendPendingBegin();
+    if ((startsWith("ALTER") || startsWith("DROP")) && !m_prepared.empty()) {
+        // On its own: some statements (DROP DATABASE) run only alone.
+        PQclear(checked(PQexec(m_conn, "DEALLOCATE ALL")));
+        forgetPrepared();
+    }
     PQclear(checked(PQexec(m_conn, sql.c_str())));
 }
 

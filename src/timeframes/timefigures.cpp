@@ -61,11 +61,12 @@ struct ProjectTasks {
 
 ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
     // Tasks left behind by a project that is gone count for nothing.
-    const bool projectExists =
-        db.queryInt("SELECT 1 FROM projects WHERE projectno = ?", projectNo).has_value();
+    Statement exists = db.prepare("SELECT 1 FROM projects WHERE projectno = ?", projectNo);
     Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
                                 "nextcounter FROM task WHERE projectno = ?",
                                 projectNo);
+    db.runTogether({&exists, &rows});
+    const bool projectExists = exists.step();
     ProjectTasks tasks;
     // Orders kept beside the nodes, so that siblings can be put in order.
     std::vector<std::pair<int, TaskNode>> roots;
@@ -159,6 +160,8 @@ std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
     Statement project = db.prepare(
         "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
+    FrameStatements frameRows(db, userNo, FrameSelection::OfProject(projectNo));
+    db.runTogether({&project, frameRows.statements()[0], frameRows.statements()[1]});
     if (!project.step())
         return "";
     const auto start = ParseDate(project.getText(0));
@@ -177,7 +180,7 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
     const std::string last = FormatDate(*end);
 
     // A damaged frame adds nothing, but the project has frames all the same.
-    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo));
+    const UserFrames frames = frameRows.read();
     const bool anyFrame = !frames.weekly.empty() || !frames.single.empty() || frames.skipped > 0;
     long long minutes = 0;
     for (const StoredFrame& frame : frames.weekly)
