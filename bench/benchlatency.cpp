@@ -18,6 +18,7 @@
 #include "schedules/reports.hpp"
 #include "store/pgengine.hpp"
 #include "tasks/ranking.hpp"
+#include "tasks/screenload.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/framegrids.hpp"
@@ -98,21 +99,11 @@ std::vector<LoadPath> LoadPaths() {
              ReminderList(db, w.user, ReminderKind::Single, EnglishWeekdayNames);
          }},
         {"Task screen load", true,
-         [](Database& db, const Where& w) {
-             ReadOutline(db, w.user, w.project);
-             ProjectTimeNeeded(db, w.user, w.project);
-             ForecastFinish(db, w.user, w.project, w.running);
-             CheckTaskTree(db, w.user, w.project);
-             ReadProject(db, w.user, w.project);
-             TimeframeTimeneed(db, w.user, w.project, w.running);
-             ranking(db, w.user, w.project);
-         }},
+         [](Database& db, const Where& w) { LoadTaskScreen(db, w.user, w.project, w.running); }},
         {"Time-frame screen load", true,
          [](Database& db, const Where& w) {
-             ProjectTimeNeeded(db, w.user, w.project);
-             ReadProject(db, w.user, w.project);
-             TimeframeTimeneed(db, w.user, w.project, w.running);
-             PaintWeekGrid(db, w.user, {'P', w.project});
+             LoadFrameScreen(db, w.user, w.project, w.running);
+             PaintSingleGrid(db, w.user, {'P', w.project}, WeekOfDate(w.running));
          }},
         {"Weekly schedule load", true, [](Database& db, const Where& w) { PaintTheWeek(db, w.user, w.day); }},
     };

@@ -298,27 +298,42 @@ std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::
 }
 
 std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo) {
-    Statement row = db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
-                               "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
-                               "WHERE p.projectno = ? AND p.userno = ?",
-                               projectNo, userNo);
-    FrameStatements frames(db, userNo, FrameSelection::OfProject(projectNo, "9999/12/31"));
-    Statement tasks = db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
-                                 "projectno = ? AND userno = ? AND finaltask = 'Y'",
-                                 projectNo, userNo);
-    db.runTogether({&row, frames.statements()[0], frames.statements()[1], &tasks});
-    if (!row.step())
+    ProjectStreamReads reads(db, userNo, projectNo);
+    db.runTogether(reads.statements());
+    return reads.read();
+}
+
+ProjectStreamReads::ProjectStreamReads(Database& db, Key userNo, Key projectNo)
+    : m_projectNo(projectNo),
+      m_row(db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
+                       "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
+                       "WHERE p.projectno = ? AND p.userno = ?",
+                       projectNo, userNo)),
+      m_frames(db, userNo, FrameSelection::OfProject(projectNo, "9999/12/31")),
+      m_tasks(db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
+                         "projectno = ? AND userno = ? AND finaltask = 'Y'",
+                         projectNo, userNo)) {}
+
+std::vector<Statement*> ProjectStreamReads::statements() {
+    std::vector<Statement*> all = m_frames.statements();
+    all.insert(all.begin(), &m_row);
+    all.push_back(&m_tasks);
+    return all;
+}
+
+std::optional<ProjectStream> ProjectStreamReads::read() {
+    if (!m_row.step())
         return std::nullopt;
     Streams streams;
-    ProjectStream& project = streams[projectNo];
-    project.startdate = row.getText(0);
-    project.enddate = row.getText(1);
-    if (!row.isNull(2))
-        project.colour = row.getText(2);
-    AddFrames(streams, frames.read());
+    ProjectStream& project = streams[m_projectNo];
+    project.startdate = m_row.getText(0);
+    project.enddate = m_row.getText(1);
+    if (!m_row.isNull(2))
+        project.colour = m_row.getText(2);
+    AddFrames(streams, m_frames.read());
     std::vector<RankedTask> ranked;
-    while (tasks.step())
-        ranked.push_back(RankedTask{tasks.getInt(5), ReadStreamTask(tasks, 0)});
+    while (m_tasks.step())
+        ranked.push_back(RankedTask{m_tasks.getInt(5), ReadStreamTask(m_tasks, 0)});
     project.tasks = InRankOrder(std::move(ranked));
     return std::move(project);
 }

@@ -97,6 +97,20 @@ struct ProjectStream {
 // The user's project with all its frames and final tasks, in four reads; none
 // when the user has no such project.
 std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo);
+// The statements of ReadProjectStream, prepared and not yet run, for a path
+// that sends them along with its others (Database::runTogether).
+class ProjectStreamReads {
+public:
+    ProjectStreamReads(Database& db, Key userNo, Key projectNo);
+    std::vector<Statement*> statements();
+    std::optional<ProjectStream> read();
+
+private:
+    Key m_projectNo;
+    Statement m_row;
+    FrameStatements m_frames;
+    Statement m_tasks;
+};
 
 // A frame as the stream takes it, in minutes: where it starts on its day and
 // how much time it adds to the stream.

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -66,7 +67,8 @@ private:
 
     void validate();
     void deleteFrame();
-    void timeneedAvTime();
+    // The frame time left, read now unless the caller has it already.
+    void timeneedAvTime(std::optional<std::string> available = std::nullopt);
     void emptycheck();
     void CheckDayBox(const std::string& day);
     void tell(const Notice& notice);

@@ -14,6 +14,7 @@
 #include "support/seed.hpp"
 #include "support/tempserver.hpp"
 #include "tasks/ranking.hpp"
+#include "tasks/screenload.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/framegrids.hpp"
@@ -45,9 +46,18 @@ constexpr PlanSize Month{31, 10, 2, 12, 4};
 constexpr PlanSize TenYears{3652, 3000, 30, 150, 24};
 
 struct Plan {
-    Key user = 0, project = 0; // the user and the project the paths look at
-    std::string day;           // a day inside every project
+    Key user = 0, project = 0;       // the user and the project the paths look at
+    std::string day;                 // a day inside every project
+    Key firstPart = 0, lastPart = 0; // the first and the last subtask of that project's root
 };
+
+// The two subtasks trade places (and back on the next call): the ranking
+// then has the whole project to write again.
+void SwapParts(Database& db, const Plan& plan) {
+    Transaction tx = db.transaction();
+    db.run("UPDATE task SET Torder = 1000 - Torder WHERE taskno IN (?, ?)", plan.firstPart, plan.lastPart);
+    tx.commit();
+}
 
 std::string DayAfter(const std::string& first, int days) {
     return *AddDays(first, days);
@@ -90,6 +100,8 @@ Plan MakePlan(Database& db, const PlanSize& size) {
                 parent = seed.task(
                     plan.user, project,
                     test::TaskSeed{.name = "Part " + std::to_string(t), .parent = root, .order = t / 10 + 1});
+                if (p == 0)
+                    (plan.firstPart == 0 ? plan.firstPart : plan.lastPart) = parent;
                 continue;
             }
             seed.finalTask(plan.user, project, parent, "Task " + std::to_string(t),
@@ -136,6 +148,7 @@ Plan MakePlan(Database& db, const PlanSize& size) {
 struct Path {
     std::string name;
     std::function<void(Database&, const Plan&)> run;
+    std::function<void(Database&, const Plan&)> before{}; // not counted, before each run
 };
 
 // The hot paths, and each screen's load as the screen runs it.
@@ -179,22 +192,13 @@ std::vector<Path> Paths() {
          [](Database& db, const Plan& p) {
              ReminderList(db, p.user, ReminderKind::Single, EnglishWeekdayNames);
          }},
-        {"task screen",
-         [](Database& db, const Plan& p) {
-             ReadOutline(db, p.user, p.project);
-             ProjectTimeNeeded(db, p.user, p.project);
-             ForecastFinish(db, p.user, p.project, p.day);
-             CheckTaskTree(db, p.user, p.project);
-             ReadProject(db, p.user, p.project);
-             TimeframeTimeneed(db, p.user, p.project, p.day);
-             ranking(db, p.user, p.project);
-         }},
+        {"task screen", [](Database& db, const Plan& p) { LoadTaskScreen(db, p.user, p.project, p.day); }},
+        {"task screen after an order change",
+         [](Database& db, const Plan& p) { LoadTaskScreen(db, p.user, p.project, p.day); }, SwapParts},
         {"time-frame screen",
          [](Database& db, const Plan& p) {
-             ProjectTimeNeeded(db, p.user, p.project);
-             ReadProject(db, p.user, p.project);
-             TimeframeTimeneed(db, p.user, p.project, p.day);
-             PaintWeekGrid(db, p.user, {'P', p.project});
+             LoadFrameScreen(db, p.user, p.project, p.day);
+             PaintSingleGrid(db, p.user, {'P', p.project}, WeekOfDate(p.day));
          }},
         {"weekly schedule", [](Database& db, const Plan& p) { test::PaintTheWeekOf(db, p.user, p.day); }},
     };
@@ -207,7 +211,11 @@ std::map<std::string, std::uint64_t> Count(const PlanSize& size) {
     std::map<std::string, std::uint64_t> counts;
     for (const Path& path : Paths()) {
         // Once before counting: the statements are prepared by then, as on a screen opened before.
+        if (path.before)
+            path.before(db, plan);
         path.run(db, plan);
+        if (path.before)
+            path.before(db, plan);
         const std::uint64_t before = db.roundTrips();
         path.run(db, plan);
         counts[path.name] = db.roundTrips() - before;
