@@ -29,6 +29,11 @@ constexpr const char* ConnectionFailure = "08006";
 // The transaction's number comes along with its BEGIN, so that the fate of a
 // commit whose answer was lost can be asked afterwards. A server that only
 // reads gives none, and needs none: there is nothing to store.
+// What the server keeps prepared for a connection: statements of a few
+// parameters, up to a number that a session of any length stays within.
+constexpr int KeptParameters = 64;
+constexpr std::size_t KeptStatements = 512;
+
 constexpr const char* BeginSql = "BEGIN ISOLATION LEVEL SERIALIZABLE";
 constexpr const char* XidSql = "SELECT CASE WHEN current_setting('transaction_read_only') = 'on' THEN NULL "
                                "ELSE pg_current_xact_id()::text END";
@@ -534,6 +539,13 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
             name = found->second;
         } else if (const auto soon = preparing.find(key); soon != preparing.end()) {
             name = soon->second;
+        } else if (count > KeptParameters || m_prepared.size() + preparing.size() >= KeptStatements) {
+            // A statement of many rows (its text differs with their number)
+            // is not kept: the server would hold each size for the session.
+            sent = PQsendQueryParams(m_conn, query.sql->c_str(), count, query.types->data(),
+                                     query.values.data(), nullptr, nullptr, 0) == 1;
+            expected.push_back({Kind::Execute, i, {}, {}});
+            continue;
         } else {
             name = "ostrel_" + std::to_string(++m_nextPrepared);
             sent = PQsendPrepare(m_conn, name.c_str(), query.sql->c_str(), count, query.types->data()) == 1;
