@@ -557,6 +557,18 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
         expected.push_back({Kind::Execute, i, {}, {}});
     }
     sent = sent && PQpipelineSync(m_conn) == 1;
+    if (!sent && !isBroken()) {
+        // Half a request may wait in libpq's buffer: a new session is the
+        // only sure way back, and the transaction went with the old one.
+        const std::string message = withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password);
+        try {
+            reconnect();
+        } catch (const PgError&) {
+            // The next action finds the connection broken and tries again.
+        }
+        throw PgError("Ostrel could not send a request to the database server " + m_server + ": " + message,
+                      ConnectionFailure);
+    }
 
     PGresult* failure = nullptr;
     bool lost = !sent;
