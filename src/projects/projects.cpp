@@ -43,14 +43,24 @@ std::vector<ListEntry> ListEntries(Database& db, Key userNo, EntryKind kind) {
     return entries;
 }
 
-std::optional<ProjectInfo> ReadProject(Database& db, Key userNo, Key projectNo) {
-    Statement row = db.prepare("SELECT projectno, projectname, startdate, enddate FROM projects "
-                               "WHERE projectno = ? AND userno = ?",
-                               projectNo, userNo);
+Statement ProjectStatement(Database& db, Key userNo, Key projectNo) {
+    // The colour comes along as EntryColour reads it: the first colour row of the project.
+    return db.prepare("SELECT p.projectno, p.projectname, p.startdate, p.enddate, (SELECT c.colors FROM "
+                      "colorinfo c WHERE c.projectno = p.projectno AND c.activityno = 0 AND c.userno = "
+                      "p.userno LIMIT 1) FROM projects p WHERE p.projectno = ? AND p.userno = ?",
+                      projectNo, userNo);
+}
+
+std::optional<ProjectInfo> ProjectFrom(Statement& row) {
     if (!row.step())
         return std::nullopt;
     return ProjectInfo{row.getInt(0), row.getText(1), row.getText(2), row.getText(3),
-                       EntryColour(db, userNo, EntryKind::Project, projectNo)};
+                       row.isNull(4) ? std::string(WhiteColour) : row.getText(4)};
+}
+
+std::optional<ProjectInfo> ReadProject(Database& db, Key userNo, Key projectNo) {
+    Statement row = ProjectStatement(db, userNo, projectNo);
+    return ProjectFrom(row);
 }
 
 std::optional<ActivityInfo> ReadActivity(Database& db, Key userNo, Key activityNo) {

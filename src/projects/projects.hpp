@@ -36,6 +36,10 @@ struct ActivityInfo {
 };
 
 std::optional<ProjectInfo> ReadProject(Database& db, Key userNo, Key projectNo);
+// ReadProject's statement, prepared and not yet run, for a path that sends it
+// along with its others (Database::runTogether); and what it reads.
+Statement ProjectStatement(Database& db, Key userNo, Key projectNo);
+std::optional<ProjectInfo> ProjectFrom(Statement& row);
 std::optional<ActivityInfo> ReadActivity(Database& db, Key userNo, Key activityNo);
 
 // Adds a project (with its white colour row and the root of its task tree)

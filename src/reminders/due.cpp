@@ -18,23 +18,7 @@ struct Candidate {
     DueReminder reminder;
 };
 
-// Appends the rows of one kind that fall into the minutes, in table order.
-// A daily reminder whose start or end is no real date (31 February) is
-// skipped: compared as text it would fire on days nobody chose.
-void collect(Statement rows, char kind, int firstMinute, int lastMinute, std::vector<Candidate>& out) {
-    while (rows.step()) {
-        if (kind == 'D' &&
-            (!IsStoredDate(rows.getText("startdate")) || !IsStoredDate(rows.getText("enddate"))))
-            continue;
-        const std::string time = rows.getText("rtime");
-        const std::optional<int> minute = ClockMinutes(time);
-        if (!minute || *minute < firstMinute || *minute > lastMinute)
-            continue;
-        out.push_back({*minute, DueReminder{kind, rows.getInt("reminderno"),
-                                            FieldText(rows.getText("reminder"), ReminderChars),
-                                            FieldText(rows.getText("notes"), NotesChars), time}});
-    }
-}
+constexpr char Kinds[] = {'D', 'S', 'W', 'M', 'A'};
 
 } // namespace
 
@@ -44,30 +28,37 @@ std::vector<DueReminder> DueRemindersBetween(Database& db, Key userNo, const std
     if (!date || firstMinute > lastMinute)
         return {};
 
-    std::vector<Candidate> found;
-    collect(db.prepare("SELECT reminderno, reminder, notes, rtime, startdate, enddate FROM reminderDaily "
-                       "WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY reminderno",
-                       userNo, today, today),
-            'D', firstMinute, lastMinute, found);
-    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindersingle "
-                       "WHERE userno = ? AND rdate = ? ORDER BY reminderno",
-                       userNo, today),
-            'S', firstMinute, lastMinute, found);
-    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderweek "
-                       "WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY reminderno",
-                       userNo, std::to_string(WeekdayNumber(*date))),
-            'W', firstMinute, lastMinute, found);
-    // rday is a number column and rmonth holds "01" .. "12", as the daily
-    // schedule reads them.
-    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM remindermonth "
-                       "WHERE userno = ? AND rday = ? ORDER BY reminderno",
-                       userNo, date->day),
-            'M', firstMinute, lastMinute, found);
+    // The five kinds in one statement, in the order daily, single, weekly,
+    // monthly, annual, each in table order. rday is a number column and
+    // rmonth holds "01" .. "12", as the daily schedule reads them.
+    const std::string columns = ", reminderno, reminder, notes, rtime, ";
     const std::string month = (date->month < 10 ? "0" : "") + std::to_string(date->month);
-    collect(db.prepare("SELECT reminderno, reminder, notes, rtime FROM reminderannual "
-                       "WHERE userno = ? AND TRIM(rmonth) = ? AND rday = ? ORDER BY reminderno",
-                       userNo, month, date->day),
-            'A', firstMinute, lastMinute, found);
+    Statement rows = db.prepare(
+        "SELECT 0 AS kind" + columns +
+            "startdate, enddate FROM reminderDaily WHERE userno = ? AND startdate <= ? AND enddate >= ? " +
+            "UNION ALL SELECT 1" + columns + "'', '' FROM remindersingle WHERE userno = ? AND rdate = ? " +
+            "UNION ALL SELECT 2" + columns +
+            "'', '' FROM reminderweek WHERE userno = ? AND TRIM(rweekday) = ? " + "UNION ALL SELECT 3" +
+            columns + "'', '' FROM remindermonth WHERE userno = ? AND rday = ? " + "UNION ALL SELECT 4" +
+            columns + "'', '' FROM reminderannual WHERE userno = ? AND TRIM(rmonth) = ? AND rday = ? " +
+            "ORDER BY kind, reminderno",
+        userNo, today, today, userNo, today, userNo, std::to_string(WeekdayNumber(*date)), userNo, date->day,
+        userNo, month, date->day);
+    std::vector<Candidate> found;
+    while (rows.step()) {
+        const auto number = static_cast<std::size_t>(rows.getInt(0));
+        const char kind = Kinds[number < 5 ? number : 0];
+        // A daily reminder whose start or end is no real date (31 February)
+        // is skipped: compared as text it would fire on days nobody chose.
+        if (kind == 'D' && (!IsStoredDate(rows.getText(5)) || !IsStoredDate(rows.getText(6))))
+            continue;
+        const std::string time = rows.getText(4);
+        const std::optional<int> minute = ClockMinutes(time);
+        if (!minute || *minute < firstMinute || *minute > lastMinute)
+            continue;
+        found.push_back({*minute, DueReminder{kind, rows.getInt(1), FieldText(rows.getText(2), ReminderChars),
+                                              FieldText(rows.getText(3), NotesChars), time}});
+    }
 
     // Gathered kind by kind, so a stable sort by minute keeps the kinds' order within a minute.
     std::stable_sort(found.begin(), found.end(),

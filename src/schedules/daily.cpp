@@ -6,6 +6,7 @@
 #include "store/timetext.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace ostrel {
 
@@ -34,19 +35,8 @@ void SortByClock(std::vector<DayReminder>& reminders) {
     });
 }
 
-template <class... Args>
-void ReadKind(Database& db, std::vector<DayReminder>& out, char kind, const std::string& sql,
-              bool sortByClock, const Args&... args) {
-    std::vector<DayReminder> rows;
-    Statement statement = db.prepare(sql, args...);
-    while (statement.step())
-        rows.push_back(DayReminder{0, ReminderTime(statement.getText(2)),
-                                   FieldText(statement.getText(0), ReminderChars),
-                                   FieldText(statement.getText(1), NotesChars), statement.getInt(3), kind});
-    if (sortByClock)
-        SortByClock(rows);
-    out.insert(out.end(), rows.begin(), rows.end());
-}
+// The kinds in the order the day's list gathers them.
+constexpr char GatherOrder[] = {'S', 'W', 'M', 'A', 'D'};
 
 } // namespace
 
@@ -55,25 +45,35 @@ std::vector<DayReminder> DayReminders(Database& db, Key userNo, const std::strin
     const auto date = ParseDate(day);
     if (!date)
         return reminders;
-    const std::string columns = "SELECT reminder, notes, rtime, userno FROM ";
     const std::string weekday = std::to_string(WeekdayNumber(*date));
     const std::string month = (date->month < 10 ? "0" : "") + std::to_string(date->month);
-    ReadKind(db, reminders, 'S',
-             columns + "remindersingle WHERE userno = ? AND rdate = ? ORDER BY reminderno", true, userNo,
-             day);
-    ReadKind(db, reminders, 'W',
-             columns + "reminderweek WHERE userno = ? AND TRIM(rweekday) = ? ORDER BY rtime, reminderno",
-             false, userNo, weekday);
-    ReadKind(db, reminders, 'M', columns + "remindermonth WHERE userno = ? AND rday = ? ORDER BY reminderno",
-             false, userNo, date->day);
-    ReadKind(db, reminders, 'A',
-             columns +
-                 "reminderannual WHERE userno = ? AND rday = ? AND TRIM(rmonth) = ? ORDER BY reminderno",
-             false, userNo, date->day, month);
-    ReadKind(db, reminders, 'D',
-             columns +
-                 "reminderDaily WHERE userno = ? AND startdate <= ? AND enddate >= ? ORDER BY reminderno",
-             false, userNo, day, day);
+    // The five kinds in one statement, kind by kind; the weekly ones by their
+    // stored time, the others by number.
+    const std::string columns = ", reminder, notes, rtime, userno, reminderno, ";
+    Statement rows = db.prepare(
+        "SELECT 0 AS kind" + columns + "'' AS sortkey FROM remindersingle WHERE userno = ? AND rdate = ? " +
+            "UNION ALL SELECT 1" + columns +
+            "rtime FROM reminderweek WHERE userno = ? AND TRIM(rweekday) = ? " + "UNION ALL SELECT 2" +
+            columns + "'' FROM remindermonth WHERE userno = ? AND rday = ? " + "UNION ALL SELECT 3" +
+            columns + "'' FROM reminderannual WHERE userno = ? AND rday = ? AND TRIM(rmonth) = ? " +
+            "UNION ALL SELECT 4" + columns +
+            "'' FROM reminderDaily WHERE userno = ? AND startdate <= ? AND enddate >= ? " +
+            "ORDER BY kind, sortkey, reminderno",
+        userNo, day, userNo, weekday, userNo, date->day, userNo, date->day, month, userNo, day, day);
+    std::vector<DayReminder> singles;
+    while (rows.step()) {
+        const auto kind = static_cast<std::size_t>(rows.getInt(0));
+        DayReminder reminder{0,
+                             ReminderTime(rows.getText(3)),
+                             FieldText(rows.getText(1), ReminderChars),
+                             FieldText(rows.getText(2), NotesChars),
+                             rows.getInt(4),
+                             GatherOrder[kind < 5 ? kind : 0]};
+        (kind == 0 ? singles : reminders).push_back(std::move(reminder));
+    }
+    // The single ones come first, in the order of their clock times.
+    SortByClock(singles);
+    reminders.insert(reminders.begin(), singles.begin(), singles.end());
     // Numbered as the scratch table numbers them: in the order gathered.
     for (std::size_t i = 0; i < reminders.size(); ++i)
         reminders[i].reminderno = static_cast<int>(i) + 1;
@@ -85,33 +85,63 @@ std::vector<DayReminder> GatherDayReminders(Database& db, Key userNo, const std:
     std::vector<DayReminder> gathered = DayReminders(db, userNo, day);
     std::sort(gathered.begin(), gathered.end(),
               [](const DayReminder& a, const DayReminder& b) { return a.reminderno < b.reminderno; });
-    // Read back before the commit: a failure anywhere leaves the table as it was.
-    auto tx = db.transaction();
+    // Read back before the commit: a failure anywhere leaves the table as it
+    // was. On a server the statements sent together outside a transaction
+    // are one already, and the session made its scratch tables when it began.
+    std::optional<Transaction> tx;
+    if (!db.isServer() || db.inTransaction())
+        tx.emplace(db.transaction());
     // The scratch rows belong to this connection: a temporary table of the
     // same name stands in front of the stored one, so that opening a day
     // never waits for the disk.
-    db.exec("CREATE TEMP TABLE IF NOT EXISTS TempDisplayReminder (reminderno INTEGER PRIMARY KEY, "
-            "rTime TEXT, Reminder TEXT, Notes TEXT, UserNo INTEGER, ReminderType TEXT)");
-    db.run("DELETE FROM TempDisplayReminder");
-    // Numbered here as an emptied table numbers its rows, 1 up: a server's
-    // counter would go on from the last use.
-    for (const DayReminder& r : gathered)
-        db.run("INSERT INTO TempDisplayReminder (reminderno, rTime, Reminder, Notes, UserNo, ReminderType) "
-               "VALUES (?, ?, ?, ?, ?, ?)",
-               r.reminderno, r.time + " ", r.reminder, r.notes, r.userNo, std::string(1, r.kind));
-    std::vector<DayReminder> stored;
-    {
-        Statement read = db.prepare("SELECT reminderno, rTime, Reminder, Notes, UserNo, ReminderType "
-                                    "FROM TempDisplayReminder WHERE UserNo = ? ORDER BY reminderno",
-                                    userNo);
-        while (read.step()) {
-            const std::string type = read.getText(5);
-            stored.push_back(DayReminder{static_cast<int>(read.getInt(0)), ReminderTime(read.getText(1)),
-                                         read.getText(2), read.getText(3), read.getInt(4),
-                                         type.empty() ? ' ' : type[0]});
+    if (!db.isServer())
+        db.exec("CREATE TEMP TABLE IF NOT EXISTS TempDisplayReminder (reminderno INTEGER PRIMARY KEY, "
+                "rTime TEXT, Reminder TEXT, Notes TEXT, UserNo INTEGER, ReminderType TEXT)");
+    Statement clear = db.prepare("DELETE FROM TempDisplayReminder");
+    // All rows in one statement, 150 at a time to stay within the
+    // engines' parameter limits; numbered here as an emptied table numbers
+    // its rows, 1 up: a server's counter would go on from the last use.
+    constexpr std::size_t RowsPerInsert = 150;
+    std::vector<Statement> fills;
+    for (std::size_t first = 0; first < gathered.size(); first += RowsPerInsert) {
+        const std::size_t last = std::min(gathered.size(), first + RowsPerInsert);
+        std::string sql = "INSERT INTO TempDisplayReminder (reminderno, rTime, Reminder, Notes, UserNo, "
+                          "ReminderType) VALUES ";
+        for (std::size_t i = first; i < last; ++i)
+            sql += i == first ? "(?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?)";
+        Statement fill = db.prepare(sql);
+        int index = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            const DayReminder& r = gathered[i];
+            fill.bind(++index, r.reminderno);
+            fill.bind(++index, r.time + " ");
+            fill.bind(++index, r.reminder);
+            fill.bind(++index, r.notes);
+            fill.bind(++index, r.userNo);
+            fill.bind(++index, std::string(1, r.kind));
         }
+        fills.push_back(std::move(fill));
     }
-    tx.commit();
+    Statement read = db.prepare("SELECT reminderno, rTime, Reminder, Notes, UserNo, ReminderType "
+                                "FROM TempDisplayReminder WHERE UserNo = ? ORDER BY reminderno",
+                                userNo);
+    std::vector<Statement*> together{&clear};
+    for (Statement& fill : fills)
+        together.push_back(&fill);
+    together.push_back(&read);
+    db.runTogether(together);
+    clear.run();
+    for (Statement& fill : fills)
+        fill.run();
+    std::vector<DayReminder> stored;
+    while (read.step()) {
+        const std::string type = read.getText(5);
+        stored.push_back(DayReminder{static_cast<int>(read.getInt(0)), ReminderTime(read.getText(1)),
+                                     read.getText(2), read.getText(3), read.getInt(4),
+                                     type.empty() ? ' ' : type[0]});
+    }
+    if (tx)
+        tx->commit();
     SortByClock(stored);
     return stored;
 }

@@ -56,9 +56,12 @@ std::string LateTasks(const ProjectForecast& f) {
 } // namespace
 
 ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today) {
+    return ForecastOf(ReadProjectStream(db, userNo, projectNo), today);
+}
+
+ProjectForecast ForecastOf(const std::optional<ProjectStream>& stream, const std::string& today) {
     ProjectForecast forecast;
     const std::optional<CivilDate> now = ParseDate(today);
-    const std::optional<ProjectStream> stream = ReadProjectStream(db, userNo, projectNo);
     if (!stream || !now)
         return forecast;
     forecast.enddate = stream->enddate;

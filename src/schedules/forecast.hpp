@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/placement.hpp"
 #include "store/database.hpp"
 
 #include <optional>
@@ -49,6 +50,8 @@ struct ProjectForecast {
 // The forecast of the user's project as of today ("yyyy/mm/dd"), from one
 // read of its frames and tasks; today's frames are still to come.
 ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today);
+// The same for a project's stream already read (ReadProjectStream).
+ProjectForecast ForecastOf(const std::optional<ProjectStream>& stream, const std::string& today);
 
 // More frame time that would finish by the end date: whole hours a week while
 // a week or more is left, else whole hours in all; nothing when the end date

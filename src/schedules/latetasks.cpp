@@ -22,29 +22,35 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
         DurationValue used;
         std::optional<std::string> colour;
     };
+    // Everything is asked at once: none of the reads needs another's rows.
+    Statement projectRows = db.prepare("SELECT projectno, enddate FROM projects WHERE "
+                                       "userno = ? AND startdate <= ? "
+                                       "ORDER BY projectno",
+                                       userNo, today);
+    Statement colourRows = db.prepare("SELECT projectno, colors FROM colorinfo WHERE "
+                                      "userno = ? AND projectno <> 0",
+                                      userNo);
+    UsedTimeReads usedTime(db, userNo, today);
+    Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes, rank FROM task "
+                             "WHERE userno = ? AND finaltask = 'Y'",
+                             userNo);
+    std::vector<Statement*> together = usedTime.statements();
+    together.insert(together.begin(), {&projectRows, &colourRows});
+    together.push_back(&s);
+    db.runTogether(together);
+
     std::map<Key, Project> projects;
-    {
-        Statement s = db.prepare("SELECT projectno, enddate FROM projects WHERE "
-                                 "userno = ? AND startdate <= ? "
-                                 "ORDER BY projectno",
-                                 userNo, today);
-        while (s.step())
-            projects.emplace(s.getInt(0), Project{s.getText(1) < today, {}, std::nullopt});
-    }
+    while (projectRows.step())
+        projects.emplace(projectRows.getInt(0), Project{projectRows.getText(1) < today, {}, std::nullopt});
     if (projects.empty())
         return;
 
-    {
-        Statement s = db.prepare("SELECT projectno, colors FROM colorinfo WHERE "
-                                 "userno = ? AND projectno <> 0",
-                                 userNo);
-        while (s.step()) {
-            const auto project = projects.find(s.getInt(0));
-            if (project != projects.end() && !project->second.colour)
-                project->second.colour = s.getText(1);
-        }
+    while (colourRows.step()) {
+        const auto project = projects.find(colourRows.getInt(0));
+        if (project != projects.end() && !project->second.colour)
+            project->second.colour = colourRows.getText(1);
     }
-    for (const auto& [number, used] : UsedTimeBefore(db, userNo, today)) {
+    for (const auto& [number, used] : usedTime.read()) {
         const auto project = projects.find(number);
         if (project != projects.end())
             project->second.used = ParseDuration(used);
@@ -65,9 +71,6 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
     };
     std::string buffer;
     std::map<Key, std::vector<Final>> finals;
-    Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes, rank FROM task "
-                             "WHERE userno = ? AND finaltask = 'Y'",
-                             userNo);
     while (s.step()) {
         const Key projectno = s.getInt(1);
         if (!projects.contains(projectno))

@@ -66,12 +66,11 @@ long long MinutesBefore(const ProjectStream& project, const std::string& day) {
     return total;
 }
 
-// The frames of the projects in `streams`, single-date ones from the
-// project's start up to `last`; frames of other projects and of activities
-// are passed over.
-void ReadFrames(Database& db, Streams& streams, Key userNo, const std::string& last,
-                std::optional<Key> projectNo = std::nullopt) {
-    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo, last));
+// The frames of the projects in `streams`, as read by
+// FrameSelection::OfProject (single-date ones up to its last day); frames of
+// other projects and of activities, and single-date ones before their
+// project's start, are passed over.
+void AddFrames(Streams& streams, const UserFrames& frames) {
     for (const StoredFrame& frame : frames.weekly) {
         const auto project = streams.find(frame.projectno);
         if (project != streams.end())
@@ -184,24 +183,42 @@ void LayFrame(const DayFrame& frame, const ProjectStream& project, const std::st
 std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& day) {
     Statement project =
         db.prepare("SELECT startdate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
+    FrameStatements frames(db, userNo, FrameSelection::OfProject(projectNo, day));
+    db.runTogether({&project, frames.statements()[0], frames.statements()[1]});
     if (!project.step())
         return "0:0";
     Streams streams;
     streams[projectNo].startdate = project.getText(0);
-    ReadFrames(db, streams, userNo, day, projectNo);
+    AddFrames(streams, frames.read());
     return DurationFromMinutes(MinutesBefore(streams[projectNo], day));
 }
 
-std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day) {
+UsedTimeReads::UsedTimeReads(Database& db, Key userNo, const std::string& day)
+    : m_day(day),
+      m_projects(db.prepare("SELECT projectno, startdate FROM projects WHERE userno = ?", userNo)),
+      m_frames(db, userNo, FrameSelection::OfProject(std::nullopt, day)) {}
+
+std::vector<Statement*> UsedTimeReads::statements() {
+    std::vector<Statement*> all = m_frames.statements();
+    all.insert(all.begin(), &m_projects);
+    return all;
+}
+
+std::map<Key, std::string> UsedTimeReads::read() {
     Streams streams;
-    Statement projects = db.prepare("SELECT projectno, startdate FROM projects WHERE userno = ?", userNo);
-    while (projects.step())
-        streams[projects.getInt(0)].startdate = projects.getText(1);
-    ReadFrames(db, streams, userNo, day);
+    while (m_projects.step())
+        streams[m_projects.getInt(0)].startdate = m_projects.getText(1);
+    AddFrames(streams, m_frames.read());
     std::map<Key, std::string> used;
     for (const auto& [number, project] : streams)
-        used[number] = DurationFromMinutes(MinutesBefore(project, day));
+        used[number] = DurationFromMinutes(MinutesBefore(project, m_day));
     return used;
+}
+
+std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day) {
+    UsedTimeReads reads(db, userNo, day);
+    db.runTogether(reads.statements());
+    return reads.read();
 }
 
 namespace {
@@ -215,6 +232,15 @@ Streams ReadStreams(Database& db, Key userNo, const std::string& first, const st
                                     "LIMIT 1) FROM projects p WHERE p.userno = ? " +
                                         active,
                                     userNo, last, first);
+    FrameStatements frames(db, userNo, FrameSelection::OfProject(std::nullopt, last));
+    Statement tasks = db.prepare(
+        "SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes, t.rank FROM task t "
+        "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
+        "WHERE t.userno = ? AND t.finaltask = 'Y' " +
+            active,
+        userNo, last, first);
+    // One request for the three: none needs the others' rows.
+    db.runTogether({&projects, frames.statements()[0], frames.statements()[1], &tasks});
     while (projects.step()) {
         ProjectStream& project = streams[projects.getInt(0)];
         project.startdate = projects.getText(1);
@@ -224,13 +250,7 @@ Streams ReadStreams(Database& db, Key userNo, const std::string& first, const st
     }
     if (streams.empty())
         return streams;
-    ReadFrames(db, streams, userNo, last);
-    Statement tasks = db.prepare(
-        "SELECT t.projectno, t.taskno, t.duration, t.done, t.taskname, t.notes, t.rank FROM task t "
-        "JOIN projects p ON p.projectno = t.projectno AND p.userno = t.userno "
-        "WHERE t.userno = ? AND t.finaltask = 'Y' " +
-            active,
-        userNo, last, first);
+    AddFrames(streams, frames.read());
     std::map<Key, std::vector<RankedTask>> ranked;
     while (tasks.step())
         ranked[tasks.getInt(0)].push_back(RankedTask{tasks.getInt(6), ReadStreamTask(tasks, 1)});
@@ -278,25 +298,42 @@ std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::
 }
 
 std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo) {
-    Statement row = db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
-                               "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
-                               "WHERE p.projectno = ? AND p.userno = ?",
-                               projectNo, userNo);
-    if (!row.step())
+    ProjectStreamReads reads(db, userNo, projectNo);
+    db.runTogether(reads.statements());
+    return reads.read();
+}
+
+ProjectStreamReads::ProjectStreamReads(Database& db, Key userNo, Key projectNo)
+    : m_projectNo(projectNo),
+      m_row(db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
+                       "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
+                       "WHERE p.projectno = ? AND p.userno = ?",
+                       projectNo, userNo)),
+      m_frames(db, userNo, FrameSelection::OfProject(projectNo, "9999/12/31")),
+      m_tasks(db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
+                         "projectno = ? AND userno = ? AND finaltask = 'Y'",
+                         projectNo, userNo)) {}
+
+std::vector<Statement*> ProjectStreamReads::statements() {
+    std::vector<Statement*> all = m_frames.statements();
+    all.insert(all.begin(), &m_row);
+    all.push_back(&m_tasks);
+    return all;
+}
+
+std::optional<ProjectStream> ProjectStreamReads::read() {
+    if (!m_row.step())
         return std::nullopt;
     Streams streams;
-    ProjectStream& project = streams[projectNo];
-    project.startdate = row.getText(0);
-    project.enddate = row.getText(1);
-    if (!row.isNull(2))
-        project.colour = row.getText(2);
-    ReadFrames(db, streams, userNo, "9999/12/31", projectNo);
-    Statement tasks = db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
-                                 "projectno = ? AND userno = ? AND finaltask = 'Y'",
-                                 projectNo, userNo);
+    ProjectStream& project = streams[m_projectNo];
+    project.startdate = m_row.getText(0);
+    project.enddate = m_row.getText(1);
+    if (!m_row.isNull(2))
+        project.colour = m_row.getText(2);
+    AddFrames(streams, m_frames.read());
     std::vector<RankedTask> ranked;
-    while (tasks.step())
-        ranked.push_back(RankedTask{tasks.getInt(5), ReadStreamTask(tasks, 0)});
+    while (m_tasks.step())
+        ranked.push_back(RankedTask{m_tasks.getInt(5), ReadStreamTask(m_tasks, 0)});
     project.tasks = InRankOrder(std::move(ranked));
     return std::move(project);
 }

@@ -3,6 +3,7 @@
 
 #include "store/database.hpp"
 #include "store/timetext.hpp"
+#include "timeframes/framereader.hpp"
 
 #include <map>
 #include <optional>
@@ -36,6 +37,20 @@ std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& d
 // usedtm of every project of the user at once (projects without frames give
 // "0:0"), read in three queries whatever the number of projects and days.
 std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day);
+
+// The statements of UsedTimeBefore, prepared and not yet run, for a path
+// that sends them along with its own (Database::runTogether).
+class UsedTimeReads {
+public:
+    UsedTimeReads(Database& db, Key userNo, const std::string& day);
+    std::vector<Statement*> statements();
+    std::map<Key, std::string> read();
+
+private:
+    std::string m_day;
+    Statement m_projects;
+    FrameStatements m_frames;
+};
 
 // The day's frames of the projects active on it (start date <= day <= end
 // date), weekly and single-date alike, in the order of their start times,
@@ -82,6 +97,20 @@ struct ProjectStream {
 // The user's project with all its frames and final tasks, in four reads; none
 // when the user has no such project.
 std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo);
+// The statements of ReadProjectStream, prepared and not yet run, for a path
+// that sends them along with its others (Database::runTogether).
+class ProjectStreamReads {
+public:
+    ProjectStreamReads(Database& db, Key userNo, Key projectNo);
+    std::vector<Statement*> statements();
+    std::optional<ProjectStream> read();
+
+private:
+    Key m_projectNo;
+    Statement m_row;
+    FrameStatements m_frames;
+    Statement m_tasks;
+};
 
 // A frame as the stream takes it, in minutes: where it starts on its day and
 // how much time it adds to the stream.

@@ -82,33 +82,33 @@ WeekGrid PaintWeek(Database& db, Key userNo, const std::array<std::string, 8>& w
     if (firstDate.empty())
         return grid;
 
+    // One request for all four: none needs the others' rows.
+    Statement projectRows = db.prepare(
+        "SELECT projectno, projectname, startdate, enddate FROM projects WHERE userno = ?", userNo);
+    Statement activityRows =
+        db.prepare("SELECT activityno, activityname FROM activity WHERE userno = ?", userNo);
+    Statement colourRows =
+        db.prepare("SELECT projectno, activityno, colors FROM colorinfo WHERE userno = ?", userNo);
+    FrameStatements frames(db, userNo, FrameSelection::Dated(firstDate, lastDate));
+    db.runTogether(
+        {&projectRows, &activityRows, &colourRows, frames.statements()[0], frames.statements()[1]});
     std::map<Key, Project> projects;
-    {
-        Statement s = db.prepare(
-            "SELECT projectno, projectname, startdate, enddate FROM projects WHERE userno = ?", userNo);
-        while (s.step())
-            projects.emplace(s.getInt(0), Project{s.getText(1), s.getText(2), s.getText(3)});
-    }
+    while (projectRows.step())
+        projects.emplace(projectRows.getInt(0),
+                         Project{projectRows.getText(1), projectRows.getText(2), projectRows.getText(3)});
     std::map<Key, std::string> activities;
-    {
-        Statement s = db.prepare("SELECT activityno, activityname FROM activity WHERE userno = ?", userNo);
-        while (s.step())
-            activities.emplace(s.getInt(0), s.getText(1));
-    }
+    while (activityRows.step())
+        activities.emplace(activityRows.getInt(0), activityRows.getText(1));
     // StoreColour sets all of an owner's colour rows at once, so whichever
     // comes first gives its colour.
     std::map<Owner, std::string> colours;
-    {
-        Statement s =
-            db.prepare("SELECT projectno, activityno, colors FROM colorinfo WHERE userno = ?", userNo);
-        while (s.step()) {
-            const Key projectno = s.getInt(0);
-            const Key activityno = s.getInt(1);
-            const Owner owner = projectno != 0 ? Owner{projectno, 0} : Owner{0, activityno};
-            colours.emplace(owner, s.getText(2));
-        }
+    while (colourRows.step()) {
+        const Key projectno = colourRows.getInt(0);
+        const Key activityno = colourRows.getInt(1);
+        const Owner owner = projectno != 0 ? Owner{projectno, 0} : Owner{0, activityno};
+        colours.emplace(owner, colourRows.getText(2));
     }
-    const UserFrames stored = ReadUserFrames(db, userNo, FrameSelection::Dated(firstDate, lastDate));
+    const UserFrames stored = frames.read();
     const std::vector<Frame> weekly = Frames(stored.weekly);
     const std::vector<Frame> single = Frames(stored.single);
 

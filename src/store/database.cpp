@@ -341,6 +341,28 @@ Statement Database::prepare(const std::string& sql) {
     return Statement(m_engine->prepare(sql), this, std::move(writes));
 }
 
+void Database::runTogether(std::initializer_list<Statement*> statements) {
+    runTogether(std::vector<Statement*>(statements));
+}
+
+void Database::runTogether(const std::vector<Statement*>& statements) {
+    // A file loses nothing by running each as it is stepped.
+    if (!isServer())
+        return;
+    std::vector<EngineStatement*> starting;
+    for (Statement* statement : statements)
+        if (!statement->m_statement->started()) {
+            fault();
+            starting.push_back(statement->m_statement.get());
+        }
+    if (starting.empty())
+        return;
+    m_engine->runTogether(starting);
+    for (Statement* statement : statements)
+        if (!statement->m_writes.empty())
+            noteWrite(statement->m_writes);
+}
+
 namespace {
 
 // The next word of sql from pos on (letters, digits, _ and quotes dropped), in lower case.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -245,6 +246,12 @@ public:
             return std::nullopt;
         return statement.getInt(0);
     }
+
+    // Starts statements that do not depend on each other's rows, so that a
+    // server answers them all in one request; their rows are then read as
+    // usual. A file runs each as it is stepped. Already started ones are left alone.
+    void runTogether(std::initializer_list<Statement*> statements);
+    void runTogether(const std::vector<Statement*>& statements);
 
     Transaction transaction();
     bool inTransaction() const { return m_depth > 0; }

@@ -58,6 +58,10 @@ public:
     // Runs SQL whose failure needs no telling (a rollback): never throws.
     virtual void execQuietly(const std::string& sql) noexcept = 0;
     virtual std::unique_ptr<EngineStatement> prepare(const std::string& sql) = 0;
+    // Starts statements that do not depend on each other's rows, none of them
+    // started yet, so that their rows are there when they are stepped: a
+    // server gets them in one request. A file runs each as it is stepped.
+    virtual void runTogether(const std::vector<EngineStatement*>& statements) { (void)statements; }
 
     // The outermost transaction; inner ones are savepoints, the same SQL on both.
     virtual void begin() = 0;

@@ -25,6 +25,18 @@ constexpr Oid Int8Type = 20;
 constexpr Oid UnknownType = 0;
 
 constexpr const char* ConnectionFailure = "08006";
+
+// The transaction's number comes along with its BEGIN, so that the fate of a
+// commit whose answer was lost can be asked afterwards. A server that only
+// reads gives none, and needs none: there is nothing to store.
+// What the server keeps prepared for a connection: statements of a few
+// parameters, up to a number that a session of any length stays within.
+constexpr int KeptParameters = 64;
+constexpr std::size_t KeptStatements = 512;
+
+constexpr const char* BeginSql = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+constexpr const char* XidSql = "SELECT CASE WHEN current_setting('transaction_read_only') = 'on' THEN NULL "
+                               "ELSE pg_current_xact_id()::text END";
 constexpr const char* ResolutionUnknown = "08007";
 
 std::string trimmedMessage(const char* text) {
@@ -223,19 +235,34 @@ public:
         return std::string(text, static_cast<std::size_t>(PQgetlength(m_result, m_row, column)));
     }
 
+public:
+    // What the engine sends for it.
+    PgEngine::Query query() const {
+        PgEngine::Query q;
+        q.sql = &m_sql;
+        q.types = &m_types;
+        q.values.reserve(m_values.size());
+        for (const auto& v : m_values)
+            q.values.push_back(v ? v->c_str() : nullptr);
+        return q;
+    }
+    // Its result has come (nullptr when it was not run).
+    void ran(pg_result* result) {
+        PQclear(m_result);
+        m_result = result;
+        m_ran = true;
+        m_row = -1;
+    }
+
 private:
     void execute() {
-        std::vector<const char*> values;
-        values.reserve(m_values.size());
-        for (const auto& v : m_values)
-            values.push_back(v ? v->c_str() : nullptr);
         PQclear(m_result);
         m_result = nullptr;
         m_ran = true;
-        m_result = m_engine->checked(PQexecParams(m_engine->connection(), m_sql.c_str(),
-                                                  static_cast<int>(values.size()), m_types.data(),
-                                                  values.data(), nullptr, nullptr, 0));
         m_row = -1;
+        std::vector<PgEngine::Query> queries{query()};
+        m_engine->runQueries(queries);
+        m_result = queries.front().result;
     }
     const char* value(int column) const {
         if (m_result == nullptr || m_row < 0 || m_row >= PQntuples(m_result) || column < 0 ||
@@ -311,6 +338,10 @@ PgEngine::~PgEngine() {
 
 pg_result* PgEngine::checked(pg_result* result) {
     ++m_roundTrips;
+    return check(result);
+}
+
+pg_result* PgEngine::check(pg_result* result) {
     const ExecStatusType status = result != nullptr ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
         if (changesRows(result))
@@ -339,6 +370,8 @@ pg_result* PgEngine::checked(pg_result* result) {
 }
 
 void PgEngine::execQuietly(const std::string& sql) noexcept {
+    if (std::exchange(m_beginPending, false) && sql == "ROLLBACK")
+        return; // the server never heard of the transaction
     ++m_roundTrips;
     PQclear(PQexec(m_conn, sql.c_str()));
 }
@@ -360,6 +393,9 @@ void PgEngine::reconnect() {
                           {m_server, withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password)}),
                       ConnectionFailure);
     m_xid.clear();
+    m_beginPending = false;
+    // A new session holds no prepared statements.
+    m_prepared.clear();
     if (m_session)
         exec(ServerScratchSql());
     if (m_listening) {
@@ -369,17 +405,22 @@ void PgEngine::reconnect() {
 }
 
 void PgEngine::begin() {
-    // The transaction's number comes along in the same round trip, so that
-    // the fate of a commit whose answer was lost can be asked afterwards.
-    // A server that only reads gives none, and needs none: there is nothing to store.
-    PGresult* result = checked(PQexec(m_conn, "BEGIN ISOLATION LEVEL SERIALIZABLE; SELECT CASE WHEN "
-                                              "current_setting('transaction_read_only') = 'on' THEN NULL "
-                                              "ELSE pg_current_xact_id()::text END"));
-    m_xid = PQntuples(result) == 1 ? PQgetvalue(result, 0, 0) : "";
-    PQclear(result);
+    // Sent with the first statement: one request fewer, and none for a
+    // transaction that turns out to run nothing.
+    m_xid.clear();
+    m_beginPending = true;
+}
+
+void PgEngine::sendPendingBegin() {
+    if (!m_beginPending)
+        return;
+    std::vector<Query> none;
+    runQueries(none);
 }
 
 void PgEngine::commit() {
+    if (std::exchange(m_beginPending, false))
+        return;
     PGresult* raw = PQexec(m_conn, "COMMIT");
     if (isBroken()) {
         // The commit may have been stored before the connection broke.
@@ -398,6 +439,8 @@ void PgEngine::commit() {
 }
 
 void PgEngine::rollback() noexcept {
+    if (std::exchange(m_beginPending, false))
+        return;
     // Should the rollback fail, the connection is gone, and the server has
     // dropped the transaction with it.
     execQuietly("ROLLBACK");
@@ -435,7 +478,178 @@ void PgEngine::settleLostCommit() {
 }
 
 void PgEngine::exec(const std::string& sql) {
+    std::size_t first = 0;
+    while (first < sql.size() && std::isspace(static_cast<unsigned char>(sql[first])))
+        ++first;
+    const auto startsWith = [&](std::string_view word) {
+        return sql.size() - first >= word.size() &&
+               std::equal(word.begin(), word.end(), sql.begin() + static_cast<std::ptrdiff_t>(first),
+                          [](char a, char b) { return std::toupper(static_cast<unsigned char>(b)) == a; });
+    };
+    // A table changed or dropped under a prepared statement can leave it
+    // reading columns that are no more: they are prepared again.
+    // Several statements may follow each other: they cannot go in a pipeline.
+    sendPendingBegin();
+    if ((startsWith("ALTER") || startsWith("DROP")) && !m_prepared.empty()) {
+        // On its own: some statements (DROP DATABASE) run only alone.
+        PQclear(checked(PQexec(m_conn, "DEALLOCATE ALL")));
+        forgetPrepared();
+    }
     PQclear(checked(PQexec(m_conn, sql.c_str())));
+}
+
+void PgEngine::forgetPrepared() {
+    m_prepared.clear();
+}
+
+void PgEngine::runTogether(const std::vector<EngineStatement*>& statements) {
+    std::vector<PgStatement*> waiting;
+    std::vector<Query> queries;
+    for (EngineStatement* statement : statements) {
+        auto* pg = dynamic_cast<PgStatement*>(statement);
+        if (pg == nullptr || pg->started())
+            continue;
+        waiting.push_back(pg);
+        queries.push_back(pg->query());
+    }
+    if (queries.empty())
+        return;
+    try {
+        runQueries(queries);
+    } catch (...) {
+        for (PgStatement* statement : waiting)
+            statement->ran(nullptr);
+        throw;
+    }
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+        waiting[i]->ran(queries[i].result);
+}
+
+void PgEngine::runQueries(std::vector<Query>& queries) {
+    enum class Kind { Begin, Xid, Prepare, Execute };
+    struct Expected {
+        Kind kind;
+        std::size_t query = 0;
+        std::string key, name;
+    };
+    std::vector<Expected> expected;
+    ++m_roundTrips;
+    bool sent = PQenterPipelineMode(m_conn) == 1;
+    if (sent && std::exchange(m_beginPending, false)) {
+        sent = PQsendQueryParams(m_conn, BeginSql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+               PQsendQueryParams(m_conn, XidSql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        expected.push_back({Kind::Begin, 0, {}, {}});
+        expected.push_back({Kind::Xid, 0, {}, {}});
+    }
+    // Prepared once per connection, in the same request as the first use.
+    std::unordered_map<std::string, std::string> preparing;
+    for (std::size_t i = 0; sent && i < queries.size(); ++i) {
+        const Query& query = queries[i];
+        const int count = static_cast<int>(query.types->size());
+        std::string key;
+        for (unsigned int type : *query.types)
+            key += std::to_string(type) + ",";
+        key += "\n" + *query.sql;
+        std::string name;
+        if (const auto found = m_prepared.find(key); found != m_prepared.end()) {
+            name = found->second;
+        } else if (const auto soon = preparing.find(key); soon != preparing.end()) {
+            name = soon->second;
+        } else if (count > KeptParameters || m_prepared.size() + preparing.size() >= KeptStatements) {
+            // A statement of many rows (its text differs with their number)
+            // is not kept: the server would hold each size for the session.
+            sent = PQsendQueryParams(m_conn, query.sql->c_str(), count, query.types->data(),
+                                     query.values.data(), nullptr, nullptr, 0) == 1;
+            expected.push_back({Kind::Execute, i, {}, {}});
+            continue;
+        } else {
+            name = "ostrel_" + std::to_string(++m_nextPrepared);
+            sent = PQsendPrepare(m_conn, name.c_str(), query.sql->c_str(), count, query.types->data()) == 1;
+            expected.push_back({Kind::Prepare, i, key, name});
+            preparing.emplace(key, name);
+        }
+        sent = sent && PQsendQueryPrepared(m_conn, name.c_str(), count, query.values.data(), nullptr, nullptr,
+                                           0) == 1;
+        expected.push_back({Kind::Execute, i, {}, {}});
+    }
+    sent = sent && PQpipelineSync(m_conn) == 1;
+    if (!sent && !isBroken()) {
+        // Half a request may wait in libpq's buffer: a new session is the
+        // only sure way back, and the transaction went with the old one.
+        const std::string message = withoutPassword(trimmedMessage(PQerrorMessage(m_conn)), m_password);
+        try {
+            reconnect();
+        } catch (const PgError&) {
+            // The next action finds the connection broken and tries again.
+        }
+        throw PgError("Ostrel could not send a request to the database server " + m_server + ": " + message,
+                      ConnectionFailure);
+    }
+
+    PGresult* failure = nullptr;
+    bool lost = !sent;
+    for (const Expected& step : expected) {
+        if (lost)
+            break;
+        PGresult* result = PQgetResult(m_conn);
+        if (result == nullptr) {
+            lost = true;
+            break;
+        }
+        // Each command's results end with a null.
+        while (PGresult* more = PQgetResult(m_conn))
+            PQclear(more);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_PIPELINE_ABORTED) {
+            PQclear(result);
+            continue;
+        }
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
+            if (failure == nullptr)
+                failure = result;
+            else
+                PQclear(result);
+            continue;
+        }
+        switch (step.kind) {
+        case Kind::Begin:
+            m_xid.clear();
+            PQclear(result);
+            break;
+        case Kind::Xid:
+            m_xid = PQntuples(result) == 1 && !PQgetisnull(result, 0, 0) ? PQgetvalue(result, 0, 0) : "";
+            PQclear(result);
+            break;
+        case Kind::Prepare:
+            m_prepared.emplace(step.key, step.name);
+            PQclear(result);
+            break;
+        case Kind::Execute:
+            if (changesRows(result))
+                m_changes = std::atoi(PQcmdTuples(result));
+            queries[step.query].result = result;
+            break;
+        }
+    }
+    if (!lost) {
+        PGresult* sync = PQgetResult(m_conn);
+        lost = sync == nullptr || PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+    }
+    if (PQexitPipelineMode(m_conn) != 1 && !isBroken()) {
+        // Whatever is left unread goes, so that the connection can be used again.
+        while (PGresult* rest = PQgetResult(m_conn))
+            PQclear(rest);
+        PQexitPipelineMode(m_conn);
+    }
+    if (failure == nullptr && !lost)
+        return;
+    for (Query& query : queries) {
+        PQclear(query.result);
+        query.result = nullptr;
+    }
+    // The server's error, or a pipeline cut short without one: a lost connection.
+    check(failure);
 }
 
 std::unique_ptr<EngineStatement> PgEngine::prepare(const std::string& sql) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct pg_conn;
@@ -40,6 +41,11 @@ std::string NumberParameters(std::string_view sql, int& count);
 // One connection to a PostgreSQL server through libpq. A statement runs
 // whole when it is first stepped; its rows are then read from memory. The
 // outermost transaction is SERIALIZABLE.
+//
+// Every request waits for the server, so as few go as can: the server keeps
+// each statement prepared once per connection, a BEGIN travels with the
+// transaction's first statement (a transaction that runs none costs nothing),
+// and statements started together go in one pipeline.
 class PgEngine : public Engine {
 public:
     // Takes a libpq connection string ("host=... dbname=..." or
@@ -55,6 +61,7 @@ public:
     void exec(const std::string& sql) override;
     void execQuietly(const std::string& sql) noexcept override;
     std::unique_ptr<EngineStatement> prepare(const std::string& sql) override;
+    void runTogether(const std::vector<EngineStatement*>& statements) override;
     void begin() override;
     // After the connection broke during COMMIT, the server is asked whether
     // it stored the transaction, so that a retry never stores it twice.
@@ -92,14 +99,37 @@ public:
     pg_result* checked(pg_result* result);
     pg_conn* connection() const { return m_conn; }
 
+    // One statement to run: its SQL with the server's $n parameters, their
+    // types and values; its result once run.
+    struct Query {
+        const std::string* sql = nullptr;
+        const std::vector<unsigned int>* types = nullptr;
+        std::vector<const char*> values;
+        pg_result* result = nullptr;
+    };
+    // Runs the queries in one request, the pending BEGIN first. When one
+    // fails, the rest are not run, none keeps a result and PgError is thrown.
+    void runQueries(std::vector<Query>& queries);
+    // Statements the server keeps prepared for this connection.
+    std::size_t preparedCount() const { return m_prepared.size(); }
+
 private:
     void settleLostCommit();
+    // Sends what begin() left to send, if anything, with nothing else.
+    void sendPendingBegin();
+    // A result taken without counting a request; throws PgError unless it reports success.
+    pg_result* check(pg_result* result);
+    void forgetPrepared();
 
     pg_conn* m_conn = nullptr;
     std::string m_server;
     std::string m_password; // kept only to keep it out of messages
     std::string m_xid;      // the open transaction's number, as the server writes it
     bool m_session = false;
+    bool m_beginPending = false; // begin() was called and nothing has been sent since
+    // The server's name of each prepared statement, by parameter types and SQL.
+    std::unordered_map<std::string, std::string> m_prepared;
+    std::uint64_t m_nextPrepared = 0;
     int m_changes = 0;
     std::uint64_t m_roundTrips = 0;
     bool m_listening = false;

@@ -13,6 +13,7 @@
 #include "tasks/qtforecasttext.hpp"
 #include "tasks/qtoutlinemodel.hpp"
 #include "tasks/ranking.hpp"
+#include "tasks/screenload.hpp"
 #include "tasks/taskedit.hpp"
 #include "timeframes/timefigures.hpp"
 
@@ -412,22 +413,23 @@ void frmtask::load() {
     Text4->clear();
     txtdone->clear();
 
-    refreshOutline();
-    if (std::optional<Notice> damaged = CheckTaskTree(db, user, project))
-        m_services.prompt.show(*damaged);
+    // Everything the screen shows, read in one request to a server; the
+    // project is ranked again in the same transaction.
+    const TaskScreenLoad loaded = LoadTaskScreen(db, user, project, m_services.clock.today());
+    showOutline(loaded.outline, loaded.timeNeeded, loaded.forecast);
+    if (loaded.damaged)
+        m_services.prompt.show(*loaded.damaged);
     txttimeused->setText(QStringLiteral("0"));
-    if (std::optional<ProjectInfo> info = ReadProject(db, user, project)) {
+    if (const std::optional<ProjectInfo>& info = loaded.project) {
         txtproject->setText(qs(info->name));
         txtstart->setText(qs(info->startdate));
         txtend->setText(qs(info->enddate));
     }
     // No figure when the project has ended or has no frames: it stays 0, without a message.
-    std::string available = TimeframeTimeneed(db, user, project, m_services.clock.today());
-    if (!available.empty()) {
-        txttimeused->setText(qs(available));
+    if (!loaded.available.empty()) {
+        txttimeused->setText(qs(loaded.available));
         timeCheck();
     }
-    ranking(db, user, project);
     CmdOK->setEnabled(false);
     Check1->setEnabled(false);
     txtsubtask->setEnabled(false);
@@ -442,18 +444,24 @@ void frmtask::setEditorEnabled(bool enabled) {
 
 void frmtask::refreshOutline() {
     Database& db = m_services.db();
-    const std::vector<OutlineNode> nodes = ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo);
-    txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
-    m_outline->setOutline(nodes, showForecast(), m_expanded);
+    const Key user = m_state.CurrentUserNo;
+    const Key project = m_state.SelProjectNo;
+    const std::vector<OutlineNode> nodes = ReadOutline(db, user, project);
+    const std::string needed = ProjectTimeNeeded(db, user, project);
+    showOutline(nodes, needed, ForecastFinish(db, user, project, m_services.clock.today()));
+}
+
+void frmtask::showOutline(const std::vector<OutlineNode>& nodes, const std::string& timeNeeded,
+                          const ProjectForecast& forecast) {
+    txttimeneed->setText(qs(timeNeeded));
+    m_outline->setOutline(nodes, showForecast(forecast), m_expanded);
     // What the user opened stays open; tasks that are gone are forgotten.
     std::erase_if(m_expanded, [this](Key taskNo) { return !m_outline->contains(taskNo); });
     for (Key taskNo : std::set<Key>(m_expanded))
         TreeView1->expand(m_outline->indexOf(taskNo));
 }
 
-std::vector<std::pair<Key, QString>> frmtask::showForecast() {
-    const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
-                                                    m_state.SelProjectNo, m_services.clock.today());
+std::vector<std::pair<Key, QString>> frmtask::showForecast(const ProjectForecast& forecast) {
     const QString line = ForecastLineText(forecast);
     lblForecast->setText(line);
     // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/forecast.hpp"
 #include "shell/navigator.hpp"
 #include "shell/reloadable.hpp"
 #include "shell/services.hpp"
@@ -55,6 +56,8 @@ private:
     void load();
 
     void refreshOutline();
+    void showOutline(const std::vector<OutlineNode>& nodes, const std::string& timeNeeded,
+                     const ProjectForecast& forecast);
     void refreshList();
     void updateTreeList();
     void outlineClick(const QModelIndex& node);
@@ -66,7 +69,7 @@ private:
     void arrowClick(int direction);
     void timeCheck();
     // The forecast finish line; answers, for the outline's final tasks, when each ends.
-    std::vector<std::pair<Key, QString>> showForecast();
+    std::vector<std::pair<Key, QString>> showForecast(const ProjectForecast& forecast);
     void tell(const Notice& notice);
     // Shows the tree and the lists as they are stored now, nothing chosen in the list.
     void reload();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/database.hpp"
+#include "tasks/tasktree.hpp"
 
 // The work order of a project: its final tasks numbered 1, 2, 3 ... in the
 // order of the outline (depth first, siblings in their order), and every task
@@ -14,5 +15,8 @@ namespace ostrel {
 // final keep their rank; the root keeps depth 0. A project without a root
 // task is left as it is.
 void ranking(Database& db, Key userNo, Key projectNo);
+// The same for a tree already read (TaskTree::readShape) inside the caller's
+// transaction: writes only what changed.
+void RankTree(Database& db, const TaskTree& tree);
 
 } // namespace ostrel

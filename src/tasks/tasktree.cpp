@@ -45,21 +45,39 @@ TaskTree TaskTree::readNames(Database& db, Key userNo, Key projectNo) {
 }
 
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns) {
+    Statement rows = statementFor(db, userNo, projectNo, columns);
+    return from(rows, projectNo, columns);
+}
+
+Statement TaskTree::shapeStatement(Database& db, Key userNo, Key projectNo) {
+    return statementFor(db, userNo, projectNo, Columns::Shape);
+}
+
+TaskTree TaskTree::shapeOf(Statement& rows, Key projectNo) {
+    return from(rows, projectNo, Columns::Shape);
+}
+
+Statement TaskTree::statementFor(Database& db, Key userNo, Key projectNo, Columns columns) {
+    if (columns == Columns::All)
+        return db.prepare(std::string("SELECT ") + TaskColumns +
+                              " FROM task WHERE projectno = ? AND userno = ?",
+                          projectNo, userNo);
+    const bool names = columns == Columns::Names;
+    return db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, ") +
+                          (names ? "taskname" : "rank, nextcounter") +
+                          " FROM task WHERE projectno = ? AND userno = ?",
+                      projectNo, userNo);
+}
+
+TaskTree TaskTree::from(Statement& rows, Key projectNo, Columns columns) {
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
     std::vector<TaskRecord> tasks;
     if (columns == Columns::All) {
-        Statement rows =
-            db.prepare(std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?",
-                       projectNo, userNo);
         while (rows.step())
             tasks.push_back(readRecord(rows));
     } else {
         const bool names = columns == Columns::Names;
-        Statement rows = db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, ") +
-                                        (names ? "taskname" : "rank, nextcounter") +
-                                        " FROM task WHERE projectno = ? AND userno = ?",
-                                    projectNo, userNo);
         while (rows.step()) {
             TaskRecord task;
             task.taskno = rows.getInt(0);
@@ -234,14 +252,24 @@ bool StillAsShown(const TaskRecord& stored, const TaskRecord& shown) {
 }
 
 std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
-    std::vector<OutlineNode> nodes;
-    Statement project =
-        db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
-    if (!project.step())
-        return nodes;
-    std::string projectName = project.getText(0);
+    OutlineReads reads(db, userNo, projectNo);
+    db.runTogether(reads.statements());
+    return reads.read();
+}
 
-    TaskTree tree = TaskTree::readNames(db, userNo, projectNo);
+OutlineReads::OutlineReads(Database& db, Key userNo, Key projectNo)
+    : m_projectNo(projectNo),
+      m_project(db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo,
+                           userNo)),
+      m_tasks(TaskTree::statementFor(db, userNo, projectNo, TaskTree::Columns::Names)) {}
+
+std::vector<OutlineNode> OutlineReads::read() {
+    std::vector<OutlineNode> nodes;
+    if (!m_project.step())
+        return nodes;
+    std::string projectName = m_project.getText(0);
+
+    TaskTree tree = TaskTree::from(m_tasks, m_projectNo, TaskTree::Columns::Names);
     const TaskRecord* root = tree.root();
     if (!root)
         return nodes;

@@ -54,6 +54,10 @@ public:
     static TaskTree readNames(Database& db, Key userNo, Key projectNo);
     // A tree of tasks already read.
     static TaskTree of(std::vector<TaskRecord> tasks);
+    // The statement of readShape, prepared and not yet run, for a path that
+    // sends it along with its others (Database::runTogether); and the tree it reads.
+    static Statement shapeStatement(Database& db, Key userNo, Key projectNo);
+    static TaskTree shapeOf(Statement& rows, Key projectNo);
 
     // The project's root task (the first with no parent), or none.
     const TaskRecord* root() const;
@@ -74,6 +78,7 @@ public:
     bool damaged() const { return m_damaged; }
 
 private:
+    friend class OutlineReads;
     bool hasCircle() const;
     // The places of the task's children, in order: a range of m_childPlaces
     // or of an orphans' list; empty when it has none.
@@ -81,6 +86,8 @@ private:
     static constexpr std::size_t NoTask = static_cast<std::size_t>(-1);
     enum class Columns { All, Names, Shape };
     static TaskTree read(Database& db, Key userNo, Key projectNo, Columns columns);
+    static Statement statementFor(Database& db, Key userNo, Key projectNo, Columns columns);
+    static TaskTree from(Statement& rows, Key projectNo, Columns columns);
 
     bool m_damaged = false;
     std::vector<TaskRecord> m_tasks; // in the order they were read
@@ -113,6 +120,19 @@ struct OutlineNode {
 // after the project) and at most ten levels below it. Empty when the project
 // or its root task is missing.
 std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo);
+
+// The statements of ReadOutline, prepared and not yet run, for a path that
+// sends them along with its others (Database::runTogether).
+class OutlineReads {
+public:
+    OutlineReads(Database& db, Key userNo, Key projectNo);
+    std::vector<Statement*> statements() { return {&m_project, &m_tasks}; }
+    std::vector<OutlineNode> read();
+
+private:
+    Key m_projectNo;
+    Statement m_project, m_tasks;
+};
 
 struct SubtaskRow {
     Key taskno = 0;

@@ -14,13 +14,21 @@ std::optional<DateSpan> FrameBook::spanOf(Key projectNo) const {
 
 namespace {
 
-FrameBook ReadSpans(Database& db, Key userNo) {
-    FrameBook book;
-    Statement projects = db.prepare(
+Statement SpansStatement(Database& db, Key userNo) {
+    return db.prepare(
         "SELECT projectno, startdate, enddate FROM projects WHERE userno = ? ORDER BY projectno", userNo);
+}
+
+FrameBook SpansFrom(Statement& projects) {
+    FrameBook book;
     while (projects.step())
         book.spans.emplace(projects.getInt(0), DateSpan{projects.getText(1), projects.getText(2)});
     return book;
+}
+
+FrameBook ReadSpans(Database& db, Key userNo) {
+    Statement projects = SpansStatement(db, userNo);
+    return SpansFrom(projects);
 }
 
 void ReadFrames(Database& db, Key userNo, const FrameSelection& which, FrameBook& book) {
@@ -55,13 +63,19 @@ FrameBook ReadFramesInTheWay(Database& db, Key userNo, FrameOwner owner) {
 }
 
 FrameBook ReadFramesInTheWay(Database& db, Key userNo, const std::string& first, const std::string& last) {
-    FrameBook book = ReadSpans(db, userNo);
     FrameSelection which;
     which.firstDate = first;
     which.lastDate = last;
     if (first == last)
         which.weekday = WeekdayNumber(first);
-    ReadFrames(db, userNo, which, book);
+    // The frames do not depend on the spans: both in one request.
+    Statement projects = SpansStatement(db, userNo);
+    FrameStatements frames(db, userNo, which);
+    db.runTogether({&projects, frames.statements()[0], frames.statements()[1]});
+    FrameBook book = SpansFrom(projects);
+    UserFrames read = frames.read();
+    book.weekly = std::move(read.weekly);
+    book.single = std::move(read.single);
     return book;
 }
 

@@ -8,7 +8,7 @@ namespace ostrel {
 
 namespace {
 
-void ReadInto(Statement rows, bool weekly, std::vector<StoredFrame>& frames, std::size_t& skipped) {
+void ReadInto(Statement& rows, bool weekly, std::vector<StoredFrame>& frames, std::size_t& skipped) {
     while (rows.step()) {
         StoredFrame frame;
         frame.starttime = rows.getText(3);
@@ -81,12 +81,21 @@ FrameSelection FrameSelection::Dated(std::string firstDate, std::string lastDate
     return which;
 }
 
-UserFrames ReadUserFrames(Database& db, Key userNo, const FrameSelection& which) {
+FrameStatements::FrameStatements(Database& db, Key userNo, const FrameSelection& which)
+    : m_weekly(Select(db, "timeframeweek", "day", userNo, which, false)),
+      m_single(Select(db, "timeframesingle", "Tdate", userNo, which, true)) {}
+
+UserFrames FrameStatements::read() {
     UserFrames frames;
-    ReadInto(Select(db, "timeframeweek", "day", userNo, which, false), true, frames.weekly, frames.skipped);
-    ReadInto(Select(db, "timeframesingle", "Tdate", userNo, which, true), false, frames.single,
-             frames.skipped);
+    ReadInto(m_weekly, true, frames.weekly, frames.skipped);
+    ReadInto(m_single, false, frames.single, frames.skipped);
     return frames;
+}
+
+UserFrames ReadUserFrames(Database& db, Key userNo, const FrameSelection& which) {
+    FrameStatements reads(db, userNo, which);
+    db.runTogether(reads.statements());
+    return reads.read();
 }
 
 int FrameSlot(const std::string& time) {

@@ -66,6 +66,19 @@ struct UserFrames {
 
 UserFrames ReadUserFrames(Database& db, Key userNo, const FrameSelection& which = {});
 
+// The two statements ReadUserFrames runs, prepared and not yet run, for a
+// path that sends them along with its own (Database::runTogether).
+class FrameStatements {
+public:
+    FrameStatements(Database& db, Key userNo, const FrameSelection& which);
+    std::vector<Statement*> statements() { return {&m_weekly, &m_single}; }
+    // Runs them, if they have not run yet, and reads their rows.
+    UserFrames read();
+
+private:
+    Statement m_weekly, m_single;
+};
+
 // The slot of a stored frame time ("09 AM" -> 9, "12 AM" -> 0, "12 PM" and
 // "00 PM" -> 12); a text that is not a clock counts as midnight.
 int FrameSlot(const std::string& time);

@@ -9,6 +9,7 @@
 #include "shell/qtwaitcursor.hpp"
 #include "shell/qtweekdays.hpp"
 #include "shell/screennames.hpp"
+#include "tasks/screenload.hpp"
 #include "timeframes/framechecks.hpp"
 #include "timeframes/timefigures.hpp"
 #include "timeframes/weekinput.hpp"
@@ -365,10 +366,14 @@ void frmTimeframe::load() {
     Label14->setText(project ? tr("Current Project") : tr("Current Activity"));
     for (QtHourGrid* grid : {MSFlexGrid1, MSFlexGrid2})
         grid->setOwnerMeaning(Label14->text());
+    std::optional<std::string> available;
     if (project) {
-        txttimeneed->setText(QStringLiteral("0"));
-        txttimeneed->setText(qs(ProjectTimeNeeded(db, state.CurrentUserNo, state.SelProjectNo)));
-        if (const auto row = ReadProject(db, state.CurrentUserNo, state.SelProjectNo)) {
+        // The figures in one request to a server.
+        const FrameScreenLoad figures =
+            LoadFrameScreen(db, state.CurrentUserNo, state.SelProjectNo, m_services.clock.today());
+        txttimeneed->setText(qs(figures.timeNeeded));
+        available = figures.available;
+        if (const auto& row = figures.project) {
             m_currentNo = row->number;
             txtproject->setText(qs(row->name));
             txtstart->setText(qs(row->startdate));
@@ -382,7 +387,7 @@ void frmTimeframe::load() {
     m_singleGridMode = WeekChoice::Today;
     optsingle->setChecked(true);
     singleClick();
-    timeneedAvTime();
+    timeneedAvTime(available);
 }
 
 bool frmTimeframe::weeklyMode() const {
@@ -619,11 +624,12 @@ void frmTimeframe::deleteFrame() {
     timeneedAvTime();
 }
 
-void frmTimeframe::timeneedAvTime() {
+void frmTimeframe::timeneedAvTime(std::optional<std::string> known) {
     if (m_kind != 'P')
         return;
-    const std::string available = TimeframeTimeneed(m_services.db(), m_services.state.CurrentUserNo,
-                                                    m_currentNo, m_services.clock.today());
+    const std::string available = known ? *known
+                                        : TimeframeTimeneed(m_services.db(), m_services.state.CurrentUserNo,
+                                                            m_currentNo, m_services.clock.today());
     txtTimeAvble->setText(qs(available));
     if (const auto notice = TimeShortNotice(available, toStd(txttimeneed->text())))
         tell(*notice);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -73,7 +74,8 @@ private:
 
     void validate();
     void deleteFrame();
-    void timeneedAvTime();
+    // The frame time left, read now unless the caller has it already.
+    void timeneedAvTime(std::optional<std::string> available = std::nullopt);
     void emptycheck();
     void CheckDayBox(const std::string& day);
     void tell(const Notice& notice);

@@ -59,13 +59,19 @@ struct ProjectTasks {
     std::vector<TaskRecord> own; // the user's tasks, their shape only
 };
 
-ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
+Statement ExistsStatement(Database& db, Key projectNo) {
+    return db.prepare("SELECT 1 FROM projects WHERE projectno = ?", projectNo);
+}
+
+Statement TasksStatement(Database& db, Key projectNo) {
+    return db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
+                      "nextcounter FROM task WHERE projectno = ?",
+                      projectNo);
+}
+
+ProjectTasks ProjectTasksFrom(Statement& exists, Statement& rows, Key userNo, Key projectNo) {
     // Tasks left behind by a project that is gone count for nothing.
-    const bool projectExists =
-        db.queryInt("SELECT 1 FROM projects WHERE projectno = ?", projectNo).has_value();
-    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
-                                "nextcounter FROM task WHERE projectno = ?",
-                                projectNo);
+    const bool projectExists = exists.step();
     ProjectTasks tasks;
     // Orders kept beside the nodes, so that siblings can be put in order.
     std::vector<std::pair<int, TaskNode>> roots;
@@ -116,6 +122,13 @@ ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
     return tasks;
 }
 
+ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
+    Statement exists = ExistsStatement(db, projectNo);
+    Statement rows = TasksStatement(db, projectNo);
+    db.runTogether({&exists, &rows});
+    return ProjectTasksFrom(exists, rows, userNo, projectNo);
+}
+
 std::string TimeNeeded(const ProjectTasks& tasks) {
     Walk walk{tasks.children, {}, {}};
     for (const TaskNode& root : tasks.roots)
@@ -157,12 +170,31 @@ std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
 }
 
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
-    Statement project = db.prepare(
-        "SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
-    if (!project.step())
+    AvailableTimeReads reads(db, userNo, projectNo, today);
+    db.runTogether(reads.statements());
+    return reads.read();
+}
+
+TimeNeededReads::TimeNeededReads(Database& db, Key userNo, Key projectNo)
+    : m_userNo(userNo), m_projectNo(projectNo), m_exists(ExistsStatement(db, projectNo)),
+      m_rows(TasksStatement(db, projectNo)) {}
+
+std::string TimeNeededReads::read() {
+    return TimeNeeded(ProjectTasksFrom(m_exists, m_rows, m_userNo, m_projectNo));
+}
+
+AvailableTimeReads::AvailableTimeReads(Database& db, Key userNo, Key projectNo, std::string today)
+    : m_today(std::move(today)),
+      m_project(db.prepare("SELECT startdate, enddate FROM projects WHERE projectno = ? AND userno = ?",
+                           projectNo, userNo)),
+      m_frames(db, userNo, FrameSelection::OfProject(projectNo)) {}
+
+std::string AvailableTimeReads::read() {
+    const std::string& today = m_today;
+    if (!m_project.step())
         return "";
-    const auto start = ParseDate(project.getText(0));
-    const auto end = ParseDate(project.getText(1));
+    const auto start = ParseDate(m_project.getText(0));
+    const auto end = ParseDate(m_project.getText(1));
     const auto now = ParseDate(today);
     if (!start || !end || !now)
         return "";
@@ -177,7 +209,7 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
     const std::string last = FormatDate(*end);
 
     // A damaged frame adds nothing, but the project has frames all the same.
-    const UserFrames frames = ReadUserFrames(db, userNo, FrameSelection::OfProject(projectNo));
+    const UserFrames frames = m_frames.read();
     const bool anyFrame = !frames.weekly.empty() || !frames.single.empty() || frames.skipped > 0;
     long long minutes = 0;
     for (const StoredFrame& frame : frames.weekly)
@@ -198,9 +230,16 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 }
 
 TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today) {
-    ProjectTasks tasks = ReadProjectTasks(db, userNo, projectNo);
+    Statement exists = ExistsStatement(db, projectNo);
+    Statement rows = TasksStatement(db, projectNo);
+    AvailableTimeReads available(db, userNo, projectNo, today);
+    std::vector<Statement*> together = available.statements();
+    together.insert(together.begin(), {&exists, &rows});
+    db.runTogether(together);
+    ProjectTasks tasks = ProjectTasksFrom(exists, rows, userNo, projectNo);
+    const std::string needed = TimeNeeded(tasks);
     const bool damaged = TaskTree::of(std::move(tasks.own)).damaged();
-    TimeFigures figures{TimeNeeded(tasks), TimeframeTimeneed(db, userNo, projectNo, today),
+    TimeFigures figures{needed, available.read(),
                         damaged ? std::optional(DamagedTreeNotice()) : std::nullopt};
     AppendNotice(figures.notice, TimeShortNotice(figures.available, figures.needed));
     return figures;

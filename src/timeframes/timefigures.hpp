@@ -3,6 +3,7 @@
 
 #include "store/database.hpp"
 #include "store/notice.hpp"
+#include "timeframes/framereader.hpp"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,34 @@ std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo);
 // before the start. No value ("") when today is past the end date, when the
 // project has no frame at all, or when it does not exist.
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today);
+
+// The statements of ProjectTimeNeeded and of TimeframeTimeneed, prepared and
+// not yet run, for a path that sends them along with its others
+// (Database::runTogether); read() gives the figure.
+class TimeNeededReads {
+public:
+    TimeNeededReads(Database& db, Key userNo, Key projectNo);
+    std::vector<Statement*> statements() { return {&m_exists, &m_rows}; }
+    std::string read();
+
+private:
+    Key m_userNo, m_projectNo;
+    Statement m_exists, m_rows;
+};
+
+class AvailableTimeReads {
+public:
+    AvailableTimeReads(Database& db, Key userNo, Key projectNo, std::string today);
+    std::vector<Statement*> statements() {
+        return {&m_project, m_frames.statements()[0], m_frames.statements()[1]};
+    }
+    std::string read();
+
+private:
+    std::string m_today;
+    Statement m_project;
+    FrameStatements m_frames;
+};
 
 // The message shown when the available hours fall short of the needed ones
 // (an empty text counts as none); nothing when they suffice.
