@@ -313,10 +313,40 @@ std::string Database::location() const {
     return m_engine->location();
 }
 
+namespace {
+
+// The error a fault of this kind throws, worded as the engines word theirs.
+DbError faultError(DbError::Kind kind) {
+    using Kind = DbError::Kind;
+    switch (kind) {
+    case Kind::Busy:
+        return DbError("database is locked", kind);
+    case Kind::Full:
+        return DbError("database or disk is full", kind);
+    case Kind::ConnectionLost:
+        return DbError("the connection to the database broke", kind);
+    case Kind::Serialization:
+        return DbError("could not serialize access due to a concurrent transaction", kind);
+    case Kind::DuplicateKey:
+        return DbError("a row with the same key is already stored", kind);
+    case Kind::Permission:
+        return DbError("permission denied", kind);
+    case Kind::Damaged:
+        return DbError("database disk image is malformed", kind);
+    case Kind::CommitUnknown:
+        return DbError("the connection broke during the commit: it is not known whether it was stored", kind);
+    case Kind::Other:
+        break;
+    }
+    return DbError("disk I/O error", Kind::Other);
+}
+
+} // namespace
+
 void Database::fault() const {
     if (m_fault) {
-        if (const int code = m_fault(); code != 0)
-            throw SqliteError(code);
+        if (const Fault kind = m_fault())
+            throw faultError(*kind);
     }
 }
 

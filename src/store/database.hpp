@@ -101,10 +101,11 @@ void pauseBeforeRetry(Database& db, int attempt, bool connectionLost);
 
 // Makes statements fail on purpose, so that a test can prove that a write
 // which fails at any statement leaves nothing behind: asked before each
-// statement starts (transaction statements too), a non-zero result code in
-// SQLite's numbering (an I/O error, a full disk, a busy lock) fails the
-// statement as the engine would instead of running it, on either store.
-using FaultHook = std::function<int()>;
+// statement starts (transaction statements too), a kind fails the statement
+// instead of running it, with an error of that kind worded and treated as
+// either engine's own (Other stands for a failing disk); no kind lets it run.
+using Fault = std::optional<DbError::Kind>;
+using FaultHook = std::function<Fault()>;
 
 // One prepared statement. Parameters are 1-based, columns 0-based.
 class Statement {

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace ostrel {
@@ -47,7 +50,7 @@ TEST(Engines, TheFaultHookReachesEveryStatementOfATransaction) {
         int asked = 0;
         db.setFaultHook([&asked] {
             ++asked;
-            return 0;
+            return Fault();
         });
         write();
         db.setFaultHook({});
@@ -57,7 +60,7 @@ TEST(Engines, TheFaultHookReachesEveryStatementOfATransaction) {
         for (int n = 1; n <= asked; ++n) {
             SCOPED_TRACE("failure at statement " + std::to_string(n));
             int statements = 0;
-            db.setFaultHook([&] { return ++statements == n ? 10 /* an I/O error */ : 0; });
+            db.setFaultHook([&] { return ++statements == n ? Fault(DbError::Kind::Other) : std::nullopt; });
             EXPECT_THROW(write(), DbError);
             db.setFaultHook({});
             EXPECT_FALSE(db.inTransaction());
@@ -65,6 +68,64 @@ TEST(Engines, TheFaultHookReachesEveryStatementOfATransaction) {
         }
         write();
         EXPECT_EQ(users(db), 1);
+    }
+}
+
+// A fault fails the statement as the engine's own error of its kind would:
+// the user is told the same, and retryWrite runs a server's transaction
+// again only past another machine's write or a broken connection.
+TEST(Engines, AFaultFailsAsTheEnginesOwnErrorOfItsKind) {
+    struct Case {
+        DbError::Kind kind;
+        std::string told;
+        bool temporary;
+        bool retriedOnServer;
+    };
+    const Case cases[] = {
+        {DbError::Kind::Other, "disk I/O error", false, false},
+        {DbError::Kind::Busy, "database is locked", true, false},
+        {DbError::Kind::Full, "database or disk is full", true, false},
+        {DbError::Kind::ConnectionLost, "the connection to the database broke", true, true},
+        {DbError::Kind::Serialization, "could not serialize access due to a concurrent transaction", true,
+         true},
+        {DbError::Kind::DuplicateKey, "a row with the same key is already stored", false, true},
+        {DbError::Kind::Permission, "permission denied", false, false},
+        {DbError::Kind::Damaged, "database disk image is malformed", false, false},
+        {DbError::Kind::CommitUnknown,
+         "the connection broke during the commit: it is not known whether it was stored", false, false},
+    };
+    Stores stores;
+    for (const StoreLocation& where : stores.locations) {
+        SCOPED_TRACE(named(where));
+        Database db(where);
+        const auto write = [&db] {
+            Transaction tx = db.transaction();
+            db.run("INSERT INTO userinfo (userno, username) VALUES (?, 'Ann')",
+                   db.nextKey("userinfo", "userno"));
+            tx.commit();
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.told);
+            db.run("DELETE FROM userinfo");
+            const bool retried = db.isServer() && c.retriedOnServer;
+            const std::uint64_t retriesBefore = db.retries();
+            int statements = 0;
+            // The first statement inside the transaction fails, once.
+            db.setFaultHook([&] { return ++statements == 2 ? Fault(c.kind) : std::nullopt; });
+            try {
+                retryWrite(db, write);
+                EXPECT_TRUE(retried) << "the fault was passed over";
+            } catch (const DbError& error) {
+                EXPECT_FALSE(retried) << error.what();
+                EXPECT_EQ(error.kind(), c.kind);
+                EXPECT_EQ(error.isTemporary(), c.temporary);
+                EXPECT_EQ(error.what(), c.told);
+            }
+            db.setFaultHook({});
+            EXPECT_EQ(db.retries() - retriesBefore, retried ? 1u : 0u);
+            EXPECT_FALSE(db.inTransaction());
+            EXPECT_EQ(users(db), retried ? 1 : 0);
+        }
     }
 }
 

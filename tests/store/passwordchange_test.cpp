@@ -122,7 +122,8 @@ TEST(PasswordChange, TheSettingAndTheLockNeverDisagree) {
     // The lock cannot be changed: the setting gets the old password back.
     std::vector<KeptPassword> kept;
     // The two reads of the checks pass; the write fails with an I/O error.
-    session.db().setFaultHook([n = 0]() mutable { return ++n > 2 ? 10 : 0; });
+    session.db().setFaultHook(
+        [n = 0]() mutable { return ++n > 2 ? Fault(DbError::Kind::Other) : std::nullopt; });
     outcome = ChangePassword(session, {"tulip", "rose", "rose"}, [&](const KeptPassword& password) {
         kept.push_back(password);
         return true;

@@ -217,16 +217,17 @@ Attempt attempt(const Operation& op, Database& db, const Ids& ids) {
 // How a failure is injected.
 struct Mode {
     const char* name;
-    int code;
-    bool atStatement; // the Nth statement fails (else the Nth change to the disk)
-    bool persist;     // every later change fails too
+    Fault atStatement; // the Nth statement fails so (else the Nth change to the disk)
+    int diskCode;      // how that change fails, as the disk tells SQLite
+    bool persist;      // every later change fails too
+    bool fullDisk() const { return atStatement == DbError::Kind::Full || diskCode == SQLITE_FULL; }
 };
 
 const Mode modes[] = {
-    {"I/O error at a statement", SQLITE_IOERR_WRITE, true, false},
-    {"I/O error at a write", SQLITE_IOERR_WRITE, false, false},
-    {"I/O error from a write on", SQLITE_IOERR_WRITE, false, true},
-    {"full disk from a write on", SQLITE_FULL, false, true},
+    {"I/O error at a statement", DbError::Kind::Other, SQLITE_OK, false},
+    {"I/O error at a write", std::nullopt, SQLITE_IOERR_WRITE, false},
+    {"I/O error from a write on", std::nullopt, SQLITE_IOERR_WRITE, true},
+    {"full disk from a write on", std::nullopt, SQLITE_FULL, true},
 };
 
 int failurePointsTried = 0;
@@ -288,10 +289,10 @@ TEST_P(WriteFaults, EveryFailureLeavesTheFileAsItWas) {
             if (mode.atStatement)
                 db.setFaultHook([&] {
                     fired = fired || ++statements == n;
-                    return statements == n ? mode.code : SQLITE_OK;
+                    return statements == n ? mode.atStatement : std::nullopt;
                 });
             else
-                disk.failAt(n, mode.code, mode.persist);
+                disk.failAt(n, mode.diskCode, mode.persist);
             const Attempt result = attempt(op, db, ids);
             db.setFaultHook({});
             disk.heal();
@@ -308,7 +309,7 @@ TEST_P(WriteFaults, EveryFailureLeavesTheFileAsItWas) {
             const test::Snapshot expected = result.done ? after : before;
             if (!result.done) {
                 EXPECT_FALSE(result.told.empty()) << "a failed write must be told";
-                if (mode.code == SQLITE_FULL) {
+                if (mode.fullDisk()) {
                     EXPECT_TRUE(result.goesOn) << "a full disk must not end the program: " << result.told;
                 }
             }
@@ -346,8 +347,8 @@ TEST_P(WriteFaults, EveryStatementFailureOnTheServerLeavesThePlanAsItWas) {
         ASSERT_TRUE(attempt(op, db, seeded).done);
         after = test::everyTableSnapshot(db);
     }
-    for (const int code : {SQLITE_IOERR_WRITE, SQLITE_BUSY}) {
-        SCOPED_TRACE(code == SQLITE_BUSY ? "busy" : "I/O error");
+    for (const DbError::Kind kind : {DbError::Kind::Other, DbError::Kind::Busy}) {
+        SCOPED_TRACE(kind == DbError::Kind::Busy ? "busy" : "I/O error");
         test::TempServerDatabase server;
         Database db(StoreLocation::Server(server.conninfo()));
         const Ids seeded = seedPlan(db);
@@ -357,7 +358,7 @@ TEST_P(WriteFaults, EveryStatementFailureOnTheServerLeavesThePlanAsItWas) {
             ASSERT_LT(n, 1000) << "no end to the failure points";
             SCOPED_TRACE("failure at statement " + std::to_string(n));
             int statements = 0;
-            db.setFaultHook([&] { return ++statements == n ? code : SQLITE_OK; });
+            db.setFaultHook([&] { return ++statements == n ? Fault(kind) : std::nullopt; });
             const Attempt result = attempt(op, db, seeded);
             db.setFaultHook({});
             EXPECT_FALSE(db.inTransaction());

@@ -7,7 +7,6 @@
 #include "support/tempdatabase.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -369,14 +368,14 @@ TEST_F(Frames, WeeklyDaysAreTriedOneByOne) {
 TEST_F(Frames, NoDayTickedStoresNothingButRefreshesWhateverTheDatabasesState) {
     struct Case {
         std::string name;
-        int fault;   // what every statement meets, SQLITE_OK for none
+        Fault fault; // what every statement meets; none: nothing
         bool locked; // another program holds the file's write lock
     };
     const Case cases[] = {
-        {"free", SQLITE_OK, false},
-        {"busy", SQLITE_BUSY, false},
-        {"failing disk", SQLITE_IOERR_WRITE, false},
-        {"write lock held elsewhere", SQLITE_OK, true},
+        {"free", std::nullopt, false},
+        {"busy", DbError::Kind::Busy, false},
+        {"failing disk", DbError::Kind::Other, false},
+        {"write lock held elsewhere", std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,7 +387,7 @@ TEST_F(Frames, NoDayTickedStoresNothingButRefreshesWhateverTheDatabasesState) {
             other.emplace(temp.dir / "kelvane.mdb");
             holding.emplace(other->transaction());
         }
-        if (c.fault != SQLITE_OK)
+        if (c.fault)
             db.setFaultHook([&c] { return c.fault; });
         const FrameEntry entry{true, {"09", "AM", "10", "AM"}, {}, ""};
         const FrameValidation result = ValidateFrame(db, user, activity(walk), entry, German);

@@ -498,7 +498,7 @@ private slots:
         auto* app = static_cast<GuardedApplication*>(QCoreApplication::instance());
         app->setPrompt(&env.prompt);
         // Busy as when another program holds the file: every statement is refused.
-        env.db().setFaultHook([] { return 5; });
+        env.db().setFaultHook([] { return DbError::Kind::Busy; });
         for (const char* name : {"optweekly", "optsingle"}) {
             auto* option = frames.get<QRadioButton>(name);
             QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
