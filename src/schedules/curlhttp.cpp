@@ -2,6 +2,7 @@
 #include "schedules/curlhttp.hpp"
 
 #include <curl/curl.h>
+#include <type_traits>
 
 #include <algorithm>
 #include <cctype>
@@ -117,8 +118,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<HttpClient> MakeCurlHttp(const CurlOptions& options) {
-    return std::make_unique<CurlHttp>(options);
-}
-
 } // namespace ostrel
+
+// The entry point of the module ostrel-curl (see schedules/curlhttp.hpp).
+extern "C" [[gnu::visibility("default")]] ostrel::HttpClient* ostrel_curl_http(const char* caFile,
+                                                                               long timeoutSeconds) {
+    return new ostrel::CurlHttp(ostrel::CurlOptions{caFile, timeoutSeconds});
+}
+static_assert(std::is_same_v<decltype(ostrel_curl_http), ostrel::MakeCurlHttpFn>);

@@ -16,7 +16,14 @@ struct CurlOptions {
 };
 
 // HTTP through libcurl: https to any host, http to this machine only, the
-// server's certificate and name always checked.
+// server's certificate and name always checked. libcurl lives in the module
+// ostrel-curl, loaded at the first call; without the module every request
+// comes back unanswered, saying why.
 std::unique_ptr<HttpClient> MakeCurlHttp(const CurlOptions& options = {});
+
+// The module's entry point (the caller owns the client).
+using MakeCurlHttpFn = HttpClient*(const char* caFile, long timeoutSeconds);
+inline constexpr const char* CurlModuleName = "ostrel-curl";
+inline constexpr const char* MakeCurlHttpSymbol = "ostrel_curl_http";
 
 } // namespace ostrel

@@ -2,6 +2,7 @@
 #include "schedules/secretservice.hpp"
 
 #include <libsecret/secret.h>
+#include <type_traits>
 
 namespace ostrel {
 
@@ -61,8 +62,10 @@ public:
 
 } // namespace
 
-std::unique_ptr<SecretStore> MakeSecretService() {
-    return std::make_unique<SecretService>();
-}
-
 } // namespace ostrel
+
+// The entry point of the module ostrel-secret (see schedules/secretservice.hpp).
+extern "C" [[gnu::visibility("default")]] ostrel::SecretStore* ostrel_secret_service() {
+    return new ostrel::SecretService();
+}
+static_assert(std::is_same_v<decltype(ostrel_secret_service), ostrel::MakeSecretServiceFn>);

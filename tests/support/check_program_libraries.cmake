@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the program loads, at its start, a library that only a module needs (libpq and what it
-# brings along, Qt's network library), or when the server module does not bring libpq itself.
+# brings along, Qt's network library, libcurl and libsecret of calendar publishing), or when the server
+# module does not bring libpq itself.
 function(libraries_of out file)
     execute_process(COMMAND ldd ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
@@ -9,7 +10,8 @@ function(libraries_of out file)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 libraries_of(program ${PROGRAM})
-foreach(library libpq libssl libcrypto libkrb5 libgssapi libldap libsasl2 libQt6Network libproxy libgnutls)
+foreach(library libpq libssl libcrypto libkrb5 libgssapi libldap libsasl2 libQt6Network libproxy libgnutls libcurl
+        libsecret)
     if(program MATCHES "[ \t/]${library}[.-]")
         message(FATAL_ERROR "${PROGRAM} loads ${library} at its start:\n${program}")
     endif()

@@ -66,6 +66,7 @@ while IFS= read -r line; do
 done <"$log"
 diff <(find "$prefix" -mindepth 1 | sort) <(sort "$log") || fail "the log and the installed files differ"
 for path in bin/ostrel lib/ostrel/ostrel lib/ostrel/Uninstall lib/ostrel/ST6UNST.EXE lib/ostrel/modules/ostrel-pg.so \
+    lib/ostrel/modules/ostrel-curl.so lib/ostrel/modules/ostrel-secret.so \
     share/applications/org.ostrel.Ostrel.desktop share/applications/ostrel-uninstall.desktop \
     share/icons/hicolor/16x16/apps/ostrel.png share/icons/hicolor/48x48/apps/ostrel.png \
     share/icons/hicolor/256x256/apps/ostrel.png share/icons/hicolor/scalable/apps/ostrel.svg \

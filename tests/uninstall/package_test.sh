@@ -28,7 +28,8 @@ for path in /usr/bin/ostrel /usr/lib/ostrel/ostrel /usr/share/applications/org.o
     /usr/share/icons/hicolor/256x256/apps/ostrel.png /usr/share/icons/hicolor/scalable/apps/ostrel.svg \
     /usr/share/metainfo/org.ostrel.Ostrel.metainfo.xml /usr/share/man/man1/ostrel.1.gz \
     /usr/share/doc/ostrel/copyright /usr/share/doc/ostrel/changelog.gz /usr/share/ostrel/help/index.html \
-    /usr/lib/ostrel/modules/ostrel-pg.so; do
+    /usr/lib/ostrel/modules/ostrel-pg.so /usr/lib/ostrel/modules/ostrel-curl.so \
+    /usr/lib/ostrel/modules/ostrel-secret.so; do
     grep -qxF "$path" "$tmp/files" || fail "the package lacks $path"
 done
 # The package manager removes a package: no install log, no remover, no "Uninstall Ostrel" entry.
@@ -40,9 +41,10 @@ grep -v '^/usr' "$tmp/files" && fail "the package installs outside /usr"
 [ "$(dpkg-deb -f "$deb" Package)" = ostrel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
-# libpq5 for the server module, which the program loads only to reach a server.
-for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libpq5 libsqlite3-0 libsodium23 qt6-qpa-plugins \
-    qt6-wayland; do
+# libpq5 for the server module, which the program loads only to reach a server; libcurl4 and libsecret-1-0
+# for the modules of calendar publishing.
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libpq5 libcurl4 libsecret-1-0 libsqlite3-0 libsodium23 \
+    qt6-qpa-plugins qt6-wayland; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$library\b" || fail "Depends lacks $library: $depends"
 done
 dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I"
@@ -55,11 +57,13 @@ grep -qxF 'Exec="/usr/lib/ostrel/ostrel"' "$entry" || fail "the menu entry start
 grep -qxF 'Icon=ostrel' "$entry" || fail "the menu entry names no icon"
 [ "$(readlink "$tmp/root/usr/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "/usr/bin/ostrel"
 ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -q 'not found' && fail "unresolved libraries"
-ldd "$tmp/root/usr/lib/ostrel/modules/ostrel-pg.so" | grep -q 'not found' && fail "unresolved libraries of the module"
+for module in ostrel-pg ostrel-curl ostrel-secret; do
+    ldd "$tmp/root/usr/lib/ostrel/modules/$module.so" | grep -q 'not found' && fail "unresolved libraries of $module"
+    [ "$(stat -c %a "$tmp/root/usr/lib/ostrel/modules/$module.so")" = 644 ] || fail "the mode of $module"
+done
 # The program itself starts without the server's libraries and without Qt's network library.
-ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -E 'libpq|libssl|libkrb5|libldap|libQt6Network' &&
-    fail "the program links what only the server module needs"
-[ "$(stat -c %a "$tmp/root/usr/lib/ostrel/modules/ostrel-pg.so")" = 644 ] || fail "the module's mode"
+ldd "$tmp/root/usr/lib/ostrel/ostrel" | grep -E 'libpq|libssl|libkrb5|libldap|libQt6Network|libcurl|libsecret' &&
+    fail "the program links what only the modules need"
 # The installed program answers --version without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/lib/ostrel/ostrel" --version | head -n 1 |
     grep -qxF "Ostrel $version" || fail "the packaged program does not answer --version"
