@@ -13,6 +13,7 @@
 #include "schedules/frmdailyschedule.hpp"
 #include "schedules/frmexportcalendar.hpp"
 #include "schedules/frmlatetask.hpp"
+#include "schedules/frmpublishcalendar.hpp"
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
 #include "shell/frmhelp.hpp"
@@ -618,6 +619,9 @@ int main(int argc, char** argv) {
     auto* feed = opened(new frmcalendarfeed(ostrel.services(), main));
     save(feed, QStringLiteral("frmcalendarfeed"));
     feed->close();
+    auto* publish = opened(new frmpublishcalendar(ostrel.services(), main));
+    save(publish, QStringLiteral("frmpublishcalendar"));
+    publish->close();
     dailySchedule(ostrel, main);
     weekAndLateTasks(ostrel, main);
     reminderShots(ostrel, main);
