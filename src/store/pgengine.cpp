@@ -543,6 +543,15 @@ void PgEngine::exec(const std::string& sql) {
         PQclear(checked(PQexec(m_conn, "DEALLOCATE ALL")));
         forgetPrepared();
     }
+    if (!m_inTransaction && m_notice) {
+        // Statements in one text go by themselves: the notice follows them.
+        std::optional<std::string> notice = std::exchange(m_notice, std::nullopt);
+        PQclear(checked(PQexec(m_conn, sql.c_str())));
+        m_notice = std::move(notice);
+        std::vector<Query> none;
+        runQueries(none);
+        return;
+    }
     PQclear(checked(PQexec(m_conn, sql.c_str())));
 }
 
@@ -574,7 +583,7 @@ void PgEngine::runTogether(const std::vector<EngineStatement*>& statements) {
 }
 
 void PgEngine::runQueries(std::vector<Query>& queries) {
-    enum class Kind { Begin, Xid, Prepare, Execute };
+    enum class Kind { Begin, Xid, Prepare, Execute, Notice };
     struct Expected {
         Kind kind;
         std::size_t query = 0;
@@ -619,6 +628,15 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
         sent = sent && PQsendQueryPrepared(m_conn, name.c_str(), count, query.values.data(), nullptr, nullptr,
                                            0) == 1;
         expected.push_back({Kind::Execute, i, {}, {}});
+    }
+    // Outside a transaction the request is one of its own: the notice of its
+    // write goes in it, and the write is stored only if the notice is sent.
+    const std::optional<std::string> notice =
+        m_inTransaction ? std::nullopt : std::exchange(m_notice, std::nullopt);
+    if (sent && notice) {
+        const char* values[] = {ChangeChannel, notice->c_str()};
+        sent = PQsendQueryParams(m_conn, NotifySql, 2, nullptr, values, nullptr, nullptr, 0) == 1;
+        expected.push_back({Kind::Notice, 0, {}, {}});
     }
     sent = sent && PQpipelineSync(m_conn) == 1;
     if (!sent && !isBroken()) {
@@ -670,6 +688,9 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
             break;
         case Kind::Prepare:
             m_prepared.emplace(step.key, step.name);
+            PQclear(result);
+            break;
+        case Kind::Notice:
             PQclear(result);
             break;
         case Kind::Execute:
@@ -775,15 +796,8 @@ void PgEngine::traceStatements(std::function<void(const std::string&)>) {
 // ---- announcements ----
 
 void PgEngine::announce(const std::string& payload) {
-    if (m_inTransaction) {
-        // Sent with the COMMIT, in the same request.
-        m_notice = payload;
-        return;
-    }
-    auto notice = prepare("SELECT pg_notify(?, ?)");
-    notice->bindText(1, ChangeChannel);
-    notice->bindText(2, payload);
-    notice->step();
+    // Sent with the COMMIT, or outside a transaction with the write's own request.
+    m_notice = payload;
 }
 
 int PgEngine::listen() {

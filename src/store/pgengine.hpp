@@ -81,6 +81,8 @@ public:
     void startSession() override;
     void traceStatements(std::function<void(const std::string&)> onStatement) override;
     // NOTIFY and LISTEN on one channel; this connection's own notices are left out.
+    // A notice goes in the same request as the transaction's COMMIT; outside a
+    // transaction it is given before the write it tells of and goes with it.
     void announce(const std::string& payload) override;
     int listen() override;
     std::vector<std::string> takeAnnouncements(bool readSocket) override;
@@ -132,7 +134,7 @@ private:
     bool m_session = false;
     bool m_beginPending = false; // begin() was called and nothing has been sent since
     bool m_inTransaction = false;
-    std::optional<std::string> m_notice; // the open transaction's announcement, sent with its COMMIT
+    std::optional<std::string> m_notice; // the announcement waiting for the COMMIT or the write
     // The server's name of each prepared statement, by parameter types and SQL.
     std::unordered_map<std::string, std::string> m_prepared;
     std::uint64_t m_nextPrepared = 0;
