@@ -123,8 +123,13 @@ Statement& Statement::bind(int index, std::nullptr_t) {
 
 bool Statement::step() {
     const bool starting = !m_statement->started();
-    if (starting)
+    if (starting) {
         m_db->fault();
+        if (!m_writes.empty() && m_db->m_depth == 0) {
+            m_db->m_written = {m_writes};
+            m_db->announceToOthers();
+        }
+    }
     const bool row = m_statement->step();
     if (starting && !m_writes.empty())
         m_db->noteWrite(m_writes);
@@ -171,9 +176,11 @@ std::string Statement::getText(int column) const {
 Transaction::Transaction(Database& db) : m_db(&db), m_depth(db.m_depth + 1) {
     db.reconnectIfLost();
     db.fault();
-    if (m_depth == 1)
+    if (m_depth == 1) {
+        // A write outside a transaction that failed may have left its tables.
+        db.m_written.clear();
         db.m_engine->begin();
-    else
+    } else
         db.m_engine->exec("SAVEPOINT " + savepointName(m_depth));
     db.m_depth = m_depth;
 }
@@ -360,6 +367,10 @@ void Database::exec(const std::string& sql) {
     fault();
     reconnectIfLost();
     const std::string writes = writtenTable(sql);
+    if (!writes.empty() && m_depth == 0) {
+        m_written = {writes};
+        announceToOthers();
+    }
     m_engine->exec(sql);
     if (!writes.empty())
         noteWrite(writes);
@@ -387,7 +398,19 @@ void Database::runTogether(const std::vector<Statement*>& statements) {
         }
     if (starting.empty())
         return;
+    if (m_depth == 0) {
+        // Told in the same request as the writes (see noteWrite).
+        m_written.clear();
+        for (Statement* statement : statements)
+            if (!statement->m_writes.empty() && !statement->m_statement->started())
+                m_written.insert(statement->m_writes);
+        announceToOthers();
+    }
     m_engine->runTogether(starting);
+    if (m_depth == 0) {
+        announceCommit();
+        return;
+    }
     for (Statement* statement : statements)
         if (!statement->m_writes.empty())
             noteWrite(statement->m_writes);
@@ -433,11 +456,9 @@ std::string Database::writtenTable(const std::string& sql) {
 
 void Database::noteWrite(const std::string& table) {
     m_written.insert(table);
-    if (m_depth == 0) {
-        // Stored already: the others hear of it right after.
-        announceToOthers();
+    // Stored already, and the others were told in the same request.
+    if (m_depth == 0)
         announceCommit();
-    }
 }
 
 void Database::announceToOthers() {

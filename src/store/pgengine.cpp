@@ -286,6 +286,7 @@ const std::string VersionMark = "Ostrel schema ";
 // The channel on which every connection tells the others what it committed.
 constexpr const char* ChangeChannel = "ostrel";
 constexpr const char* ListenSql = "LISTEN ostrel";
+constexpr const char* NotifySql = "SELECT pg_notify($1, $2)";
 
 } // namespace
 
@@ -394,6 +395,9 @@ void PgEngine::reconnect() {
                       ConnectionFailure);
     m_xid.clear();
     m_beginPending = false;
+    // The transaction it would have told of went with the old session.
+    m_inTransaction = false;
+    m_notice.reset();
     // A new session holds no prepared statements.
     m_prepared.clear();
     if (m_session)
@@ -409,6 +413,8 @@ void PgEngine::begin() {
     // transaction that turns out to run nothing.
     m_xid.clear();
     m_beginPending = true;
+    m_inTransaction = true;
+    m_notice.reset();
 }
 
 void PgEngine::sendPendingBegin() {
@@ -419,26 +425,68 @@ void PgEngine::sendPendingBegin() {
 }
 
 void PgEngine::commit() {
+    const std::optional<std::string> notice = std::exchange(m_notice, std::nullopt);
+    m_inTransaction = false;
     if (std::exchange(m_beginPending, false))
         return;
-    PGresult* raw = PQexec(m_conn, "COMMIT");
-    if (isBroken()) {
+    ++m_roundTrips;
+    bool lost = false;
+    PGresult* raw = notice ? commitTelling(*notice, lost) : PQexec(m_conn, "COMMIT");
+    if (lost || isBroken()) {
         // The commit may have been stored before the connection broke.
-        ++m_roundTrips;
         PQclear(raw);
         settleLostCommit();
         return;
     }
     // A transaction that met an error ends with COMMIT as well, but the
     // server rolls it back and says so only in the command's status.
-    PGresult* result = checked(raw);
+    PGresult* result = check(raw);
     const bool committed = std::strcmp(PQcmdStatus(result), "COMMIT") == 0;
     PQclear(result);
     if (!committed)
         throw PgError("the transaction failed and was rolled back", "25P02");
 }
 
+PGresult* PgEngine::commitTelling(const std::string& notice, bool& lost) {
+    const char* values[] = {ChangeChannel, notice.c_str()};
+    bool sent = PQenterPipelineMode(m_conn) == 1;
+    sent = sent && PQsendQueryParams(m_conn, NotifySql, 2, nullptr, values, nullptr, nullptr, 0) == 1 &&
+           PQsendQueryParams(m_conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+           PQpipelineSync(m_conn) == 1;
+    // A request cut short may still have reached the server whole: only it can say.
+    lost = !sent;
+    PGresult* answer = nullptr;
+    for (int command = 0; command < 2 && !lost; ++command) {
+        PGresult* result = PQgetResult(m_conn);
+        if (result == nullptr) {
+            lost = true;
+            break;
+        }
+        while (PGresult* more = PQgetResult(m_conn))
+            PQclear(more);
+        const ExecStatusType status = PQresultStatus(result);
+        // The notice's failure, else the COMMIT's answer.
+        if (answer == nullptr && (command == 1 || (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)))
+            answer = result;
+        else
+            PQclear(result);
+    }
+    if (!lost) {
+        PGresult* sync = PQgetResult(m_conn);
+        lost = sync == nullptr || PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+    }
+    if (PQexitPipelineMode(m_conn) != 1 && !isBroken()) {
+        while (PGresult* rest = PQgetResult(m_conn))
+            PQclear(rest);
+        PQexitPipelineMode(m_conn);
+    }
+    return answer;
+}
+
 void PgEngine::rollback() noexcept {
+    m_notice.reset();
+    m_inTransaction = false;
     if (std::exchange(m_beginPending, false))
         return;
     // Should the rollback fail, the connection is gone, and the server has
@@ -495,6 +543,15 @@ void PgEngine::exec(const std::string& sql) {
         PQclear(checked(PQexec(m_conn, "DEALLOCATE ALL")));
         forgetPrepared();
     }
+    if (!m_inTransaction && m_notice) {
+        // Statements in one text go by themselves: the notice follows them.
+        std::optional<std::string> notice = std::exchange(m_notice, std::nullopt);
+        PQclear(checked(PQexec(m_conn, sql.c_str())));
+        m_notice = std::move(notice);
+        std::vector<Query> none;
+        runQueries(none);
+        return;
+    }
     PQclear(checked(PQexec(m_conn, sql.c_str())));
 }
 
@@ -526,7 +583,7 @@ void PgEngine::runTogether(const std::vector<EngineStatement*>& statements) {
 }
 
 void PgEngine::runQueries(std::vector<Query>& queries) {
-    enum class Kind { Begin, Xid, Prepare, Execute };
+    enum class Kind { Begin, Xid, Prepare, Execute, Notice };
     struct Expected {
         Kind kind;
         std::size_t query = 0;
@@ -571,6 +628,15 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
         sent = sent && PQsendQueryPrepared(m_conn, name.c_str(), count, query.values.data(), nullptr, nullptr,
                                            0) == 1;
         expected.push_back({Kind::Execute, i, {}, {}});
+    }
+    // Outside a transaction the request is one of its own: the notice of its
+    // write goes in it, and the write is stored only if the notice is sent.
+    const std::optional<std::string> notice =
+        m_inTransaction ? std::nullopt : std::exchange(m_notice, std::nullopt);
+    if (sent && notice) {
+        const char* values[] = {ChangeChannel, notice->c_str()};
+        sent = PQsendQueryParams(m_conn, NotifySql, 2, nullptr, values, nullptr, nullptr, 0) == 1;
+        expected.push_back({Kind::Notice, 0, {}, {}});
     }
     sent = sent && PQpipelineSync(m_conn) == 1;
     if (!sent && !isBroken()) {
@@ -622,6 +688,9 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
             break;
         case Kind::Prepare:
             m_prepared.emplace(step.key, step.name);
+            PQclear(result);
+            break;
+        case Kind::Notice:
             PQclear(result);
             break;
         case Kind::Execute:
@@ -727,10 +796,8 @@ void PgEngine::traceStatements(std::function<void(const std::string&)>) {
 // ---- announcements ----
 
 void PgEngine::announce(const std::string& payload) {
-    auto notice = prepare("SELECT pg_notify(?, ?)");
-    notice->bindText(1, ChangeChannel);
-    notice->bindText(2, payload);
-    notice->step();
+    // Sent with the COMMIT, or outside a transaction with the write's own request.
+    m_notice = payload;
 }
 
 int PgEngine::listen() {

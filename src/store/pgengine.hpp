@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,6 +81,8 @@ public:
     void startSession() override;
     void traceStatements(std::function<void(const std::string&)> onStatement) override;
     // NOTIFY and LISTEN on one channel; this connection's own notices are left out.
+    // A notice goes in the same request as the transaction's COMMIT; outside a
+    // transaction it is given before the write it tells of and goes with it.
     void announce(const std::string& payload) override;
     int listen() override;
     std::vector<std::string> takeAnnouncements(bool readSocket) override;
@@ -115,6 +118,9 @@ public:
 
 private:
     void settleLostCommit();
+    // Sends the notice and the COMMIT in one request; returns the notice's
+    // failure or else the COMMIT's answer. lost: the answer did not come.
+    pg_result* commitTelling(const std::string& notice, bool& lost);
     // Sends what begin() left to send, if anything, with nothing else.
     void sendPendingBegin();
     // A result taken without counting a request; throws PgError unless it reports success.
@@ -127,6 +133,8 @@ private:
     std::string m_xid;      // the open transaction's number, as the server writes it
     bool m_session = false;
     bool m_beginPending = false; // begin() was called and nothing has been sent since
+    bool m_inTransaction = false;
+    std::optional<std::string> m_notice; // the announcement waiting for the COMMIT or the write
     // The server's name of each prepared statement, by parameter types and SQL.
     std::unordered_map<std::string, std::string> m_prepared;
     std::uint64_t m_nextPrepared = 0;

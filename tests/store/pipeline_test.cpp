@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <poll.h>
+
 namespace ostrel {
 namespace {
 
@@ -101,6 +104,96 @@ TEST_F(Pipeline, ABeginTravelsWithTheFirstStatement) {
         c.run();
         EXPECT_EQ(db.roundTrips() - before, c.requests);
     }
+    EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM item WHERE label = 'uno'"), 1);
+}
+
+// A write's change notice costs no request of its own: it goes with the
+// COMMIT, or outside a transaction with the write itself.
+TEST_F(Pipeline, AWritesNoticeTravelsWithItAndAnotherConnectionHearsIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        std::uint64_t requests;
+    };
+    const Case cases[] = {
+        {"in a transaction",
+         [&] {
+             Transaction tx = db.transaction();
+             const std::uint64_t before = db.roundTrips();
+             db.run("UPDATE item SET label = 'uno' WHERE itemno = 1");
+             EXPECT_EQ(db.roundTrips() - before, 1u) << "the BEGIN goes with the write";
+             tx.commit();
+         },
+         2},
+        {"outside a transaction", [&] { db.run("UPDATE item SET label = 'one' WHERE itemno = 1"); }, 1},
+    };
+    Database other{StoreLocation::Server(server.conninfo())};
+    ASSERT_GE(other.listenSocket(), 0);
+    db.setAnnouncer([] { return Key{5}; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = db.roundTrips();
+        c.write();
+        EXPECT_EQ(db.roundTrips() - before, c.requests);
+
+        std::vector<CommittedChange> heard;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (heard.empty() && std::chrono::steady_clock::now() < until) {
+            pollfd socket{other.listenSocket(), POLLIN, 0};
+            ::poll(&socket, 1, 100);
+            heard = other.takeChanges();
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0], (CommittedChange{5, {"item"}}));
+    }
+}
+
+TEST_F(Pipeline, ANoticeTheServerRefusesFailsTheWriteAndStoresNothing) {
+    // pg_notify takes under 8000 bytes: the names of many long tables are more.
+    const std::string stem = "item_whose_long_name_makes_the_change_notice_too_long_";
+    std::string create;
+    for (int i = 0; i < 160; ++i)
+        create += "CREATE TABLE " + stem + std::to_string(i) + " (n BIGINT);";
+    db.exec(create);
+    const auto writeAll = [&] {
+        std::vector<Statement> writes;
+        for (int i = 0; i < 160; ++i)
+            writes.push_back(db.prepare("INSERT INTO " + stem + std::to_string(i) + " (n) VALUES (1)"));
+        writes.push_back(db.prepare("UPDATE item SET label = 'uno' WHERE itemno = 1"));
+        std::vector<Statement*> all;
+        for (Statement& write : writes)
+            all.push_back(&write);
+        db.runTogether(all);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"in a transaction",
+         [&] {
+             Transaction tx = db.transaction();
+             writeAll();
+             tx.commit();
+         }},
+        {"outside a transaction", writeAll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.write();
+            ADD_FAILURE() << "a notice too long was taken";
+        } catch (const DbError& error) {
+            EXPECT_NE(std::string(error.what()).find("too long"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM item WHERE label = 'uno'"), 0);
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM " + stem + "0"), 0);
+        EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM " + stem + "159"), 0);
+    }
+    // The connection goes on as before, and a write with a notice of a usual size is stored.
+    Transaction tx = db.transaction();
+    db.run("UPDATE item SET label = 'uno' WHERE itemno = 1");
+    tx.commit();
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM item WHERE label = 'uno'"), 1);
 }
 
