@@ -235,6 +235,14 @@ Einstellungen.
     <context>
         <name>ostrel::core</name>
         <message>
+            <source>The connection to the database server %1 broke: %2</source>
+            <translation>Die Verbindung zum Datenbankserver %1 ist abgebrochen: %2</translation>
+        </message>
+        <message>
+            <source>Ostrel could not send a request to the database server %1: %2</source>
+            <translation>Ostrel konnte keine Anfrage an den Datenbankserver %1 senden: %2</translation>
+        </message>
+        <message>
             <source>the folder %1 does not exist</source>
             <translation>der Ordner %1 existiert nicht</translation>
         </message>

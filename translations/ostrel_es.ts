@@ -234,6 +234,14 @@ Consulte ostrel(1) para los archivos que usa Ostrel y su configuración.
     <context>
         <name>ostrel::core</name>
         <message>
+            <source>The connection to the database server %1 broke: %2</source>
+            <translation>Se ha cortado la conexión con el servidor de bases de datos %1: %2</translation>
+        </message>
+        <message>
+            <source>Ostrel could not send a request to the database server %1: %2</source>
+            <translation>Ostrel no ha podido enviar una petición al servidor de bases de datos %1: %2</translation>
+        </message>
+        <message>
             <source>the folder %1 does not exist</source>
             <translation>la carpeta %1 no existe</translation>
         </message>

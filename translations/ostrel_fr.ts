@@ -234,6 +234,14 @@ Voir ostrel(1) pour les fichiers qu'utilise Ostrel et ses réglages.
     <context>
         <name>ostrel::core</name>
         <message>
+            <source>The connection to the database server %1 broke: %2</source>
+            <translation>La connexion au serveur de bases de données %1 a été interrompue : %2</translation>
+        </message>
+        <message>
+            <source>Ostrel could not send a request to the database server %1: %2</source>
+            <translation>Ostrel n&apos;a pas pu envoyer de requête au serveur de bases de données %1 : %2</translation>
+        </message>
+        <message>
             <source>the folder %1 does not exist</source>
             <translation>le dossier %1 n'existe pas</translation>
         </message>

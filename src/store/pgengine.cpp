@@ -361,13 +361,16 @@ pg_result* PgEngine::check(pg_result* result) {
     if (message.empty())
         message = trimmedMessage(PQerrorMessage(m_conn));
     PQclear(result);
+    message = withoutPassword(message, m_password);
     if (PQstatus(m_conn) == CONNECTION_BAD) {
         // Whatever the server said last (shutting down, say): the transaction is gone with it.
-        message = "The connection to the database server " + m_server + " broke: " + message;
         if (state.rfind("08", 0) != 0)
             state = ConnectionFailure;
+        throw PgError(Say(OSTREL_TEXT("ostrel::core", "The connection to the database server %1 broke: %2"),
+                          {m_server, message}),
+                      state);
     }
-    throw PgError(withoutPassword(message, m_password), state);
+    throw PgError(message, state);
 }
 
 void PgEngine::execQuietly(const std::string& sql) noexcept {
@@ -648,8 +651,10 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
         } catch (const PgError&) {
             // The next action finds the connection broken and tries again.
         }
-        throw PgError("Ostrel could not send a request to the database server " + m_server + ": " + message,
-                      ConnectionFailure);
+        throw PgError(
+            Say(OSTREL_TEXT("ostrel::core", "Ostrel could not send a request to the database server %1: %2"),
+                {m_server, message}),
+            ConnectionFailure);
     }
 
     PGresult* failure = nullptr;
