@@ -68,19 +68,7 @@ void frmcalendarfeed::layoutControls() {
     fields->addRow(labelOf(txtfile), file);
     fields->addRow(labelOf(txtweeks), txtweeks);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdoff);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 14);
-    layout->setSpacing(12);
-    layout->addWidget(Label1, 0, Qt::AlignHCenter);
-    layout->addLayout(fields);
-    layout->addWidget(lblhint);
-    layout->addLayout(buttons);
+    layOutSettingsWindow(this, Label1, fields, {lblhint}, {cmdoff}, {cmdok, cmdcancel});
     setMinimumWidth(520);
 }
 

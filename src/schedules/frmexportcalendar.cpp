@@ -55,18 +55,7 @@ void frmexportcalendar::layoutControls() {
     fields->addRow(labelOf(txtuser), txtuser);
     fields->addRow(labelOf(txtweeks), txtweeks);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdexport);
-    buttons->addWidget(cmdcancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 14);
-    layout->setSpacing(12);
-    layout->addWidget(Label1, 0, Qt::AlignHCenter);
-    layout->addLayout(fields);
-    layout->addWidget(lblhint);
-    layout->addLayout(buttons);
+    layOutSettingsWindow(this, Label1, fields, {lblhint}, {}, {cmdexport, cmdcancel});
     setFixedWidth(440);
 }
 

@@ -62,20 +62,7 @@ void frmpublishcalendar::layoutControls() {
     fields->addRow(labelOf(txtcaluser), txtcaluser);
     fields->addRow(labelOf(txtcalpassword), txtcalpassword);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdstop);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdok);
-    buttons->addWidget(cmdcancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 14);
-    layout->setSpacing(12);
-    layout->addWidget(Label1, 0, Qt::AlignHCenter);
-    layout->addLayout(fields);
-    layout->addWidget(lblhint);
-    layout->addWidget(lblstatus);
-    layout->addLayout(buttons);
+    layOutSettingsWindow(this, Label1, fields, {lblhint, lblstatus}, {cmdstop}, {cmdok, cmdcancel});
     setFixedWidth(520);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/qttheme.hpp"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
@@ -153,6 +154,26 @@ QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, c
     if (colour.isValid())
         keepReadable(heading, QPalette::WindowText, colour, QPalette::Window);
     return heading;
+}
+
+void layOutSettingsWindow(QWidget* window, QLabel* heading, QLayout* fields,
+                          std::initializer_list<QWidget*> notes, std::initializer_list<QWidget*> left,
+                          std::initializer_list<QWidget*> right) {
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* button : left)
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    for (QWidget* button : right)
+        buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(16, 12, 16, 14);
+    layout->setSpacing(12);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    layout->addLayout(fields);
+    for (QWidget* note : notes)
+        layout->addWidget(note);
+    layout->addLayout(buttons);
 }
 
 QLabel* makeStar(QWidget* parent, const char* name) {

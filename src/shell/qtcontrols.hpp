@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
@@ -62,6 +63,13 @@ void keepReadable(QWidget* control, QPalette::ColorRole role, const QColor& want
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption, const QColor& colour = {});
 // The red "*" that marks a hint.
 QLabel* makeStar(QWidget* parent, const char* name);
+
+// The layout of a small settings window: its heading centred over the fields,
+// the notes below them, then a row of buttons: `left` (one that removes the
+// setting) on the left, `right` (OK, Cancel) on the right.
+void layOutSettingsWindow(QWidget* window, QLabel* heading, QLayout* fields,
+                          std::initializer_list<QWidget*> notes, std::initializer_list<QWidget*> left,
+                          std::initializer_list<QWidget*> right);
 // A box that only shows a value, of a fixed width.
 QLineEdit* makeReadOnly(QWidget* parent, const char* name, int width);
 
