@@ -474,16 +474,7 @@ PGresult* PgEngine::commitTelling(const std::string& notice, bool& lost) {
         else
             PQclear(result);
     }
-    if (!lost) {
-        PGresult* sync = PQgetResult(m_conn);
-        lost = sync == nullptr || PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
-        PQclear(sync);
-    }
-    if (PQexitPipelineMode(m_conn) != 1 && !isBroken()) {
-        while (PGresult* rest = PQgetResult(m_conn))
-            PQclear(rest);
-        PQexitPipelineMode(m_conn);
-    }
+    lost = endPipeline(lost);
     return answer;
 }
 
@@ -560,6 +551,21 @@ void PgEngine::exec(const std::string& sql) {
 
 void PgEngine::forgetPrepared() {
     m_prepared.clear();
+}
+
+bool PgEngine::endPipeline(bool lost) {
+    if (!lost) {
+        PGresult* sync = PQgetResult(m_conn);
+        lost = sync == nullptr || PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+    }
+    if (PQexitPipelineMode(m_conn) != 1 && !isBroken()) {
+        // Whatever is left unread goes, so that the connection can be used again.
+        while (PGresult* rest = PQgetResult(m_conn))
+            PQclear(rest);
+        PQexitPipelineMode(m_conn);
+    }
+    return lost;
 }
 
 void PgEngine::runTogether(const std::vector<EngineStatement*>& statements) {
@@ -705,17 +711,7 @@ void PgEngine::runQueries(std::vector<Query>& queries) {
             break;
         }
     }
-    if (!lost) {
-        PGresult* sync = PQgetResult(m_conn);
-        lost = sync == nullptr || PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
-        PQclear(sync);
-    }
-    if (PQexitPipelineMode(m_conn) != 1 && !isBroken()) {
-        // Whatever is left unread goes, so that the connection can be used again.
-        while (PGresult* rest = PQgetResult(m_conn))
-            PQclear(rest);
-        PQexitPipelineMode(m_conn);
-    }
+    lost = endPipeline(lost);
     if (failure == nullptr && !lost)
         return;
     for (Query& query : queries) {

@@ -112,6 +112,8 @@ public:
     };
     // Runs the queries in one request, the pending BEGIN first. When one
     // fails, the rest are not run, none keeps a result and PgError is thrown.
+    // Reads the pipeline's end and leaves pipeline mode; whether the connection was lost.
+    bool endPipeline(bool lost);
     void runQueries(std::vector<Query>& queries);
     // Statements the server keeps prepared for this connection.
     std::size_t preparedCount() const { return m_prepared.size(); }
