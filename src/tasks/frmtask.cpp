@@ -412,8 +412,10 @@ void frmtask::load() {
     txtdone->clear();
 
     refreshOutline();
-    if (std::optional<Notice> damaged = CheckTaskTree(db, user, project))
-        m_services.prompt.show(*damaged);
+    // The ranks and depths are given at every opening; the same read of the
+    // tree tells whether it is damaged.
+    if (ranking(db, user, project))
+        m_services.prompt.show(DamagedTreeNotice());
     txttimeused->setText(QStringLiteral("0"));
     if (std::optional<ProjectInfo> info = ReadProject(db, user, project)) {
         txtproject->setText(qs(info->name));
@@ -426,7 +428,6 @@ void frmtask::load() {
         txttimeused->setText(qs(available));
         timeCheck();
     }
-    ranking(db, user, project);
     CmdOK->setEnabled(false);
     Check1->setEnabled(false);
     txtsubtask->setEnabled(false);

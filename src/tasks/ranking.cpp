@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/ranking.hpp"
 
-#include "tasks/tasktree.hpp"
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -15,10 +13,23 @@ namespace {
 
 using Change = std::pair<Key, std::int64_t>; // task number, new value
 
-// Writes the changed values of one column a batch of rows per statement, so
-// that a re-ranked project costs a few statements rather than one per task
-// (each of which is a round trip to a server). `column` is fixed by the caller.
+// Writes the changed values of one column. A file takes one prepared
+// one-row statement per row best; a server a batch of rows per statement, so
+// that a re-ranked project costs a few round trips rather than one per task.
+// `column` is fixed by the caller.
 void WriteColumn(Database& db, const char* column, const std::vector<Change>& changes) {
+    if (changes.empty())
+        return;
+    if (!db.isServer()) {
+        Statement update = db.prepare(std::string("UPDATE task SET ") + column + " = ? WHERE taskno = ?");
+        for (const auto& [taskNo, value] : changes) {
+            update.bind(1, value);
+            update.bind(2, taskNo);
+            update.run();
+            update.reset();
+        }
+        return;
+    }
     // A project of a few thousand tasks in one statement; a larger one in
     // several, since a statement of tens of thousands of rows costs more to
     // parse and gather than the round trips it saves.
@@ -48,34 +59,38 @@ void WriteColumn(Database& db, const char* column, const std::vector<Change>& ch
 
 } // namespace
 
-void ranking(Database& db, Key userNo, Key projectNo) {
-    retryWrite(db, [&] {
-        Transaction tx = db.transaction();
-        TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
-        const TaskRecord* root = tree.root();
-        if (!root)
-            return;
+void RankTree(Database& db, const TaskTree& tree) {
+    const TaskRecord* root = tree.root();
+    if (!root)
+        return;
+    std::vector<Change> ranks, depths;
+    int nextRank = 1;
+    // Only values that change are written; the result is the same as writing all.
+    auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
+        tree.eachChildOf(parent, [&](const TaskRecord& child) {
+            if (child.final) {
+                if (child.rank != nextRank)
+                    ranks.emplace_back(child.taskno, nextRank);
+                ++nextRank;
+            } else if (level < MaxTaskDepth) {
+                self(self, child, level + 1);
+            }
+            if (child.nextcounter != level)
+                depths.emplace_back(child.taskno, level);
+        });
+    };
+    visit(visit, *root, 1);
+    WriteColumn(db, "rank", ranks);
+    WriteColumn(db, "nextcounter", depths);
+}
 
-        std::vector<Change> ranks, depths;
-        int nextRank = 1;
-        // Only values that change are written; the result is the same as writing all.
-        auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-            tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
-                if (child.final) {
-                    if (child.rank != nextRank)
-                        ranks.emplace_back(child.taskno, nextRank);
-                    ++nextRank;
-                } else if (level < MaxTaskDepth) {
-                    self(self, child, level + 1);
-                }
-                if (child.nextcounter != level)
-                    depths.emplace_back(child.taskno, level);
-            });
-        };
-        visit(visit, *root, 1);
-        WriteColumn(db, "rank", ranks);
-        WriteColumn(db, "nextcounter", depths);
+bool ranking(Database& db, Key userNo, Key projectNo) {
+    return retryWrite(db, [&] {
+        Transaction tx = db.transaction();
+        const TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
+        RankTree(db, tree);
         tx.commit();
+        return tree.damaged();
     });
 }
 

@@ -194,7 +194,10 @@ std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, const
             db.run("UPDATE task SET taskname = ?, notes = ?, duration = ?, finaltask = ? "
                    "WHERE projectno = ? AND taskno = ? AND userno = ?",
                    stored.name, stored.notes, stored.duration, stored.finalFlag, projectNo, taskNo, userNo);
-            ranking(db, userNo, projectNo);
+            // The ranks follow the shape of the tree and which tasks are final;
+            // a save that keeps both leaves them as the last ranking wrote them.
+            if (task->final != entry.final)
+                ranking(db, userNo, projectNo);
             tx.commit();
             return std::nullopt;
         });
@@ -225,7 +228,9 @@ std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, con
             std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
             std::erase(siblings, task);
             renumber(db, siblings);
-            ranking(db, userNo, projectNo);
+            // The tree as the rows now stand: the task and its subtree no longer reached.
+            tree.renumberChildren(task->anterior, siblings);
+            RankTree(db, tree);
             tx.commit();
             return std::nullopt;
         });
@@ -259,7 +264,8 @@ OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, const TaskRecord&
             std::erase(siblings, task);
             siblings.insert(siblings.begin() + (wanted - 1), task);
             renumber(db, siblings);
-            ranking(db, userNo, projectNo);
+            tree.renumberChildren(task->anterior, siblings);
+            RankTree(db, tree);
             tx.commit();
             return {Kind::Moved, std::nullopt, false, wanted - 1};
         });

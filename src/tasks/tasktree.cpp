@@ -4,6 +4,7 @@
 #include "store/cleantext.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 namespace ostrel {
@@ -79,29 +80,79 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
     return of(std::move(tasks));
 }
 
+bool TaskTree::indexTasks() {
+    const std::size_t count = m_tasks.size();
+    m_byNumber.clear();
+    m_sortedKeys.clear();
+    if (count == 0)
+        return true;
+    Key lowest = m_tasks.front().taskno, highest = lowest;
+    for (const TaskRecord& task : m_tasks) {
+        lowest = std::min(lowest, task.taskno);
+        highest = std::max(highest, task.taskno);
+    }
+    bool unique = true;
+    // A table of at most a few times as many entries as tasks.
+    const auto span = static_cast<unsigned long long>(highest) - static_cast<unsigned long long>(lowest);
+    if (span < 4 * static_cast<unsigned long long>(count) + 64) {
+        m_firstKey = lowest;
+        m_byNumber.assign(static_cast<std::size_t>(span) + 1, NoTask);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t& place = m_byNumber[static_cast<std::size_t>(m_tasks[i].taskno - lowest)];
+            if (place == NoTask)
+                place = i;
+            else
+                unique = false;
+        }
+        return unique;
+    }
+    m_sortedKeys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        m_sortedKeys.emplace_back(m_tasks[i].taskno, i);
+    // By number, and a number's rows in the order they were read.
+    if (!std::is_sorted(m_sortedKeys.begin(), m_sortedKeys.end()))
+        std::sort(m_sortedKeys.begin(), m_sortedKeys.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_sortedKeys.size(); ++i) {
+        if (kept > 0 && m_sortedKeys[kept - 1].first == m_sortedKeys[i].first) {
+            unique = false;
+            continue;
+        }
+        m_sortedKeys[kept++] = m_sortedKeys[i];
+    }
+    m_sortedKeys.resize(kept);
+    return unique;
+}
+
+std::size_t TaskTree::placeOf(Key taskNo) const {
+    if (!m_byNumber.empty()) {
+        if (taskNo < m_firstKey ||
+            static_cast<unsigned long long>(taskNo) - static_cast<unsigned long long>(m_firstKey) >=
+                m_byNumber.size())
+            return NoTask;
+        return m_byNumber[static_cast<std::size_t>(taskNo - m_firstKey)];
+    }
+    const auto found =
+        std::lower_bound(m_sortedKeys.begin(), m_sortedKeys.end(), taskNo,
+                         [](const std::pair<Key, std::size_t>& entry, Key key) { return entry.first < key; });
+    return found == m_sortedKeys.end() || found->first != taskNo ? NoTask : found->second;
+}
+
 TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     TaskTree tree;
     tree.m_tasks = std::move(tasks);
-    tree.m_index.reserve(tree.m_tasks.size());
     // Task numbers are unique; should a number appear twice, the first row counts.
-    std::vector<bool> twice(tree.m_tasks.size(), false);
-    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
-        if (!tree.m_index.emplace(tree.m_tasks[i].taskno, i).second) {
-            tree.m_damaged = true;
-            twice[i] = true;
-        }
-    if (tree.m_damaged) {
+    if (!tree.indexTasks()) {
+        tree.m_damaged = true;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
-            if (!twice[i]) {
+            if (tree.placeOf(tree.m_tasks[i].taskno) == i) {
                 if (kept != i)
                     tree.m_tasks[kept] = std::move(tree.m_tasks[i]);
                 ++kept;
             }
         tree.m_tasks.resize(kept);
-        tree.m_index.clear();
-        for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
-            tree.m_index.emplace(tree.m_tasks[i].taskno, i);
+        tree.indexTasks();
     }
     // Siblings by their order, ties by number; the root likewise.
     const auto before = [&tree](std::size_t a, std::size_t b) {
@@ -119,13 +170,13 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
                 tree.m_root = i;
             continue;
         }
-        const auto parent = tree.m_index.find(task.anterior);
-        if (parent == tree.m_index.end()) {
+        const std::size_t parent = tree.placeOf(task.anterior);
+        if (parent == NoTask) {
             tree.m_orphans[task.anterior].push_back(i);
             continue;
         }
-        tree.m_parent[i] = parent->second;
-        ++tree.m_firstChild[parent->second + 1];
+        tree.m_parent[i] = parent;
+        ++tree.m_firstChild[parent + 1];
     }
     // Each task's children side by side in one list, then each run in order.
     for (std::size_t i = 0; i < count; ++i)
@@ -135,27 +186,56 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     for (std::size_t i = 0; i < count; ++i)
         if (tree.m_parent[i] != NoTask)
             tree.m_childPlaces[next[tree.m_parent[i]]++] = i;
-    for (std::size_t i = 0; i < count; ++i)
-        if (tree.m_firstChild[i + 1] - tree.m_firstChild[i] > 1)
-            std::sort(tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i]),
-                      tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i + 1]),
-                      before);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto first = tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i]);
+        const auto last = tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i + 1]);
+        // Siblings are mostly stored in their order already.
+        if (last - first > 1 && !std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+    }
+    tree.m_childEnd.assign(tree.m_firstChild.begin() + 1, tree.m_firstChild.end());
     for (auto& [parent, children] : tree.m_orphans)
         std::sort(children.begin(), children.end(), before);
     tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
 }
 
-std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(Key taskNo) const {
-    const auto found = m_index.find(taskNo);
-    if (found != m_index.end()) {
-        const std::size_t* places = m_childPlaces.data();
-        return {places + m_firstChild[found->second], places + m_firstChild[found->second + 1]};
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childrenAt(std::size_t place) const {
+    const std::size_t* places = m_childPlaces.data();
+    return {places + m_firstChild[place], places + m_childEnd[place]};
+}
+
+void TaskTree::renumberChildren(Key taskNo, const std::vector<const TaskRecord*>& children) {
+    std::vector<std::size_t> places;
+    places.reserve(children.size());
+    int order = 1;
+    for (const TaskRecord* child : children) {
+        const auto place = static_cast<std::size_t>(child - m_tasks.data());
+        m_tasks[place].order = order++;
+        places.push_back(place);
     }
+    if (const std::size_t parent = placeOf(taskNo); parent != NoTask) {
+        std::copy(places.begin(), places.end(),
+                  m_childPlaces.begin() + static_cast<std::ptrdiff_t>(m_firstChild[parent]));
+        m_childEnd[parent] = m_firstChild[parent] + places.size();
+    } else if (const auto orphans = m_orphans.find(taskNo); orphans != m_orphans.end()) {
+        orphans->second = std::move(places);
+    }
+}
+
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(Key taskNo) const {
+    if (const std::size_t place = placeOf(taskNo); place != NoTask)
+        return childrenAt(place);
     const auto orphans = m_orphans.find(taskNo);
     if (orphans == m_orphans.end())
         return {nullptr, nullptr};
     return {orphans->second.data(), orphans->second.data() + orphans->second.size()};
+}
+
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(const TaskRecord& task) const {
+    if (!m_tasks.empty() && &task >= m_tasks.data() && &task < m_tasks.data() + m_tasks.size())
+        return childrenAt(static_cast<std::size_t>(&task - m_tasks.data()));
+    return childList(task.taskno);
 }
 
 bool TaskTree::hasCircle() const {
@@ -188,8 +268,8 @@ const TaskRecord* TaskTree::root() const {
 }
 
 const TaskRecord* TaskTree::find(Key taskNo) const {
-    auto found = m_index.find(taskNo);
-    return found == m_index.end() ? nullptr : &m_tasks[found->second];
+    const std::size_t place = placeOf(taskNo);
+    return place == NoTask ? nullptr : &m_tasks[place];
 }
 
 std::vector<const TaskRecord*> TaskTree::children(Key taskNo) const {
@@ -245,14 +325,21 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
     const TaskRecord* root = tree.root();
     if (!root)
         return nodes;
-    auto marker = [](const TaskRecord& task) { return task.final ? OutlineFinalMarker : ""; };
+    // The name and the marker of a final task, made in one piece.
+    const auto text = [](const std::string& name, bool final) {
+        const std::string_view marker = final ? OutlineFinalMarker : "";
+        std::string text;
+        text.reserve(name.size() + marker.size());
+        text.append(name).append(marker);
+        return text;
+    };
     nodes.reserve(tree.size());
-    nodes.push_back({root->taskno, 0, 0, projectName + marker(*root)});
+    nodes.push_back({root->taskno, 0, 0, text(projectName, root->final)});
 
     // Depth first: a node, then its whole subtree, then its next sibling.
     auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-        tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
-            nodes.push_back({child.taskno, parent.taskno, level, child.taskname + marker(child)});
+        tree.eachChildOf(parent, [&](const TaskRecord& child) {
+            nodes.push_back({child.taskno, parent.taskno, level, text(child.taskname, child.final)});
             if (level < MaxTaskDepth)
                 self(self, child, level + 1);
         });

@@ -66,8 +66,19 @@ public:
         for (const std::size_t* i = first; i != last; ++i)
             f(m_tasks[*i]);
     }
+    // The same for a task of this tree, found by its place rather than its number.
+    template <class F> void eachChildOf(const TaskRecord& parent, F&& f) const {
+        const auto [first, last] = childList(parent);
+        for (const std::size_t* i = first; i != last; ++i)
+            f(m_tasks[*i]);
+    }
     // Every task below the given one, at any depth, deepest last.
     std::vector<Key> below(Key taskNo) const;
+    // Gives the task's children the orders 1..n in the order given, as the
+    // task screen writes them after a move or a delete: `children` are tasks
+    // of this tree among its children now (the others are left below no
+    // task, as when deleted).
+    void renumberChildren(Key taskNo, const std::vector<const TaskRecord*>& children);
     // A task number stored twice, or a task that is its own parent or
     // ancestor. Such rows are never reached from the root, so every walk down
     // the tree still ends; the project's figures leave them out.
@@ -78,6 +89,13 @@ private:
     // The places of the task's children, in order: a range of m_childPlaces
     // or of an orphans' list; empty when it has none.
     std::pair<const std::size_t*, const std::size_t*> childList(Key taskNo) const;
+    std::pair<const std::size_t*, const std::size_t*> childList(const TaskRecord& task) const;
+    std::pair<const std::size_t*, const std::size_t*> childrenAt(std::size_t place) const;
+    // The place of a task number in m_tasks, or NoTask.
+    std::size_t placeOf(Key taskNo) const;
+    // Fills the index from m_tasks; true when every number is there once
+    // (otherwise the first row of a number is the one found).
+    bool indexTasks();
     static constexpr std::size_t NoTask = static_cast<std::size_t>(-1);
     enum class Columns { All, Names, Shape };
     static TaskTree read(Database& db, Key userNo, Key projectNo, Columns columns);
@@ -85,10 +103,16 @@ private:
     bool m_damaged = false;
     std::vector<TaskRecord> m_tasks; // in the order they were read
     std::optional<std::size_t> m_root;
-    std::unordered_map<Key, std::size_t> m_index;
+    // The index of the task numbers: a table by number from m_firstKey on
+    // when the numbers lie close together, as those of a project do;
+    // otherwise the numbers with their places, sorted.
+    Key m_firstKey = 0;
+    std::vector<std::size_t> m_byNumber;
+    std::vector<std::pair<Key, std::size_t>> m_sortedKeys;
     std::vector<std::size_t> m_parent; // by task: its parent's place, or NoTask
-    // The children of the task at place i are m_childPlaces[m_firstChild[i] .. m_firstChild[i + 1]).
+    // The children of the task at place i are m_childPlaces[m_firstChild[i] .. m_childEnd[i]).
     std::vector<std::size_t> m_firstChild;
+    std::vector<std::size_t> m_childEnd; // by task: where its run ends (shorter after renumberChildren)
     std::vector<std::size_t> m_childPlaces;
     // Children of a number that is no task of the tree, by that number.
     std::unordered_map<Key, std::vector<std::size_t>> m_orphans;
