@@ -211,9 +211,13 @@ std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, con
     try {
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
-            TaskTree tree = TaskTree::read(db, userNo, projectNo);
+            // The texts of the task chosen only; of the others the shape is enough.
+            const std::optional<TaskRecord> stored = ReadTask(db, userNo, projectNo, taskNo);
+            if (!stored || !StillAsShown(*stored, shown))
+                return ChangedElsewhere();
+            TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
             const TaskRecord* task = tree.find(taskNo);
-            if (!task || !StillAsShown(*task, shown))
+            if (!task)
                 return ChangedElsewhere();
             if (task->anterior == 0)
                 return NoSubtaskChosen();
@@ -252,9 +256,12 @@ OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, const TaskRecord&
     try {
         return retryWrite(db, [&]() -> OrderOutcome {
             Transaction tx = db.transaction();
-            TaskTree tree = TaskTree::read(db, userNo, projectNo);
+            const std::optional<TaskRecord> stored = ReadTask(db, userNo, projectNo, taskNo);
+            if (!stored || !StillAsShown(*stored, shown))
+                return {Kind::Refused, ChangedElsewhere(), false, 0};
+            TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
             const TaskRecord* task = tree.find(taskNo);
-            if (!task || !StillAsShown(*task, shown))
+            if (!task)
                 return {Kind::Refused, ChangedElsewhere(), false, 0};
             std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
             int wanted = smallNumber(text);

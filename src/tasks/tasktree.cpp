@@ -4,7 +4,6 @@
 #include "store/cleantext.hpp"
 
 #include <algorithm>
-#include <string_view>
 #include <unordered_set>
 
 namespace ostrel {
@@ -41,10 +40,6 @@ TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
     return read(db, userNo, projectNo, Columns::Shape);
 }
 
-TaskTree TaskTree::readNames(Database& db, Key userNo, Key projectNo) {
-    return read(db, userNo, projectNo, Columns::Names);
-}
-
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns) {
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
@@ -56,86 +51,87 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
         while (rows.step())
             tasks.push_back(readRecord(rows));
     } else {
-        const bool names = columns == Columns::Names;
-        Statement rows = db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, ") +
-                                        (names ? "taskname" : "rank, nextcounter") +
-                                        " FROM task WHERE projectno = ? AND userno = ?",
+        Statement rows = db.prepare("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter FROM task "
+                                    "WHERE projectno = ? AND userno = ?",
                                     projectNo, userNo);
         while (rows.step()) {
-            TaskRecord task;
+            TaskRecord& task = tasks.emplace_back();
             task.taskno = rows.getInt(0);
             task.projectno = projectNo;
             task.anterior = rows.getInt(1);
             task.order = static_cast<int>(rows.getInt(2));
             task.final = rows.getText(3) == "Y";
-            if (names) {
-                task.taskname = FieldText(rows.getText(4), TaskNameChars);
-            } else {
-                task.rank = static_cast<int>(rows.getInt(4));
-                task.nextcounter = static_cast<int>(rows.getInt(5));
-            }
-            tasks.push_back(std::move(task));
+            task.rank = static_cast<int>(rows.getInt(4));
+            task.nextcounter = static_cast<int>(rows.getInt(5));
         }
     }
     return of(std::move(tasks));
 }
 
-bool TaskTree::indexTasks() {
-    const std::size_t count = m_tasks.size();
-    m_byNumber.clear();
-    m_sortedKeys.clear();
+bool NumberIndex::build(const std::vector<Key>& numbers) {
+    const std::size_t count = numbers.size();
+    m_table.clear();
+    m_sorted.clear();
     if (count == 0)
         return true;
-    Key lowest = m_tasks.front().taskno, highest = lowest;
-    for (const TaskRecord& task : m_tasks) {
-        lowest = std::min(lowest, task.taskno);
-        highest = std::max(highest, task.taskno);
-    }
+    const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
     bool unique = true;
-    // A table of at most a few times as many entries as tasks.
-    const auto span = static_cast<unsigned long long>(highest) - static_cast<unsigned long long>(lowest);
+    // A table of at most a few times as many entries as rows.
+    const auto span = static_cast<unsigned long long>(*highest) - static_cast<unsigned long long>(*lowest);
     if (span < 4 * static_cast<unsigned long long>(count) + 64) {
-        m_firstKey = lowest;
-        m_byNumber.assign(static_cast<std::size_t>(span) + 1, NoTask);
+        m_first = *lowest;
+        m_table.assign(static_cast<std::size_t>(span) + 1, None);
         for (std::size_t i = 0; i < count; ++i) {
-            std::size_t& place = m_byNumber[static_cast<std::size_t>(m_tasks[i].taskno - lowest)];
-            if (place == NoTask)
+            std::size_t& place = m_table[static_cast<std::size_t>(numbers[i] - m_first)];
+            if (place == None)
                 place = i;
             else
                 unique = false;
         }
         return unique;
     }
-    m_sortedKeys.reserve(count);
+    m_sorted.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        m_sortedKeys.emplace_back(m_tasks[i].taskno, i);
+        m_sorted.emplace_back(numbers[i], i);
     // By number, and a number's rows in the order they were read.
-    if (!std::is_sorted(m_sortedKeys.begin(), m_sortedKeys.end()))
-        std::sort(m_sortedKeys.begin(), m_sortedKeys.end());
+    if (!std::is_sorted(m_sorted.begin(), m_sorted.end()))
+        std::sort(m_sorted.begin(), m_sorted.end());
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_sortedKeys.size(); ++i) {
-        if (kept > 0 && m_sortedKeys[kept - 1].first == m_sortedKeys[i].first) {
+    for (std::size_t i = 0; i < m_sorted.size(); ++i) {
+        if (kept > 0 && m_sorted[kept - 1].first == m_sorted[i].first) {
             unique = false;
             continue;
         }
-        m_sortedKeys[kept++] = m_sortedKeys[i];
+        m_sorted[kept++] = m_sorted[i];
     }
-    m_sortedKeys.resize(kept);
+    m_sorted.resize(kept);
     return unique;
 }
 
-std::size_t TaskTree::placeOf(Key taskNo) const {
-    if (!m_byNumber.empty()) {
-        if (taskNo < m_firstKey ||
-            static_cast<unsigned long long>(taskNo) - static_cast<unsigned long long>(m_firstKey) >=
-                m_byNumber.size())
-            return NoTask;
-        return m_byNumber[static_cast<std::size_t>(taskNo - m_firstKey)];
+std::size_t NumberIndex::find(Key number) const {
+    if (!m_table.empty()) {
+        if (number < m_first ||
+            static_cast<unsigned long long>(number) - static_cast<unsigned long long>(m_first) >=
+                m_table.size())
+            return None;
+        return m_table[static_cast<std::size_t>(number - m_first)];
     }
     const auto found =
-        std::lower_bound(m_sortedKeys.begin(), m_sortedKeys.end(), taskNo,
+        std::lower_bound(m_sorted.begin(), m_sorted.end(), number,
                          [](const std::pair<Key, std::size_t>& entry, Key key) { return entry.first < key; });
-    return found == m_sortedKeys.end() || found->first != taskNo ? NoTask : found->second;
+    return found == m_sorted.end() || found->first != number ? None : found->second;
+}
+
+bool TaskTree::indexTasks() {
+    std::vector<Key> numbers;
+    numbers.reserve(m_tasks.size());
+    for (const TaskRecord& task : m_tasks)
+        numbers.push_back(task.taskno);
+    return m_index.build(numbers);
+}
+
+std::size_t TaskTree::placeOf(Key taskNo) const {
+    return m_index.find(taskNo);
 }
 
 TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
@@ -321,30 +317,84 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
         return nodes;
     std::string projectName = project.getText(0);
 
-    TaskTree tree = TaskTree::readNames(db, userNo, projectNo);
-    const TaskRecord* root = tree.root();
-    if (!root)
+    // The rows side by side in plain lists, read once; the names are handed
+    // on to the nodes. The tree is the task tree's: a number stored twice
+    // counts at its first row, siblings by order then number, the first root
+    // by the same rule, and rows not reached from the root left out.
+    std::vector<Key> numbers, parents;
+    std::vector<int> orders;
+    std::vector<char> finals;
+    std::vector<std::string> names;
+    Statement rows = db.prepare(
+        "SELECT taskno, anterior, Torder, finaltask, taskname FROM task WHERE projectno = ? AND userno = ?",
+        projectNo, userNo);
+    while (rows.step()) {
+        numbers.push_back(rows.getInt(0));
+        parents.push_back(rows.getInt(1));
+        orders.push_back(static_cast<int>(rows.getInt(2)));
+        finals.push_back(rows.getText(3) == "Y" ? 1 : 0);
+        names.push_back(FieldText(rows.getText(4), TaskNameChars));
+    }
+    constexpr std::size_t None = NumberIndex::None;
+    const std::size_t count = numbers.size();
+    NumberIndex index;
+    const bool unique = index.build(numbers);
+    const auto counts = [&](std::size_t i) { return unique || index.find(numbers[i]) == i; };
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return orders[a] != orders[b] ? orders[a] < orders[b] : numbers[a] < numbers[b];
+    };
+    std::size_t root = None;
+    std::vector<std::size_t> parentOf(count, None), firstChild(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!counts(i))
+            continue;
+        if (parents[i] == 0) {
+            if (root == None || before(i, root))
+                root = i;
+        } else if (const std::size_t parent = index.find(parents[i]); parent != None) {
+            parentOf[i] = parent;
+            ++firstChild[parent + 1];
+        }
+    }
+    if (root == None)
         return nodes;
-    // The name and the marker of a final task, made in one piece.
-    const auto text = [](const std::string& name, bool final) {
-        const std::string_view marker = final ? OutlineFinalMarker : "";
-        std::string text;
-        text.reserve(name.size() + marker.size());
-        text.append(name).append(marker);
-        return text;
+    for (std::size_t i = 0; i < count; ++i)
+        firstChild[i + 1] += firstChild[i];
+    std::vector<std::size_t> childPlaces(firstChild[count]);
+    {
+        std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
+        for (std::size_t i = 0; i < count; ++i)
+            if (parentOf[i] != None)
+                childPlaces[next[parentOf[i]]++] = i;
+    }
+    const auto childrenOf = [&](std::size_t place) {
+        const auto first = childPlaces.begin() + static_cast<std::ptrdiff_t>(firstChild[place]);
+        const auto last = childPlaces.begin() + static_cast<std::ptrdiff_t>(firstChild[place + 1]);
+        // Siblings are mostly stored in their order already.
+        if (last - first > 1 && !std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+        return std::make_pair(first, last);
     };
-    nodes.reserve(tree.size());
-    nodes.push_back({root->taskno, 0, 0, text(projectName, root->final)});
 
-    // Depth first: a node, then its whole subtree, then its next sibling.
-    auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-        tree.eachChildOf(parent, [&](const TaskRecord& child) {
-            nodes.push_back({child.taskno, parent.taskno, level, text(child.taskname, child.final)});
-            if (level < MaxTaskDepth)
-                self(self, child, level + 1);
-        });
+    // The name and the marker of a final task.
+    const auto text = [](std::string name, bool final) {
+        if (final)
+            name += OutlineFinalMarker;
+        return name;
     };
-    visit(visit, *root, 1);
+    nodes.reserve(count);
+    nodes.push_back({numbers[root], 0, 0, text(std::move(projectName), finals[root] != 0)});
+    // Depth first: a node, then its whole subtree, then its next sibling.
+    auto visit = [&](auto& self, std::size_t parent, int level) -> void {
+        const auto [first, last] = childrenOf(parent);
+        for (auto child = first; child != last; ++child) {
+            nodes.push_back({numbers[*child], numbers[parent], level,
+                             text(std::move(names[*child]), finals[*child] != 0)});
+            if (level < MaxTaskDepth)
+                self(self, *child, level + 1);
+        }
+    };
+    visit(visit, root, 1);
     return nodes;
 }
 

@@ -42,6 +42,23 @@ struct TaskRecord {
     int nextcounter = 0; // depth below the root
 };
 
+// The places of task numbers in a list of rows: a table by number when the
+// numbers lie close together, as those of a project do; otherwise the
+// numbers with their places, sorted. A number stored twice is found at its
+// first row.
+class NumberIndex {
+public:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+    // Answers whether every number is there once.
+    bool build(const std::vector<Key>& numbers);
+    std::size_t find(Key number) const;
+
+private:
+    Key m_first = 0;
+    std::vector<std::size_t> m_table;
+    std::vector<std::pair<Key, std::size_t>> m_sorted;
+};
+
 // All tasks of one project of one user, with the children of each task in
 // their order (ties in the order the rows were stored).
 class TaskTree {
@@ -50,8 +67,6 @@ public:
     // The same tree without the texts, for the walks that need only its
     // shape (taskname, duration, notes and done are left empty).
     static TaskTree readShape(Database& db, Key userNo, Key projectNo);
-    // The shape and the names, as the outline shows them (no rank or depth).
-    static TaskTree readNames(Database& db, Key userNo, Key projectNo);
     // A tree of tasks already read.
     static TaskTree of(std::vector<TaskRecord> tasks);
 
@@ -93,22 +108,16 @@ private:
     std::pair<const std::size_t*, const std::size_t*> childrenAt(std::size_t place) const;
     // The place of a task number in m_tasks, or NoTask.
     std::size_t placeOf(Key taskNo) const;
-    // Fills the index from m_tasks; true when every number is there once
-    // (otherwise the first row of a number is the one found).
+    // Fills the index from m_tasks; true when every number is there once.
     bool indexTasks();
     static constexpr std::size_t NoTask = static_cast<std::size_t>(-1);
-    enum class Columns { All, Names, Shape };
+    enum class Columns { All, Shape };
     static TaskTree read(Database& db, Key userNo, Key projectNo, Columns columns);
 
     bool m_damaged = false;
     std::vector<TaskRecord> m_tasks; // in the order they were read
     std::optional<std::size_t> m_root;
-    // The index of the task numbers: a table by number from m_firstKey on
-    // when the numbers lie close together, as those of a project do;
-    // otherwise the numbers with their places, sorted.
-    Key m_firstKey = 0;
-    std::vector<std::size_t> m_byNumber;
-    std::vector<std::pair<Key, std::size_t>> m_sortedKeys;
+    NumberIndex m_index;
     std::vector<std::size_t> m_parent; // by task: its parent's place, or NoTask
     // The children of the task at place i are m_childPlaces[m_firstChild[i] .. m_childEnd[i]).
     std::vector<std::size_t> m_firstChild;

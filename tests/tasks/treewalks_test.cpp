@@ -6,6 +6,7 @@
 #include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
 #include "tasks/tasktree.hpp"
+#include "timeframes/timefigures.hpp"
 
 #include "support/seed.hpp"
 #include "support/tempdatabase.hpp"
@@ -264,7 +265,13 @@ protected:
         const std::vector<Row> written = rows();
         ranking(t.db, user, project);
         EXPECT_EQ(written, rows());
-        EXPECT_EQ(ReadOutline(t.db, user, project), plainOutline());
+        const std::vector<OutlineNode> outline = plainOutline();
+        EXPECT_EQ(ReadOutline(t.db, user, project), outline);
+        // Every final task the outline shows takes an hour, none is done.
+        const auto finalsShown = std::count_if(outline.begin(), outline.end(), [](const OutlineNode& node) {
+            return node.text.ends_with(OutlineFinalMarker);
+        });
+        EXPECT_EQ(ProjectTimeNeeded(t.db, user, project), std::to_string(finalsShown) + ":0");
     }
 
     TaskRecord shown(Key taskNo) { return *ReadTask(t.db, user, project, taskNo); }
@@ -304,7 +311,7 @@ TEST_F(GeneratedProject, MovesDeletesAndSavesLeaveTheRanksAFreshRankingGives) {
             const bool hasChildren = std::any_of(all.begin(), all.end(),
                                                  [&](const Row& row) { return row.anterior == task.taskno; });
             const bool final = hasChildren ? false : (random() % 3 == 0 ? !task.final : task.final);
-            ASSERT_EQ(SaveSubtask(t.db, user, project, task, SubtaskEntry{"renamed", final, "2", "0", ""},
+            ASSERT_EQ(SaveSubtask(t.db, user, project, task, SubtaskEntry{"renamed", final, "1", "0", ""},
                                   [](const Notice&) { return true; }),
                       std::nullopt);
             expectRanked("saving " + name);
