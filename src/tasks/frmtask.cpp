@@ -442,27 +442,23 @@ void frmtask::setEditorEnabled(bool enabled) {
 
 void frmtask::refreshOutline() {
     Database& db = m_services.db();
-    const std::vector<OutlineNode> nodes = ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo);
+    std::vector<OutlineNode> nodes = ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo);
     txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
-    m_outline->setOutline(nodes, showForecast(), m_expanded);
+    m_outline->setOutline(std::move(nodes), showForecast(), m_expanded);
     // What the user opened stays open; tasks that are gone are forgotten.
     std::erase_if(m_expanded, [this](Key taskNo) { return !m_outline->contains(taskNo); });
     for (Key taskNo : std::set<Key>(m_expanded))
         TreeView1->expand(m_outline->indexOf(taskNo));
 }
 
-std::vector<std::pair<Key, QString>> frmtask::showForecast() {
-    const ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo,
-                                                    m_state.SelProjectNo, m_services.clock.today());
+std::vector<TaskEnd> frmtask::showForecast() {
+    ProjectForecast forecast = ForecastFinish(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo,
+                                              m_services.clock.today());
     const QString line = ForecastLineText(forecast);
     lblForecast->setText(line);
     // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.
     lblForecast->setAccessibleName(line);
-    std::vector<std::pair<Key, QString>> tips;
-    tips.reserve(forecast.tasks.size());
-    for (const TaskEnd& end : forecast.tasks)
-        tips.emplace_back(end.taskno, TaskEndTipText(end));
-    return tips;
+    return std::move(forecast.tasks);
 }
 
 void frmtask::refreshList() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/forecast.hpp"
 #include "shell/navigator.hpp"
 #include "shell/services.hpp"
 #include "tasks/tasktree.hpp"
@@ -61,7 +62,7 @@ private:
     void arrowClick(int direction);
     void timeCheck();
     // The forecast finish line; answers, for the outline's final tasks, when each ends.
-    std::vector<std::pair<Key, QString>> showForecast();
+    std::vector<TaskEnd> showForecast();
     void tell(const Notice& notice);
     // Shows the tree and the lists as they are stored now, nothing chosen in the list.
     void reload();
