@@ -11,7 +11,6 @@
 #include "shell/screennames.hpp"
 #include "tasks/qtforecasttext.hpp"
 #include "tasks/qtoutlinemodel.hpp"
-#include "tasks/ranking.hpp"
 #include "tasks/taskedit.hpp"
 #include "timeframes/timefigures.hpp"
 
@@ -411,10 +410,11 @@ void frmtask::load() {
     Text4->clear();
     txtdone->clear();
 
-    refreshOutline();
-    // The ranks and depths are given at every opening; the same read of the
-    // tree tells whether it is damaged.
-    if (ranking(db, user, project))
+    // The ranks and depths are given at every opening, from the read of the
+    // tree that also makes the outline and tells whether it is damaged.
+    RankedOutline ranked = RankAndReadOutline(db, user, project);
+    showOutline(std::move(ranked.nodes));
+    if (ranked.damaged)
         m_services.prompt.show(DamagedTreeNotice());
     txttimeused->setText(QStringLiteral("0"));
     if (std::optional<ProjectInfo> info = ReadProject(db, user, project)) {
@@ -441,8 +441,11 @@ void frmtask::setEditorEnabled(bool enabled) {
 }
 
 void frmtask::refreshOutline() {
+    showOutline(ReadOutline(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo));
+}
+
+void frmtask::showOutline(std::vector<OutlineNode> nodes) {
     Database& db = m_services.db();
-    std::vector<OutlineNode> nodes = ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo);
     txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
     m_outline->setOutline(std::move(nodes), showForecast(), m_expanded);
     // What the user opened stays open; tasks that are gone are forgotten.

@@ -51,6 +51,8 @@ private:
     void load();
 
     void refreshOutline();
+    // The outline as read, with the time needed and the forecast.
+    void showOutline(std::vector<OutlineNode> nodes);
     void refreshList();
     void updateTreeList();
     void outlineClick(const QModelIndex& node);

@@ -321,5 +321,24 @@ TEST_F(GeneratedProject, MovesDeletesAndSavesLeaveTheRanksAFreshRankingGives) {
     }
 }
 
+// Opening the task screen ranks and reads the outline with one read: the
+// same ranks as the ranking, the same outline as read afterwards.
+TEST_F(GeneratedProject, OpeningRanksAndReadsTheOutlineInOneRead) {
+    t.db.run("UPDATE task SET rank = 0, nextcounter = 0 WHERE projectno = ?", project);
+    const RankedOutline opened = RankAndReadOutline(t.db, user, project);
+    EXPECT_FALSE(opened.damaged);
+    expectRanked("opened");
+    EXPECT_EQ(opened.nodes, ReadOutline(t.db, user, project));
+
+    // A task that is its own parent is told, and left out.
+    t.db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+             "duration, nextcounter, notes, spareno, userno, done, donedate) "
+             "VALUES (9000, 'Bad', ?, 9000, 1, 0, 0, 'Y', '1:0', 0, '', 0, ?, 'No', '')",
+             project, user);
+    const RankedOutline damaged = RankAndReadOutline(t.db, user, project);
+    EXPECT_TRUE(damaged.damaged);
+    EXPECT_EQ(damaged.nodes, opened.nodes);
+}
+
 } // namespace
 } // namespace ostrel
