@@ -58,7 +58,7 @@ std::string LateTasks(const ProjectForecast& f) {
 ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today) {
     ProjectForecast forecast;
     const std::optional<CivilDate> now = ParseDate(today);
-    const std::optional<ProjectStream> stream = ReadProjectStream(db, userNo, projectNo);
+    const std::optional<ProjectStream> stream = ReadProjectStream(db, userNo, projectNo, false);
     if (!stream || !now)
         return forecast;
     forecast.enddate = stream->enddate;

@@ -7,6 +7,7 @@
 #include "store/timetext.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <utility>
@@ -61,10 +62,15 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
     struct Final {
         long long rank;
         Key taskno;
-        bool notDone;
         DurationValue duration;
-        std::string shownDuration, taskname, notes;
+        std::size_t texts; // its place in `texts`; NoTexts when done
     };
+    constexpr std::size_t NoTexts = static_cast<std::size_t>(-1);
+    struct Texts {
+        std::string duration, taskname, notes;
+    };
+    // Kept where they were made, never moved while the list grows.
+    std::deque<Texts> texts;
     struct Finals {
         const Project* project;
         std::vector<Final> tasks;
@@ -88,16 +94,16 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
                 continue;
         }
         const std::string duration = s.getText(3);
-        Final& task = into->emplace_back(
-            Final{s.getInt(6), s.getInt(0), s.getText(2) == "No", SoundDuration(duration), {}, {}, {}});
-        if (task.notDone) {
-            task.shownDuration = PadDuration(duration);
-            task.taskname = FieldText(s.getText(4), TaskNameChars);
-            task.notes = FieldText(s.getText(5), NotesChars);
+        std::size_t place = NoTexts;
+        if (s.getText(2) == "No") {
+            place = texts.size();
+            texts.push_back(Texts{PadDuration(duration), FieldText(s.getText(4), TaskNameChars),
+                                  FieldText(s.getText(5), NotesChars)});
         }
+        into->push_back(Final{s.getInt(6), s.getInt(0), SoundDuration(duration), place});
     }
     // The late ones, in the order they are listed.
-    std::vector<std::pair<Key, Final*>> late;
+    std::vector<std::pair<Key, const Final*>> late;
     for (auto& [projectno, list] : finals) {
         std::vector<Final>& tasks = list.tasks;
         const auto inOrder = [](const Final& a, const Final& b) {
@@ -107,18 +113,20 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
             std::sort(tasks.begin(), tasks.end(), inOrder);
         const Project& project = *list.project;
         DurationValue cumulative;
-        for (Final& task : tasks) {
+        for (const Final& task : tasks) {
             if (!project.ended)
                 cumulative = DurationSum(cumulative, task.duration);
-            if (task.notDone && (project.ended || DurationNotLess(project.used, cumulative)))
+            if (task.texts != NoTexts && (project.ended || DurationNotLess(project.used, cumulative)))
                 late.emplace_back(projectno, &task);
         }
     }
     if (expect)
         expect(late.size());
-    for (const auto& [projectno, task] : late)
-        visit(LateTask{task->taskno, projectno, projects.at(projectno).colour, "No",
-                       std::move(task->shownDuration), std::move(task->taskname), std::move(task->notes)});
+    for (const auto& [projectno, task] : late) {
+        Texts& text = texts[task->texts];
+        visit(LateTask{task->taskno, projectno, projects.at(projectno).colour, "No", std::move(text.duration),
+                       std::move(text.taskname), std::move(text.notes)});
+    }
 }
 
 std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today) {

@@ -277,7 +277,7 @@ std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::
     return laid;
 }
 
-std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo) {
+std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo, bool texts) {
     Statement row = db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
                                "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
                                "WHERE p.projectno = ? AND p.userno = ?",
@@ -291,9 +291,10 @@ std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key pro
     if (!row.isNull(2))
         project.colour = row.getText(2);
     ReadFrames(db, streams, userNo, "9999/12/31", projectNo);
-    Statement tasks = db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
-                                 "projectno = ? AND userno = ? AND finaltask = 'Y'",
-                                 projectNo, userNo);
+    Statement tasks =
+        db.prepare(std::string("SELECT taskno, duration, done, ") + (texts ? "taskname, notes" : "'', ''") +
+                       ", rank FROM task WHERE projectno = ? AND userno = ? AND finaltask = 'Y'",
+                   projectNo, userNo);
     std::vector<RankedTask> ranked;
     while (tasks.step())
         ranked.push_back(RankedTask{tasks.getInt(5), ReadStreamTask(tasks, 0)});

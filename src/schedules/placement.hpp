@@ -80,8 +80,9 @@ struct ProjectStream {
 };
 
 // The user's project with all its frames and final tasks, in four reads; none
-// when the user has no such project.
-std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo);
+// when the user has no such project. Without `texts` the tasks' names and
+// notes are left empty, for a reader that needs only where each task ends.
+std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo, bool texts = true);
 
 // A frame as the stream takes it, in minutes: where it starts on its day and
 // how much time it adds to the stream.

@@ -50,6 +50,11 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
     std::vector<TaskRecord> tasks;
+    // Room for them all at once: a record is large, and a list of a large
+    // project grown step by step is copied again and again.
+    tasks.reserve(static_cast<std::size_t>(
+        db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ? AND userno = ?", projectNo, userNo)
+            .value_or(0)));
     if (columns == Columns::All) {
         Statement rows =
             db.prepare(std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?",
@@ -335,6 +340,14 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
     std::vector<int> orders;
     std::vector<char> finals;
     std::vector<std::string> names;
+    const auto expected = static_cast<std::size_t>(
+        db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ? AND userno = ?", projectNo, userNo)
+            .value_or(0));
+    for (auto* list : {&numbers, &parents})
+        list->reserve(expected);
+    orders.reserve(expected);
+    finals.reserve(expected);
+    names.reserve(expected);
     Statement rows = db.prepare(
         "SELECT taskno, anterior, Torder, finaltask, taskname FROM task WHERE projectno = ? AND userno = ?",
         projectNo, userNo);

@@ -49,6 +49,13 @@ ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo, bool with
     std::vector<Key> numbers, parents;
     std::vector<int> orders;
     std::vector<char> linked; // a child of its parent's number
+    const auto expected = static_cast<std::size_t>(
+        db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ?", projectNo).value_or(0));
+    for (auto* list : {&numbers, &parents})
+        list->reserve(expected);
+    orders.reserve(expected);
+    linked.reserve(expected);
+    tasks.rows.reserve(expected);
     while (rows.step()) {
         const bool final = rows.getText(2) == "Y";
         // Only an unfinished final task's duration counts; a damaged one counts as nothing.
