@@ -412,9 +412,9 @@ void frmtask::load() {
 
     // The ranks and depths are given at every opening, from the read of the
     // tree that also makes the outline and tells whether it is damaged.
-    RankedOutline ranked = RankAndReadOutline(db, user, project);
-    showOutline(std::move(ranked.nodes));
-    if (ranked.damaged)
+    OpenedTaskTree opened = OpenTaskTree(db, user, project);
+    showOutline(std::move(opened.outline), opened.needed);
+    if (opened.damaged)
         m_services.prompt.show(DamagedTreeNotice());
     txttimeused->setText(QStringLiteral("0"));
     if (std::optional<ProjectInfo> info = ReadProject(db, user, project)) {
@@ -441,12 +441,13 @@ void frmtask::setEditorEnabled(bool enabled) {
 }
 
 void frmtask::refreshOutline() {
-    showOutline(ReadOutline(m_services.db(), m_state.CurrentUserNo, m_state.SelProjectNo));
+    Database& db = m_services.db();
+    std::vector<OutlineNode> nodes = ReadOutline(db, m_state.CurrentUserNo, m_state.SelProjectNo);
+    showOutline(std::move(nodes), ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo));
 }
 
-void frmtask::showOutline(std::vector<OutlineNode> nodes) {
-    Database& db = m_services.db();
-    txttimeneed->setText(qs(ProjectTimeNeeded(db, m_state.CurrentUserNo, m_state.SelProjectNo)));
+void frmtask::showOutline(std::vector<OutlineNode> nodes, const std::string& needed) {
+    txttimeneed->setText(qs(needed));
     m_outline->setOutline(std::move(nodes), showForecast(), m_expanded);
     // What the user opened stays open; tasks that are gone are forgotten.
     std::erase_if(m_expanded, [this](Key taskNo) { return !m_outline->contains(taskNo); });

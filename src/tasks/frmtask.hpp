@@ -51,8 +51,8 @@ private:
     void load();
 
     void refreshOutline();
-    // The outline as read, with the time needed and the forecast.
-    void showOutline(std::vector<OutlineNode> nodes);
+    // The outline and the time needed as read, with the forecast.
+    void showOutline(std::vector<OutlineNode> nodes, const std::string& needed);
     void refreshList();
     void updateTreeList();
     void outlineClick(const QModelIndex& node);

@@ -2,7 +2,6 @@
 #include "tasks/tasktree.hpp"
 
 #include "store/cleantext.hpp"
-#include "tasks/ranking.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -42,10 +41,6 @@ TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
     return read(db, userNo, projectNo, Columns::Shape);
 }
 
-TaskTree TaskTree::readShapeAndNames(Database& db, Key userNo, Key projectNo) {
-    return read(db, userNo, projectNo, Columns::ShapeAndNames);
-}
-
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns) {
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
@@ -62,11 +57,9 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
         while (rows.step())
             tasks.push_back(readRecord(rows));
     } else {
-        const bool names = columns == Columns::ShapeAndNames;
-        Statement rows =
-            db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter") +
-                           (names ? ", taskname" : "") + " FROM task WHERE projectno = ? AND userno = ?",
-                       projectNo, userNo);
+        Statement rows = db.prepare("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter FROM task "
+                                    "WHERE projectno = ? AND userno = ?",
+                                    projectNo, userNo);
         while (rows.step()) {
             TaskRecord& task = tasks.emplace_back();
             task.taskno = rows.getInt(0);
@@ -76,8 +69,6 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
             task.final = rows.getText(3) == "Y";
             task.rank = static_cast<int>(rows.getInt(4));
             task.nextcounter = static_cast<int>(rows.getInt(5));
-            if (names)
-                task.taskname = FieldText(rows.getText(6), TaskNameChars);
         }
     }
     return of(std::move(tasks));
@@ -446,24 +437,6 @@ std::vector<OutlineNode> OutlineOf(const TaskTree& tree, const std::string& proj
     };
     visit(visit, *root, 1);
     return nodes;
-}
-
-RankedOutline RankAndReadOutline(Database& db, Key userNo, Key projectNo) {
-    return retryWrite(db, [&] {
-        Transaction tx = db.transaction();
-        const std::optional<std::string> projectName = [&]() -> std::optional<std::string> {
-            Statement project = db.prepare(
-                "SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
-            if (!project.step())
-                return std::nullopt;
-            return project.getText(0);
-        }();
-        const TaskTree tree = TaskTree::readShapeAndNames(db, userNo, projectNo);
-        RankTree(db, tree);
-        tx.commit();
-        return RankedOutline{projectName ? OutlineOf(tree, *projectName) : std::vector<OutlineNode>{},
-                             tree.damaged()};
-    });
 }
 
 std::vector<SubtaskRow> ReadSubtasks(Database& db, Key userNo, Key projectNo, Key parentNo) {

@@ -67,8 +67,6 @@ public:
     // The same tree without the texts, for the walks that need only its
     // shape (taskname, duration, notes and done are left empty).
     static TaskTree readShape(Database& db, Key userNo, Key projectNo);
-    // The shape with the names, as the outline and the ranking need them.
-    static TaskTree readShapeAndNames(Database& db, Key userNo, Key projectNo);
     // A tree of tasks already read.
     static TaskTree of(std::vector<TaskRecord> tasks);
 
@@ -113,7 +111,7 @@ private:
     // Fills the index from m_tasks; true when every number is there once.
     bool indexTasks();
     static constexpr std::size_t NoTask = static_cast<std::size_t>(-1);
-    enum class Columns { All, Shape, ShapeAndNames };
+    enum class Columns { All, Shape };
     static TaskTree read(Database& db, Key userNo, Key projectNo, Columns columns);
 
     bool m_damaged = false;
@@ -151,15 +149,6 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo);
 
 // The same outline of a tree read with its names.
 std::vector<OutlineNode> OutlineOf(const TaskTree& tree, const std::string& projectName);
-
-// What the task screen reads on opening: the outline, after the ranking has
-// given the tree its ranks and depths from the same read (in one
-// transaction), and whether the tree is damaged.
-struct RankedOutline {
-    std::vector<OutlineNode> nodes;
-    bool damaged = false;
-};
-RankedOutline RankAndReadOutline(Database& db, Key userNo, Key projectNo);
 
 struct SubtaskRow {
     Key taskno = 0;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timeframes/timefigures.hpp"
 
+#include "store/cleantext.hpp"
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
+#include "tasks/ranking.hpp"
 #include "tasks/tasktree.hpp"
 #include "timeframes/framereader.hpp"
 #include "timeframes/weeks.hpp"
@@ -38,13 +40,19 @@ struct ProjectTasks {
     std::vector<TaskRecord> own; // the user's tasks, their shape only (when asked for)
 };
 
-ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo, bool withOwn) {
+// Which of the user's rows are kept beside the figures.
+enum class Own { No, Shape, ShapeAndNames };
+
+ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo, Own keep) {
+    const bool withOwn = keep != Own::No;
     // Tasks left behind by a project that is gone count for nothing.
     const bool projectExists =
         db.queryInt("SELECT 1 FROM projects WHERE projectno = ?", projectNo).has_value();
-    Statement rows = db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
-                                "nextcounter FROM task WHERE projectno = ?",
-                                projectNo);
+    Statement rows =
+        db.prepare(std::string("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, "
+                               "rank, nextcounter") +
+                       (keep == Own::ShapeAndNames ? ", taskname" : "") + " FROM task WHERE projectno = ?",
+                   projectNo);
     ProjectTasks tasks;
     std::vector<Key> numbers, parents;
     std::vector<int> orders;
@@ -84,6 +92,8 @@ ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo, bool with
             record.final = final;
             record.rank = static_cast<int>(rows.getInt(7));
             record.nextcounter = static_cast<int>(rows.getInt(8));
+            if (keep == Own::ShapeAndNames)
+                record.taskname = FieldText(rows.getText(9), TaskNameChars);
         }
         tasks.rows.push_back(node);
     }
@@ -177,7 +187,7 @@ long long WeekdayCount(long long first, long long last, int weekday) {
 } // namespace
 
 std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
-    return TimeNeeded(ReadProjectTasks(db, userNo, projectNo, false));
+    return TimeNeeded(ReadProjectTasks(db, userNo, projectNo, Own::No));
 }
 
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
@@ -222,12 +232,34 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 }
 
 TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today) {
-    ProjectTasks tasks = ReadProjectTasks(db, userNo, projectNo, true);
+    ProjectTasks tasks = ReadProjectTasks(db, userNo, projectNo, Own::Shape);
     const bool damaged = TaskTree::of(std::move(tasks.own)).damaged();
     TimeFigures figures{TimeNeeded(tasks), TimeframeTimeneed(db, userNo, projectNo, today),
                         damaged ? std::optional(DamagedTreeNotice()) : std::nullopt};
     AppendNotice(figures.notice, TimeShortNotice(figures.available, figures.needed));
     return figures;
+}
+
+OpenedTaskTree OpenTaskTree(Database& db, Key userNo, Key projectNo) {
+    return retryWrite(db, [&] {
+        Transaction tx = db.transaction();
+        std::optional<std::string> projectName;
+        {
+            Statement project = db.prepare(
+                "SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo, userNo);
+            if (project.step())
+                projectName = project.getText(0);
+        }
+        // The user's rows among them, in the order they came, are the rows
+        // of the user's tree.
+        ProjectTasks tasks = ReadProjectTasks(db, userNo, projectNo, Own::ShapeAndNames);
+        std::string needed = TimeNeeded(tasks);
+        const TaskTree tree = TaskTree::of(std::move(tasks.own));
+        RankTree(db, tree);
+        tx.commit();
+        return OpenedTaskTree{projectName ? OutlineOf(tree, *projectName) : std::vector<OutlineNode>{},
+                              tree.damaged(), std::move(needed)};
+    });
 }
 
 } // namespace ostrel

@@ -3,9 +3,11 @@
 
 #include "store/database.hpp"
 #include "store/notice.hpp"
+#include "tasks/tasktree.hpp"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The two figures shown beside a project's frames: the work still to do and
 // the frame hours left until the project ends. Both are "h:m" durations.
@@ -35,5 +37,16 @@ struct TimeFigures {
 
 // Both figures of a project and the comparison, as a screen shows them.
 TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today);
+
+// What the task screen reads on opening, from one read of the project's
+// tasks in one transaction: the ranking of the user's tree (as `ranking`
+// gives it), then its outline (as ReadOutline reads it), whether it is
+// damaged, and the time needed (as ProjectTimeNeeded says).
+struct OpenedTaskTree {
+    std::vector<OutlineNode> outline;
+    bool damaged = false;
+    std::string needed;
+};
+OpenedTaskTree OpenTaskTree(Database& db, Key userNo, Key projectNo);
 
 } // namespace ostrel

@@ -321,23 +321,33 @@ TEST_F(GeneratedProject, MovesDeletesAndSavesLeaveTheRanksAFreshRankingGives) {
     }
 }
 
-// Opening the task screen ranks and reads the outline with one read: the
-// same ranks as the ranking, the same outline as read afterwards.
-TEST_F(GeneratedProject, OpeningRanksAndReadsTheOutlineInOneRead) {
+// Opening the task screen ranks the tree, reads its outline and works out
+// the time needed with one read: the same ranks as the ranking, the same
+// outline as read afterwards, the same time as ProjectTimeNeeded.
+TEST_F(GeneratedProject, OpeningRanksReadsTheOutlineAndTheTimeNeededInOneRead) {
     t.db.run("UPDATE task SET rank = 0, nextcounter = 0 WHERE projectno = ?", project);
-    const RankedOutline opened = RankAndReadOutline(t.db, user, project);
+    const OpenedTaskTree opened = OpenTaskTree(t.db, user, project);
     EXPECT_FALSE(opened.damaged);
     expectRanked("opened");
-    EXPECT_EQ(opened.nodes, ReadOutline(t.db, user, project));
+    EXPECT_EQ(opened.outline, ReadOutline(t.db, user, project));
+    EXPECT_EQ(opened.needed, ProjectTimeNeeded(t.db, user, project));
 
-    // A task that is its own parent is told, and left out.
-    t.db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
-             "duration, nextcounter, notes, spareno, userno, done, donedate) "
-             "VALUES (9000, 'Bad', ?, 9000, 1, 0, 0, 'Y', '1:0', 0, '', 0, ?, 'No', '')",
-             project, user);
-    const RankedOutline damaged = RankAndReadOutline(t.db, user, project);
+    // A task that is its own parent is told and left out; another user's
+    // task under the root counts in the time needed as ProjectTimeNeeded
+    // counts it, and stays out of the user's outline.
+    const auto insert = [&](Key taskNo, Key parent, Key userNo) {
+        t.db.run("INSERT INTO task (taskno, taskname, projectno, anterior, Torder, sumnext, rank, finaltask, "
+                 "duration, nextcounter, notes, spareno, userno, done, donedate) "
+                 "VALUES (?, 'Bad', ?, ?, 1, 0, 0, 'Y', '7:0', 0, '', 0, ?, 'No', '')",
+                 taskNo, project, parent, userNo);
+    };
+    insert(9000, 9000, user);
+    insert(9001, test::Seed(t.db).root(project), user + 1);
+    const OpenedTaskTree damaged = OpenTaskTree(t.db, user, project);
     EXPECT_TRUE(damaged.damaged);
-    EXPECT_EQ(damaged.nodes, opened.nodes);
+    EXPECT_EQ(damaged.outline, opened.outline);
+    EXPECT_EQ(damaged.needed, ProjectTimeNeeded(t.db, user, project));
+    EXPECT_NE(damaged.needed, opened.needed);
 }
 
 } // namespace
