@@ -13,23 +13,10 @@ namespace {
 
 using Change = std::pair<Key, std::int64_t>; // task number, new value
 
-// Writes the changed values of one column. A file takes one prepared
-// one-row statement per row best; a server a batch of rows per statement, so
-// that a re-ranked project costs a few round trips rather than one per task.
-// `column` is fixed by the caller.
+// Writes the changed values of one column a batch of rows per statement, so
+// that a re-ranked project costs a few statements rather than one per task
+// (each of which is a round trip to a server). `column` is fixed by the caller.
 void WriteColumn(Database& db, const char* column, const std::vector<Change>& changes) {
-    if (changes.empty())
-        return;
-    if (!db.isServer()) {
-        Statement update = db.prepare(std::string("UPDATE task SET ") + column + " = ? WHERE taskno = ?");
-        for (const auto& [taskNo, value] : changes) {
-            update.bind(1, value);
-            update.bind(2, taskNo);
-            update.run();
-            update.reset();
-        }
-        return;
-    }
     // A project of a few thousand tasks in one statement; a larger one in
     // several, since a statement of tens of thousands of rows costs more to
     // parse and gather than the round trips it saves.
