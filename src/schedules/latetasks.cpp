@@ -63,7 +63,7 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
         long long rank;
         Key taskno;
         DurationValue duration;
-        std::size_t texts; // its place in `texts`; NoTexts when done
+        std::size_t texts; // its place in `texts`; NoTexts unless its done mark is "No"
     };
     constexpr std::size_t NoTexts = static_cast<std::size_t>(-1);
     struct Texts {
