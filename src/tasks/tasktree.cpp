@@ -4,6 +4,7 @@
 #include "store/cleantext.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <unordered_set>
 
@@ -33,6 +34,16 @@ TaskRecord readRecord(const Statement& row) {
 
 } // namespace
 
+std::size_t ProjectRowCount(Database& db, std::optional<Key> userNo, Key projectNo) {
+    if (db.isServer())
+        return 0;
+    const std::optional<std::int64_t> count =
+        userNo
+            ? db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ? AND userno = ?", projectNo, *userNo)
+            : db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ?", projectNo);
+    return static_cast<std::size_t>(count.value_or(0));
+}
+
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo) {
     return read(db, userNo, projectNo, Columns::All);
 }
@@ -47,9 +58,7 @@ TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns
     std::vector<TaskRecord> tasks;
     // Room for them all at once: a record is large, and a list of a large
     // project grown step by step is copied again and again.
-    tasks.reserve(static_cast<std::size_t>(
-        db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ? AND userno = ?", projectNo, userNo)
-            .value_or(0)));
+    tasks.reserve(ProjectRowCount(db, userNo, projectNo));
     if (columns == Columns::All) {
         Statement rows =
             db.prepare(std::string("SELECT ") + TaskColumns + " FROM task WHERE projectno = ? AND userno = ?",
@@ -331,9 +340,7 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
     std::vector<int> orders;
     std::vector<char> finals;
     std::vector<std::string> names;
-    const auto expected = static_cast<std::size_t>(
-        db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ? AND userno = ?", projectNo, userNo)
-            .value_or(0));
+    const std::size_t expected = ProjectRowCount(db, userNo, projectNo);
     for (auto* list : {&numbers, &parents})
         list->reserve(expected);
     orders.reserve(expected);

@@ -127,6 +127,11 @@ private:
     std::unordered_map<Key, std::vector<std::size_t>> m_orphans;
 };
 
+// How many task rows the project has (the user's, or every user's without
+// one), for making room for them before reading them: on a file, where it
+// costs little; 0 on a server, where it would cost a round trip.
+std::size_t ProjectRowCount(Database& db, std::optional<Key> userNo, Key projectNo);
+
 std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo);
 
 // Whether the stored task is still the one a screen read as `shown`: the same

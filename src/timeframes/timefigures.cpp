@@ -57,8 +57,7 @@ ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo, Own keep)
     std::vector<Key> numbers, parents;
     std::vector<int> orders;
     std::vector<char> linked; // a child of its parent's number
-    const auto expected = static_cast<std::size_t>(
-        db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ?", projectNo).value_or(0));
+    const std::size_t expected = ProjectRowCount(db, std::nullopt, projectNo);
     for (auto* list : {&numbers, &parents})
         list->reserve(expected);
     orders.reserve(expected);
