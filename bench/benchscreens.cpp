@@ -2,7 +2,8 @@
 // ostrel_bench_screens: the time from asking for each screen to its first
 // full paint, on the heavy database with the real screen classes, beside a
 // screen of the same widgets filled with as many rows read plainly from the
-// same database. With --peak-rss: opens the main window, the task screen of
+// same database; on a database of one project of many tasks, its task screen
+// only. With --peak-rss: opens the main window, the task screen of
 // the largest project, the weekly schedule and the day screen once, and
 // prints the peak resident memory.
 
@@ -501,7 +502,24 @@ QWidget* ShowMain(Bench& bench, const char* name) {
     return bench.main->area()->activeSubWindow();
 }
 
-std::vector<ScreenCase> Screens() {
+// A database of one project of many tasks (--project-tasks): only its task
+// screen is measured there.
+bool OneLargeProject(const Bench& bench) {
+    return bench.facts.projects == 1;
+}
+
+ScreenCase LargeProjectTaskScreen(const Bench& bench) {
+    return {"Task screen, project of " + std::to_string(bench.facts.largestProjectTasks) + " tasks", false,
+            [](Bench& b) {
+                b.app->services().state.SelProjectNo = b.facts.largestProject;
+                b.clock->date = b.projectDay;
+            },
+            [](Bench& b) { return ShowMain(b, screen::Task); }};
+}
+
+std::vector<ScreenCase> Screens(const Bench& bench) {
+    if (OneLargeProject(bench))
+        return {LargeProjectTaskScreen(bench)};
     return {
         {"Task screen, largest project", false,
          [](Bench& b) {
@@ -657,7 +675,7 @@ long PeakMegabytes() {
 }
 
 int PeakMemory(Bench& bench) {
-    const std::vector<ScreenCase> screens = Screens();
+    const std::vector<ScreenCase> screens = Screens(bench);
     for (const ScreenCase& screen : screens) {
         if (screen.label.starts_with("Task") || screen.label.starts_with("Weekly") ||
             screen.label.starts_with("Day")) {
@@ -693,7 +711,7 @@ int main(int argc, char** argv) {
             return PeakMemory(bench);
 
         std::vector<std::string> labels;
-        for (const ScreenCase& screen : Screens())
+        for (const ScreenCase& screen : Screens(bench))
             RegisterScreen(bench, screen, options.runs, labels);
         Collector collector(!options.quiet);
         benchmark::RunSpecifiedBenchmarks(&collector);

@@ -56,7 +56,7 @@ std::string LateTasks(const ProjectForecast& f) {
 } // namespace
 
 ProjectForecast ForecastFinish(Database& db, Key userNo, Key projectNo, const std::string& today) {
-    return ForecastOf(ReadProjectStream(db, userNo, projectNo), today);
+    return ForecastOf(ReadProjectStream(db, userNo, projectNo, false), today);
 }
 
 ProjectForecast ForecastOf(const std::optional<ProjectStream>& stream, const std::string& today) {
@@ -119,6 +119,7 @@ ProjectForecast ForecastOf(const std::optional<ProjectStream>& stream, const std
     const long long lastDay = DaysFromCivil(CivilDate{9999, 12, 31});
     long long consumed = 0;
     std::size_t next = 0;
+    std::array<std::optional<std::vector<StreamFrame>>, 8> weekFrames; // by weekday number
     for (long long day = startDay; next < work.size() && day <= lastDay; ++day) {
         const auto single = singleDays.lower_bound(day);
         if (weekTotal == 0) {
@@ -137,9 +138,17 @@ ProjectForecast ForecastOf(const std::optional<ProjectStream>& stream, const std
                 break;
         }
         const CivilDate date = CivilFromDays(day);
-        if (!weeklyOn[static_cast<std::size_t>(WeekdayNumber(date))] && !singleDays.contains(day))
+        const auto weekday = static_cast<std::size_t>(WeekdayNumber(date));
+        const bool singleOn = singleDays.contains(day);
+        if (!weeklyOn[weekday] && !singleOn)
             continue;
-        for (const StreamFrame& frame : StreamFramesOn(*stream, FormatDate(date))) {
+        // A day without a single-date frame has its weekday's frames, the same every week.
+        std::optional<std::vector<StreamFrame>> ofDay;
+        if (singleOn || !weekFrames[weekday])
+            ofDay = StreamFramesOn(*stream, FormatDate(date));
+        if (!singleOn && !weekFrames[weekday])
+            weekFrames[weekday] = ofDay;
+        for (const StreamFrame& frame : singleOn ? *ofDay : *weekFrames[weekday]) {
             while (next < work.size() && work[next].end <= consumed + frame.length) {
                 const long long at = frame.start + (work[next].end - consumed);
                 const bool isLate = late(work[next].end);

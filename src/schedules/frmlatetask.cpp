@@ -78,9 +78,19 @@ public:
         beginResetModel();
         m_tasks = std::move(tasks);
         m_colours.assign(m_tasks.size(), QColor());
-        for (std::size_t i = 0; i < m_tasks.size(); ++i)
-            if (m_tasks[i].colour)
-                m_colours[i] = colourFromNumber(PaintedColour(*m_tasks[i].colour));
+        // A project's tasks come one after another and share its colour.
+        const std::string* last = nullptr;
+        QColor lastColour;
+        for (std::size_t i = 0; i < m_tasks.size(); ++i) {
+            const std::optional<std::string>& colour = m_tasks[i].colour;
+            if (!colour)
+                continue;
+            if (last == nullptr || *last != *colour) {
+                lastColour = colourFromNumber(PaintedColour(*colour));
+                last = &*colour;
+            }
+            m_colours[i] = lastColour;
+        }
         endResetModel();
     }
     int tasks() const { return static_cast<int>(m_tasks.size()); }

@@ -3,7 +3,7 @@
 #include "schedules/latetasks.hpp"
 #include "schedules/reports.hpp"
 
-#include <cstdint>
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -56,28 +56,29 @@ std::string LateTasksReportHtml(Database& db, Key userNo, const std::string& tod
             "<td align=center width=275><font size=2 face=Arial color=DarkBlue "
             "><b>" +
             HtmlText(words.notes) + "</b></font></td></tr>";
-    // A long list makes a page of megabytes: room for it is made at once (a
-    // row takes well under a kilobyte, and room never written costs nothing),
-    // since a page grown step by step is copied again and again; each row is
-    // written straight into it, and no list of the tasks is kept beside it.
-    const std::int64_t finals =
-        db.queryInt("SELECT COUNT(*) FROM task WHERE userno = ? AND finaltask = 'Y'", userNo).value_or(0);
-    page.reserve(page.size() + static_cast<std::size_t>(finals) * 1024 + 4096);
+    // A long list makes a page of megabytes: room for it is made at once,
+    // when the number of late tasks is known (a row takes well under a
+    // kilobyte, and room never written costs nothing), since a page grown
+    // step by step is copied again and again; each row is written straight
+    // into it, and no list of the tasks is kept beside it.
     const auto append = [&page](std::initializer_list<std::string_view> parts) {
         for (std::string_view part : parts)
             page.append(part);
     };
-    VisitLateTasks(db, userNo, today, [&append, &words](const LateTask& task) {
-        append({"<tr bgcolor=White><td align=center bgcolor=", ColorToHex(task.colour.value_or("")),
-                ">&nbsp;</td><td align=center><font size=2 face=Arial color=black >",
-                HtmlText(words.doneMark(task.done)),
-                "</font> </td><td align=center><font size=2 face=Arial color=black >",
-                HtmlText(task.duration),
-                "</font> </td><td align=left><font size=2 face=Arial color=black >&nbsp;",
-                HtmlText(task.taskname),
-                "</font> </td><td align=left><font size=2 face=Arial color=black >&nbsp;",
-                HtmlText(task.notes), " </font></td> </tr>"});
-    });
+    VisitLateTasks(
+        db, userNo, today,
+        [&append, &words](const LateTask& task) {
+            append({"<tr bgcolor=White><td align=center bgcolor=", ColorToHex(task.colour.value_or("")),
+                    ">&nbsp;</td><td align=center><font size=2 face=Arial color=black >",
+                    HtmlText(words.doneMark(task.done)),
+                    "</font> </td><td align=center><font size=2 face=Arial color=black >",
+                    HtmlText(task.duration),
+                    "</font> </td><td align=left><font size=2 face=Arial color=black >&nbsp;",
+                    HtmlText(task.taskname),
+                    "</font> </td><td align=left><font size=2 face=Arial color=black >&nbsp;",
+                    HtmlText(task.notes), " </font></td> </tr>"});
+        },
+        [&page](std::size_t late) { page.reserve(page.size() + late * 1024 + 4096); });
     page += "</table>";
     page += ReportPageEnd(words.printButton);
     return page;

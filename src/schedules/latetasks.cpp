@@ -7,6 +7,7 @@
 #include "store/timetext.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <utility>
@@ -14,7 +15,8 @@
 namespace ostrel {
 
 void VisitLateTasks(Database& db, Key userNo, const std::string& today,
-                    const std::function<void(LateTask&&)>& visit) {
+                    const std::function<void(LateTask&&)>& visit,
+                    const std::function<void(std::size_t)>& expect) {
     // The projects examined, with what the stream of each needs: whether it
     // has ended, the frame time it had before today and its colour.
     struct Project {
@@ -42,8 +44,11 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
     std::map<Key, Project> projects;
     while (projectRows.step())
         projects.emplace(projectRows.getInt(0), Project{projectRows.getText(1) < today, {}, std::nullopt});
-    if (projects.empty())
+    if (projects.empty()) {
+        if (expect)
+            expect(0);
         return;
+    }
 
     while (colourRows.step()) {
         const auto project = projects.find(colourRows.getInt(0));
@@ -58,54 +63,80 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
 
     // The final tasks of the projects examined, read in the order of the
     // index and put in rank order here, project by project: cheaper than
-    // having the engine sort them all. Only the late ones are copied out.
-    // The texts of all of them go into one buffer, since only the few late
-    // ones are ever copied out.
+    // having the engine sort them all. Only a task not done can be listed, so
+    // only such a task keeps its texts, ready to be handed on.
     struct Final {
         long long rank;
         Key taskno;
-        bool notDone;
         DurationValue duration;
-        std::size_t texts; // where its duration, name and notes begin in `buffer`
-        std::size_t durationSize, nameSize, notesSize;
+        std::size_t texts; // its place in `texts`; NoTexts unless its done mark is "No"
     };
-    std::string buffer;
-    std::map<Key, std::vector<Final>> finals;
+    constexpr std::size_t NoTexts = static_cast<std::size_t>(-1);
+    struct Texts {
+        std::string duration, taskname, notes;
+    };
+    // Kept where they were made, never moved while the list grows.
+    std::deque<Texts> texts;
+    struct Finals {
+        const Project* project;
+        std::vector<Final> tasks;
+    };
+    std::map<Key, Finals> finals;
+    // A project's tasks mostly come one after another.
+    Key lastProject = 0;
+    std::vector<Final>* into = nullptr;
     while (s.step()) {
         const Key projectno = s.getInt(1);
-        if (!projects.contains(projectno))
-            continue;
-        const std::string duration = s.getText(3), name = s.getText(4), notes = s.getText(5);
-        finals[projectno].push_back(Final{s.getInt(6), s.getInt(0), s.getText(2) == "No",
-                                          SoundDuration(duration), buffer.size(), duration.size(),
-                                          name.size(), notes.size()});
-        buffer += duration;
-        buffer += name;
-        buffer += notes;
+        if (into == nullptr || projectno != lastProject) {
+            const auto project = projects.find(projectno);
+            lastProject = projectno;
+            into = project == projects.end()
+                       ? nullptr
+                       : &finals.try_emplace(projectno, Finals{&project->second, {}}).first->second.tasks;
+            if (into == nullptr)
+                continue;
+        }
+        const std::string duration = s.getText(3);
+        std::size_t place = NoTexts;
+        if (s.getText(2) == "No") {
+            place = texts.size();
+            texts.push_back(Texts{PadDuration(duration), FieldText(s.getText(4), TaskNameChars),
+                                  FieldText(s.getText(5), NotesChars)});
+        }
+        into->push_back(Final{s.getInt(6), s.getInt(0), SoundDuration(duration), place});
     }
-    for (auto& [projectno, tasks] : finals) {
-        const Project& project = projects.at(projectno);
-        std::sort(tasks.begin(), tasks.end(), [](const Final& a, const Final& b) {
+    // The late ones, in the order they are listed.
+    std::vector<std::pair<Key, const Final*>> late;
+    for (auto& [projectno, list] : finals) {
+        std::vector<Final>& tasks = list.tasks;
+        const auto inOrder = [](const Final& a, const Final& b) {
             return a.rank != b.rank ? a.rank < b.rank : a.taskno < b.taskno;
-        });
+        };
+        if (!std::is_sorted(tasks.begin(), tasks.end(), inOrder))
+            std::sort(tasks.begin(), tasks.end(), inOrder);
+        const Project& project = *list.project;
         DurationValue cumulative;
         for (const Final& task : tasks) {
-            cumulative = DurationSum(cumulative, task.duration);
-            const bool due = project.ended || DurationNotLess(project.used, cumulative);
-            if (!due || !task.notDone)
-                continue;
-            const std::size_t name = task.texts + task.durationSize, notes = name + task.nameSize;
-            visit(LateTask{task.taskno, projectno, project.colour, "No",
-                           PadDuration(buffer.substr(task.texts, task.durationSize)),
-                           FieldText(buffer.substr(name, task.nameSize), TaskNameChars),
-                           FieldText(buffer.substr(notes, task.notesSize), NotesChars)});
+            if (!project.ended)
+                cumulative = DurationSum(cumulative, task.duration);
+            if (task.texts != NoTexts && (project.ended || DurationNotLess(project.used, cumulative)))
+                late.emplace_back(projectno, &task);
         }
+    }
+    if (expect)
+        expect(late.size());
+    for (const auto& [projectno, task] : late) {
+        Texts& text = texts[task->texts];
+        visit(LateTask{task->taskno, projectno, projects.at(projectno).colour, "No", std::move(text.duration),
+                       std::move(text.taskname), std::move(text.notes)});
     }
 }
 
 std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today) {
     std::vector<LateTask> late;
-    VisitLateTasks(db, userNo, today, [&late](LateTask&& task) { late.push_back(std::move(task)); });
+    VisitLateTasks(
+        db, userNo, today, [&late](LateTask&& task) { late.push_back(std::move(task)); },
+        [&late](std::size_t count) { late.reserve(count); });
     return late;
 }
 

@@ -6,6 +6,7 @@
 #include "store/notice.hpp"
 #include "timeframes/weeks.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,9 +36,11 @@ struct LateTask {
 std::vector<LateTask> latetasks(Database& db, Key userNo, const std::string& today);
 
 // The same tasks one by one, in the same order, without keeping the list;
-// each is the visitor's to keep.
+// each is the visitor's to keep. `expect`, when given, hears how many there
+// are before the first.
 void VisitLateTasks(Database& db, Key userNo, const std::string& today,
-                    const std::function<void(LateTask&&)>& visit);
+                    const std::function<void(LateTask&&)>& visit,
+                    const std::function<void(std::size_t)>& expect = {});
 
 // The late-tasks page: the list of `today` (the day the list was made), under
 // a heading with the day it is printed on and its weekday name.

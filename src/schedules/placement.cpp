@@ -297,21 +297,22 @@ std::vector<std::vector<LaidPart>> LayDays(Database& db, Key userNo, const std::
     return laid;
 }
 
-std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo) {
-    ProjectStreamReads reads(db, userNo, projectNo);
+std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo, bool texts) {
+    ProjectStreamReads reads(db, userNo, projectNo, texts);
     db.runTogether(reads.statements());
     return reads.read();
 }
 
-ProjectStreamReads::ProjectStreamReads(Database& db, Key userNo, Key projectNo)
+ProjectStreamReads::ProjectStreamReads(Database& db, Key userNo, Key projectNo, bool texts)
     : m_projectNo(projectNo),
       m_row(db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
                        "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
                        "WHERE p.projectno = ? AND p.userno = ?",
                        projectNo, userNo)),
       m_frames(db, userNo, FrameSelection::OfProject(projectNo, "9999/12/31")),
-      m_tasks(db.prepare("SELECT taskno, duration, done, taskname, notes, rank FROM task WHERE "
-                         "projectno = ? AND userno = ? AND finaltask = 'Y'",
+      m_tasks(db.prepare(std::string("SELECT taskno, duration, done, ") +
+                             (texts ? "taskname, notes" : "'', ''") +
+                             ", rank FROM task WHERE projectno = ? AND userno = ? AND finaltask = 'Y'",
                          projectNo, userNo)) {}
 
 std::vector<Statement*> ProjectStreamReads::statements() {

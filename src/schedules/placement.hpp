@@ -95,13 +95,14 @@ struct ProjectStream {
 };
 
 // The user's project with all its frames and final tasks, in four reads; none
-// when the user has no such project.
-std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo);
+// when the user has no such project. Without `texts` the tasks' names and
+// notes are left empty, for a reader that needs only where each task ends.
+std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key projectNo, bool texts = true);
 // The statements of ReadProjectStream, prepared and not yet run, for a path
 // that sends them along with its others (Database::runTogether).
 class ProjectStreamReads {
 public:
-    ProjectStreamReads(Database& db, Key userNo, Key projectNo);
+    ProjectStreamReads(Database& db, Key userNo, Key projectNo, bool texts = true);
     std::vector<Statement*> statements();
     std::optional<ProjectStream> read();
 

@@ -12,7 +12,6 @@
 #include "shell/screennames.hpp"
 #include "tasks/qtforecasttext.hpp"
 #include "tasks/qtoutlinemodel.hpp"
-#include "tasks/ranking.hpp"
 #include "tasks/screenload.hpp"
 #include "tasks/taskedit.hpp"
 #include "timeframes/timefigures.hpp"
@@ -413,10 +412,12 @@ void frmtask::load() {
     Text4->clear();
     txtdone->clear();
 
-    // Everything the screen shows, read in one request to a server; the
-    // project is ranked again in the same transaction.
-    const TaskScreenLoad loaded = LoadTaskScreen(db, user, project, m_services.clock.today());
-    showOutline(loaded.outline, loaded.timeNeeded, loaded.forecast);
+    // Everything the screen shows, read in one request to a server, the
+    // project's tasks once: the outline, the damage check and the time
+    // needed come from the same rows, and the project is ranked again in the
+    // same transaction.
+    TaskScreenLoad loaded = LoadTaskScreen(db, user, project, m_services.clock.today());
+    showOutline(std::move(loaded.outline), loaded.timeNeeded, std::move(loaded.forecast));
     if (loaded.damaged)
         m_services.prompt.show(*loaded.damaged);
     txttimeused->setText(QStringLiteral("0"));
@@ -446,31 +447,27 @@ void frmtask::refreshOutline() {
     Database& db = m_services.db();
     const Key user = m_state.CurrentUserNo;
     const Key project = m_state.SelProjectNo;
-    const std::vector<OutlineNode> nodes = ReadOutline(db, user, project);
+    std::vector<OutlineNode> nodes = ReadOutline(db, user, project);
     const std::string needed = ProjectTimeNeeded(db, user, project);
-    showOutline(nodes, needed, ForecastFinish(db, user, project, m_services.clock.today()));
+    showOutline(std::move(nodes), needed, ForecastFinish(db, user, project, m_services.clock.today()));
 }
 
-void frmtask::showOutline(const std::vector<OutlineNode>& nodes, const std::string& timeNeeded,
-                          const ProjectForecast& forecast) {
+void frmtask::showOutline(std::vector<OutlineNode> nodes, const std::string& timeNeeded,
+                          ProjectForecast forecast) {
     txttimeneed->setText(qs(timeNeeded));
-    m_outline->setOutline(nodes, showForecast(forecast), m_expanded);
+    m_outline->setOutline(std::move(nodes), showForecast(std::move(forecast)), m_expanded);
     // What the user opened stays open; tasks that are gone are forgotten.
     std::erase_if(m_expanded, [this](Key taskNo) { return !m_outline->contains(taskNo); });
     for (Key taskNo : std::set<Key>(m_expanded))
         TreeView1->expand(m_outline->indexOf(taskNo));
 }
 
-std::vector<std::pair<Key, QString>> frmtask::showForecast(const ProjectForecast& forecast) {
+std::vector<TaskEnd> frmtask::showForecast(ProjectForecast forecast) {
     const QString line = ForecastLineText(forecast);
     lblForecast->setText(line);
     // Screen readers hear the whole line, the date and whether it is late, as it is read on screen.
     lblForecast->setAccessibleName(line);
-    std::vector<std::pair<Key, QString>> tips;
-    tips.reserve(forecast.tasks.size());
-    for (const TaskEnd& end : forecast.tasks)
-        tips.emplace_back(end.taskno, TaskEndTipText(end));
-    return tips;
+    return std::move(forecast.tasks);
 }
 
 void frmtask::refreshList() {

@@ -56,8 +56,8 @@ private:
     void load();
 
     void refreshOutline();
-    void showOutline(const std::vector<OutlineNode>& nodes, const std::string& timeNeeded,
-                     const ProjectForecast& forecast);
+    // The outline and the time needed as read, with the forecast.
+    void showOutline(std::vector<OutlineNode> nodes, const std::string& timeNeeded, ProjectForecast forecast);
     void refreshList();
     void updateTreeList();
     void outlineClick(const QModelIndex& node);
@@ -69,7 +69,7 @@ private:
     void arrowClick(int direction);
     void timeCheck();
     // The forecast finish line; answers, for the outline's final tasks, when each ends.
-    std::vector<std::pair<Key, QString>> showForecast(const ProjectForecast& forecast);
+    std::vector<TaskEnd> showForecast(ProjectForecast forecast);
     void tell(const Notice& notice);
     // Shows the tree and the lists as they are stored now, nothing chosen in the list.
     void reload();

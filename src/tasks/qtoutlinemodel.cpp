@@ -2,6 +2,7 @@
 #include "tasks/qtoutlinemodel.hpp"
 
 #include "shell/qttext.hpp"
+#include "tasks/qtforecasttext.hpp"
 
 namespace ostrel {
 
@@ -9,55 +10,97 @@ QtOutlineModel::QtOutlineModel(QIcon rootPicture, QIcon taskPicture, QObject* pa
     : QAbstractItemModel(parent), m_rootPicture(std::move(rootPicture)),
       m_taskPicture(std::move(taskPicture)) {}
 
-void QtOutlineModel::setOutline(const std::vector<OutlineNode>& nodes,
-                                const std::vector<std::pair<Key, QString>>& tips, const std::set<Key>& open) {
+void QtOutlineModel::setOutline(std::vector<OutlineNode> nodes, std::vector<TaskEnd> ends,
+                                const std::set<Key>& open) {
     beginResetModel();
     m_nodes.clear();
     m_top.clear();
-    m_byTask.clear();
+    m_taskNumbers.clear();
+    m_ends = std::move(ends);
     m_nodes.reserve(nodes.size());
-    for (const OutlineNode& row : nodes) {
+    m_taskNumbers.reserve(nodes.size());
+    // The nodes read so far, by task: a node's parent comes before it.
+    NumberIndex all;
+    std::vector<Key> numbers;
+    numbers.reserve(nodes.size());
+    for (const OutlineNode& row : nodes)
+        numbers.push_back(row.taskno);
+    all.build(numbers);
+    std::vector<int> kept(nodes.size(), -1); // by place in `nodes`: the node made of it
+    std::vector<int> childCount;
+    childCount.reserve(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        OutlineNode& row = nodes[i];
         int parent = -1;
         if (row.level != 0) {
-            const auto found = m_byTask.find(row.parent);
-            if (found == m_byTask.end())
+            const std::size_t found = all.find(row.parent);
+            if (found == NumberIndex::None || found >= i || kept[found] < 0)
                 continue;
-            parent = found->second;
+            parent = kept[found];
         }
         const int at = static_cast<int>(m_nodes.size());
-        std::vector<int>& siblings = parent < 0 ? m_top : m_nodes[static_cast<std::size_t>(parent)].children;
         Node node;
         node.taskno = row.taskno;
         node.level = row.level;
-        node.text = row.text;
+        node.text = std::move(row.text);
         node.parent = parent;
-        node.row = static_cast<int>(siblings.size());
-        siblings.push_back(at);
+        if (parent < 0) {
+            node.row = static_cast<int>(m_top.size());
+            m_top.push_back(at);
+        } else {
+            node.row = childCount[static_cast<std::size_t>(parent)]++;
+        }
+        if (all.find(row.taskno) == i)
+            kept[i] = at;
         m_nodes.push_back(std::move(node));
-        m_byTask[row.taskno] = at;
+        m_taskNumbers.push_back(row.taskno);
+        childCount.push_back(0);
     }
-    for (const auto& [taskNo, tip] : tips)
-        if (const auto found = m_byTask.find(taskNo); found != m_byTask.end())
-            m_nodes[static_cast<std::size_t>(found->second)].tip = tip;
+    // Each node's children side by side, in the order they came.
+    const std::size_t count = m_nodes.size();
+    m_firstChild.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        m_firstChild[i + 1] = m_firstChild[i] + childCount[i];
+    m_children.assign(static_cast<std::size_t>(m_firstChild[count]), 0);
+    for (std::size_t i = 0; i < count; ++i)
+        if (const int parent = m_nodes[i].parent; parent >= 0)
+            m_children[static_cast<std::size_t>(m_firstChild[static_cast<std::size_t>(parent)] +
+                                                m_nodes[i].row)] = static_cast<int>(i);
+    m_byTask.build(m_taskNumbers);
+    for (std::size_t i = 0; i < m_ends.size(); ++i)
+        if (const int node = nodeOfTask(m_ends[i].taskno); node >= 0)
+            m_nodes[static_cast<std::size_t>(node)].end = static_cast<int>(i);
     // Before the view sees the outline, so that nothing is inserted meanwhile.
     for (Key taskNo : open)
-        if (const auto found = m_byTask.find(taskNo); found != m_byTask.end())
-            for (int node = found->second; node >= 0; node = m_nodes[static_cast<std::size_t>(node)].parent)
-                m_nodes[static_cast<std::size_t>(node)].loaded = true;
+        for (int node = nodeOfTask(taskNo); node >= 0; node = m_nodes[static_cast<std::size_t>(node)].parent)
+            m_nodes[static_cast<std::size_t>(node)].loaded = true;
     endResetModel();
 }
 
+int QtOutlineModel::nodeOfTask(Key taskNo) const {
+    const std::size_t found = m_byTask.find(taskNo);
+    return found == NumberIndex::None ? -1 : static_cast<int>(found);
+}
+
+std::pair<const int*, const int*> QtOutlineModel::childrenOf(int node) const {
+    if (node < 0)
+        return {m_top.data(), m_top.data() + m_top.size()};
+    const int* children = m_children.data();
+    return {children + m_firstChild[static_cast<std::size_t>(node)],
+            children + m_firstChild[static_cast<std::size_t>(node) + 1]};
+}
+
 QModelIndex QtOutlineModel::indexOf(Key taskNo) {
-    const auto found = m_byTask.find(taskNo);
-    if (found == m_byTask.end())
+    const int found = nodeOfTask(taskNo);
+    if (found < 0)
         return {};
     std::vector<int> path;
-    for (int node = m_nodes[static_cast<std::size_t>(found->second)].parent; node >= 0;
+    for (int node = m_nodes[static_cast<std::size_t>(found)].parent; node >= 0;
          node = m_nodes[static_cast<std::size_t>(node)].parent)
         path.push_back(node);
     for (auto node = path.rbegin(); node != path.rend(); ++node)
         load(*node);
-    return indexOfNode(found->second);
+    return indexOfNode(found);
 }
 
 const QtOutlineModel::Node* QtOutlineModel::nodeOf(const QModelIndex& index) const {
@@ -74,11 +117,12 @@ void QtOutlineModel::load(int node) {
     Node& branch = m_nodes[static_cast<std::size_t>(node)];
     if (branch.loaded)
         return;
-    if (branch.children.empty()) {
+    const auto [first, last] = childrenOf(node);
+    if (first == last) {
         branch.loaded = true;
         return;
     }
-    beginInsertRows(indexOfNode(node), 0, static_cast<int>(branch.children.size()) - 1);
+    beginInsertRows(indexOfNode(node), 0, static_cast<int>(last - first) - 1);
     m_nodes[static_cast<std::size_t>(node)].loaded = true;
     endInsertRows();
 }
@@ -87,8 +131,7 @@ QModelIndex QtOutlineModel::index(int row, int column, const QModelIndex& parent
     if (column != 0 || row < 0 || row >= rowCount(parent))
         return {};
     const Node* above = nodeOf(parent);
-    const std::vector<int>& siblings = above == nullptr ? m_top : above->children;
-    return indexOfNode(siblings[static_cast<std::size_t>(row)]);
+    return indexOfNode(childrenOf(above == nullptr ? -1 : static_cast<int>(parent.internalId())).first[row]);
 }
 
 QModelIndex QtOutlineModel::parent(const QModelIndex& child) const {
@@ -102,7 +145,10 @@ int QtOutlineModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
         return static_cast<int>(m_top.size());
     const Node* node = nodeOf(parent);
-    return node == nullptr || !node->loaded ? 0 : static_cast<int>(node->children.size());
+    if (node == nullptr || !node->loaded)
+        return 0;
+    const auto [first, last] = childrenOf(static_cast<int>(parent.internalId()));
+    return static_cast<int>(last - first);
 }
 
 int QtOutlineModel::columnCount(const QModelIndex&) const {
@@ -113,12 +159,18 @@ bool QtOutlineModel::hasChildren(const QModelIndex& parent) const {
     if (!parent.isValid())
         return !m_top.empty();
     const Node* node = nodeOf(parent);
-    return node != nullptr && !node->children.empty();
+    if (node == nullptr)
+        return false;
+    const auto [first, last] = childrenOf(static_cast<int>(parent.internalId()));
+    return first != last;
 }
 
 bool QtOutlineModel::canFetchMore(const QModelIndex& parent) const {
     const Node* node = nodeOf(parent);
-    return node != nullptr && !node->loaded && !node->children.empty();
+    if (node == nullptr || node->loaded)
+        return false;
+    const auto [first, last] = childrenOf(static_cast<int>(parent.internalId()));
+    return first != last;
 }
 
 void QtOutlineModel::fetchMore(const QModelIndex& parent) {
@@ -138,7 +190,11 @@ QVariant QtOutlineModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return root ? m_rootPicture : m_taskPicture;
     case Qt::ToolTipRole:
-        return node->tip.isEmpty() ? QVariant() : QVariant(node->tip);
+        if (node->end < 0)
+            return {};
+        if (const QString tip = TaskEndTipText(m_ends[static_cast<std::size_t>(node->end)]); !tip.isEmpty())
+            return tip;
+        return {};
     case TaskNoRole:
         return qlonglong{node->taskno};
     case ImageKeyRole:

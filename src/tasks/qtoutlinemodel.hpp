@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedules/forecast.hpp"
 #include "tasks/tasktree.hpp"
 
 #include <QAbstractItemModel>
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,11 +29,11 @@ public:
     QtOutlineModel(QIcon rootPicture, QIcon taskPicture, QObject* parent = nullptr);
 
     // Shows these nodes (depth first, as ReadOutline gives them; a node whose
-    // parent is not among them is left out) with the tool tips of some tasks.
-    // The branches of the `open` tasks and of their ancestors are loaded.
-    void setOutline(const std::vector<OutlineNode>& nodes, const std::vector<std::pair<Key, QString>>& tips,
-                    const std::set<Key>& open);
-    bool contains(Key taskNo) const { return m_byTask.contains(taskNo); }
+    // parent is not among them is left out) with the forecast ends of some
+    // tasks as their tool tips, worded when the view asks for one. The
+    // branches of the `open` tasks and of their ancestors are loaded.
+    void setOutline(std::vector<OutlineNode> nodes, std::vector<TaskEnd> ends, const std::set<Key>& open);
+    bool contains(Key taskNo) const { return nodeOfTask(taskNo) >= 0; }
     // The node of the task, the branches down to it loaded; invalid when there is none.
     QModelIndex indexOf(Key taskNo);
 
@@ -52,20 +52,27 @@ private:
         Key taskno = 0;
         int level = 0;
         std::string text;
-        QString tip;
-        int parent = -1; // the parent's place in m_nodes; -1 at the top level
-        int row = 0;     // the place among its siblings
-        std::vector<int> children;
+        int end = -1;        // its place in m_ends; -1 without a tip
+        int parent = -1;     // the parent's place in m_nodes; -1 at the top level
+        int row = 0;         // the place among its siblings
         bool loaded = false; // its children are in the view
     };
     const Node* nodeOf(const QModelIndex& index) const;
     QModelIndex indexOfNode(int node) const;
+    // The node of a task, or -1.
+    int nodeOfTask(Key taskNo) const;
+    // The places of a node's children (-1: the top level), in order.
+    std::pair<const int*, const int*> childrenOf(int node) const;
     void load(int node);
 
     QIcon m_rootPicture, m_taskPicture;
     std::vector<Node> m_nodes;
-    std::vector<int> m_top;
-    std::unordered_map<Key, int> m_byTask;
+    std::vector<TaskEnd> m_ends;
+    // The children of node i are m_children[m_firstChild[i] .. m_firstChild[i + 1]); the top level's
+    // are m_top.
+    std::vector<int> m_top, m_firstChild, m_children;
+    NumberIndex m_byTask; // over m_taskNumbers, a number's first node counts
+    std::vector<Key> m_taskNumbers;
 };
 
 } // namespace ostrel

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/ranking.hpp"
 
-#include "tasks/tasktree.hpp"
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -54,11 +52,13 @@ void WriteColumn(Database& db, const char* column, const std::vector<Change>& ch
 
 } // namespace
 
-void ranking(Database& db, Key userNo, Key projectNo) {
-    retryWrite(db, [&] {
+bool ranking(Database& db, Key userNo, Key projectNo) {
+    return retryWrite(db, [&] {
         Transaction tx = db.transaction();
-        RankTree(db, TaskTree::readShape(db, userNo, projectNo));
+        const TaskTree tree = TaskTree::readShape(db, userNo, projectNo);
+        RankTree(db, tree);
         tx.commit();
+        return tree.damaged();
     });
 }
 
@@ -71,7 +71,7 @@ void RankTree(Database& db, const TaskTree& tree) {
     int nextRank = 1;
     // Only values that change are written; the result is the same as writing all.
     auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-        tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
+        tree.eachChildOf(parent, [&](const TaskRecord& child) {
             if (child.final) {
                 if (child.rank != nextRank)
                     ranks.emplace_back(child.taskno, nextRank);

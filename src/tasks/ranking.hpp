@@ -13,10 +13,14 @@ namespace ostrel {
 // Writes `rank` of the final tasks and `nextcounter` of every task reached,
 // all in one transaction: the whole project or nothing. Tasks that are not
 // final keep their rank; the root keeps depth 0. A project without a root
-// task is left as it is.
-void ranking(Database& db, Key userNo, Key projectNo);
-// The same for a tree already read (TaskTree::readShape) inside the caller's
-// transaction: writes only what changed.
+// task is left as it is. Answers whether the tree is damaged
+// (TaskTree::damaged), which the same read tells.
+bool ranking(Database& db, Key userNo, Key projectNo);
+
+// The same over a tree the caller read (with its ranks and depths) in the
+// transaction it is in, and changed in memory as it changed the rows since:
+// what ranking would write after reading the rows again. Writes only what
+// changed, both columns in one request to a server.
 void RankTree(Database& db, const TaskTree& tree);
 
 } // namespace ostrel

@@ -18,27 +18,27 @@ void Append(std::vector<Statement*>& all, const std::vector<Statement*>& more) {
 TaskScreenLoad LoadTaskScreen(Database& db, Key userNo, Key projectNo, const std::string& today) {
     return retryWrite(db, [&] {
         Transaction tx = db.transaction();
-        OutlineReads outline(db, userNo, projectNo);
-        TimeNeededReads needed(db, userNo, projectNo);
-        ProjectStreamReads stream(db, userNo, projectNo);
-        Statement shape = TaskTree::shapeStatement(db, userNo, projectNo);
+        // The project's task rows are read once: the time needed, and the
+        // user's tree that is outlined, checked and ranked.
+        TimeNeededReads tasks(db, userNo, projectNo, true);
+        ProjectStreamReads stream(db, userNo, projectNo, false);
         Statement project = ProjectStatement(db, userNo, projectNo);
         AvailableTimeReads available(db, userNo, projectNo, today);
-        std::vector<Statement*> all{&shape, &project};
-        Append(all, outline.statements());
-        Append(all, needed.statements());
+        std::vector<Statement*> all{&project};
+        Append(all, tasks.statements());
         Append(all, stream.statements());
         Append(all, available.statements());
         db.runTogether(all);
 
         TaskScreenLoad load;
-        load.outline = outline.read();
-        load.timeNeeded = needed.read();
-        load.forecast = ForecastOf(stream.read(), today);
-        const TaskTree tree = TaskTree::shapeOf(shape, projectNo);
+        load.project = ProjectFrom(project);
+        load.timeNeeded = tasks.read();
+        const TaskTree tree = tasks.tree();
+        if (load.project)
+            load.outline = OutlineOf(tree, load.project->name);
         if (tree.damaged())
             load.damaged = DamagedTreeNotice();
-        load.project = ProjectFrom(project);
+        load.forecast = ForecastOf(stream.read(), today);
         load.available = available.read();
         RankTree(db, tree);
         tx.commit();

@@ -26,7 +26,8 @@ struct TaskScreenLoad {
 
 // All of it as of one moment, and the project ranked again (ranking) in the
 // same transaction; the figures are those before the ranking, as the screen
-// has always shown them.
+// has always shown them. The project's task rows are read once: the outline,
+// the damage check, the time needed and the ranking come from the same rows.
 TaskScreenLoad LoadTaskScreen(Database& db, Key userNo, Key projectNo, const std::string& today);
 
 struct FrameScreenLoad {

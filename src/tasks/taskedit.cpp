@@ -110,6 +110,21 @@ void renumber(Database& db, const std::vector<const TaskRecord*>& siblings) {
     }
 }
 
+// The chosen task as stored and the shape of its tree, sent together.
+struct ChosenAndShape {
+    ChosenAndShape(Database& db, Key userNo, Key projectNo, Key taskNo)
+        : projectNo(projectNo), expected(ProjectRowCount(db, userNo, projectNo)),
+          chosen(TaskStatement(db, userNo, projectNo, taskNo)),
+          shape(TaskTree::shapeStatement(db, userNo, projectNo)) {
+        db.runTogether({&chosen, &shape});
+    }
+    TaskTree tree() { return TaskTree::shapeOf(shape, projectNo, expected); }
+
+    Key projectNo;
+    std::size_t expected;
+    Statement chosen, shape;
+};
+
 } // namespace
 
 Notice DeleteQuestion() {
@@ -197,7 +212,10 @@ std::optional<Notice> SaveSubtask(Database& db, Key userNo, Key projectNo, const
             db.run("UPDATE task SET taskname = ?, notes = ?, duration = ?, finaltask = ? "
                    "WHERE projectno = ? AND taskno = ? AND userno = ?",
                    stored.name, stored.notes, stored.duration, stored.finalFlag, projectNo, taskNo, userNo);
-            ranking(db, userNo, projectNo);
+            // The ranks follow the shape of the tree and which tasks are final;
+            // a save that keeps both leaves them as the last ranking wrote them.
+            if (task->final != entry.final)
+                ranking(db, userNo, projectNo);
             tx.commit();
             return std::nullopt;
         });
@@ -211,9 +229,15 @@ std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, con
     try {
         return retryWrite(db, [&]() -> std::optional<Notice> {
             Transaction tx = db.transaction();
-            TaskTree tree = TaskTree::read(db, userNo, projectNo);
+            // The texts of the task chosen only; of the others the shape is
+            // enough. Both go to a server in one request.
+            ChosenAndShape read(db, userNo, projectNo, taskNo);
+            const std::optional<TaskRecord> stored = TaskFrom(read.chosen);
+            if (!stored || !StillAsShown(*stored, shown))
+                return ChangedElsewhere();
+            TaskTree tree = read.tree();
             const TaskRecord* task = tree.find(taskNo);
-            if (!task || !StillAsShown(*task, shown))
+            if (!task)
                 return ChangedElsewhere();
             if (task->anterior == 0)
                 return NoSubtaskChosen();
@@ -228,7 +252,9 @@ std::optional<Notice> DeleteSubtask(Database& db, Key userNo, Key projectNo, con
             std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
             std::erase(siblings, task);
             renumber(db, siblings);
-            ranking(db, userNo, projectNo);
+            // The tree as the rows now stand: the task and its subtree no longer reached.
+            tree.renumberChildren(task->anterior, siblings);
+            RankTree(db, tree);
             tx.commit();
             return std::nullopt;
         });
@@ -250,9 +276,13 @@ OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, const TaskRecord&
     try {
         return retryWrite(db, [&]() -> OrderOutcome {
             Transaction tx = db.transaction();
-            TaskTree tree = TaskTree::read(db, userNo, projectNo);
+            ChosenAndShape read(db, userNo, projectNo, taskNo);
+            const std::optional<TaskRecord> stored = TaskFrom(read.chosen);
+            if (!stored || !StillAsShown(*stored, shown))
+                return {Kind::Refused, ChangedElsewhere(), false, 0};
+            TaskTree tree = read.tree();
             const TaskRecord* task = tree.find(taskNo);
-            if (!task || !StillAsShown(*task, shown))
+            if (!task)
                 return {Kind::Refused, ChangedElsewhere(), false, 0};
             std::vector<const TaskRecord*> siblings = tree.children(task->anterior);
             int wanted = smallNumber(text);
@@ -262,7 +292,8 @@ OrderOutcome SetOrder(Database& db, Key userNo, Key projectNo, const TaskRecord&
             std::erase(siblings, task);
             siblings.insert(siblings.begin() + (wanted - 1), task);
             renumber(db, siblings);
-            ranking(db, userNo, projectNo);
+            tree.renumberChildren(task->anterior, siblings);
+            RankTree(db, tree);
             tx.commit();
             return {Kind::Moved, std::nullopt, false, wanted - 1};
         });

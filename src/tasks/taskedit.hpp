@@ -12,7 +12,9 @@
 
 // Changes to a project's task tree: adding, saving and deleting subtasks and
 // changing their order. Each change is one transaction that also gives the
-// project its ranks and depths again, so a failure leaves every row as it was.
+// project its ranks and depths again (a save that changes neither the shape
+// of the tree nor which tasks are final leaves them as they are), so a
+// failure leaves every row as it was.
 // Each returns nothing when the change was made, otherwise the message to show.
 
 namespace ostrel {

@@ -4,6 +4,8 @@
 #include "store/cleantext.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
 namespace ostrel {
@@ -32,6 +34,16 @@ TaskRecord readRecord(const Statement& row) {
 
 } // namespace
 
+std::size_t ProjectRowCount(Database& db, std::optional<Key> userNo, Key projectNo) {
+    if (db.isServer())
+        return 0;
+    const std::optional<std::int64_t> count =
+        userNo
+            ? db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ? AND userno = ?", projectNo, *userNo)
+            : db.queryInt("SELECT COUNT(*) FROM task WHERE projectno = ?", projectNo);
+    return static_cast<std::size_t>(count.value_or(0));
+}
+
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo) {
     return read(db, userNo, projectNo, Columns::All);
 }
@@ -40,21 +52,18 @@ TaskTree TaskTree::readShape(Database& db, Key userNo, Key projectNo) {
     return read(db, userNo, projectNo, Columns::Shape);
 }
 
-TaskTree TaskTree::readNames(Database& db, Key userNo, Key projectNo) {
-    return read(db, userNo, projectNo, Columns::Names);
-}
-
 TaskTree TaskTree::read(Database& db, Key userNo, Key projectNo, Columns columns) {
+    const std::size_t expected = ProjectRowCount(db, userNo, projectNo);
     Statement rows = statementFor(db, userNo, projectNo, columns);
-    return from(rows, projectNo, columns);
+    return from(rows, projectNo, columns, expected);
 }
 
 Statement TaskTree::shapeStatement(Database& db, Key userNo, Key projectNo) {
     return statementFor(db, userNo, projectNo, Columns::Shape);
 }
 
-TaskTree TaskTree::shapeOf(Statement& rows, Key projectNo) {
-    return from(rows, projectNo, Columns::Shape);
+TaskTree TaskTree::shapeOf(Statement& rows, Key projectNo, std::size_t expected) {
+    return from(rows, projectNo, Columns::Shape, expected);
 }
 
 Statement TaskTree::statementFor(Database& db, Key userNo, Key projectNo, Columns columns) {
@@ -62,64 +71,117 @@ Statement TaskTree::statementFor(Database& db, Key userNo, Key projectNo, Column
         return db.prepare(std::string("SELECT ") + TaskColumns +
                               " FROM task WHERE projectno = ? AND userno = ?",
                           projectNo, userNo);
-    const bool names = columns == Columns::Names;
-    return db.prepare(std::string("SELECT taskno, anterior, Torder, finaltask, ") +
-                          (names ? "taskname" : "rank, nextcounter") +
-                          " FROM task WHERE projectno = ? AND userno = ?",
+    return db.prepare("SELECT taskno, anterior, Torder, finaltask, rank, nextcounter FROM task "
+                      "WHERE projectno = ? AND userno = ?",
                       projectNo, userNo);
 }
 
-TaskTree TaskTree::from(Statement& rows, Key projectNo, Columns columns) {
+TaskTree TaskTree::from(Statement& rows, Key projectNo, Columns columns, std::size_t expected) {
     // The rows come in the order of the index; the children are put in order
     // below, a few at a time, which costs less than sorting the whole project.
     std::vector<TaskRecord> tasks;
+    // Room for them all at once: a record is large, and a list of a large
+    // project grown step by step is copied again and again.
+    tasks.reserve(expected);
     if (columns == Columns::All) {
         while (rows.step())
             tasks.push_back(readRecord(rows));
     } else {
-        const bool names = columns == Columns::Names;
         while (rows.step()) {
-            TaskRecord task;
+            TaskRecord& task = tasks.emplace_back();
             task.taskno = rows.getInt(0);
             task.projectno = projectNo;
             task.anterior = rows.getInt(1);
             task.order = static_cast<int>(rows.getInt(2));
             task.final = rows.getText(3) == "Y";
-            if (names) {
-                task.taskname = FieldText(rows.getText(4), TaskNameChars);
-            } else {
-                task.rank = static_cast<int>(rows.getInt(4));
-                task.nextcounter = static_cast<int>(rows.getInt(5));
-            }
-            tasks.push_back(std::move(task));
+            task.rank = static_cast<int>(rows.getInt(4));
+            task.nextcounter = static_cast<int>(rows.getInt(5));
         }
     }
     return of(std::move(tasks));
 }
 
+bool NumberIndex::build(const std::vector<Key>& numbers) {
+    const std::size_t count = numbers.size();
+    m_table.clear();
+    m_sorted.clear();
+    if (count == 0)
+        return true;
+    const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
+    bool unique = true;
+    // A table of at most a few times as many entries as rows.
+    const auto span = static_cast<unsigned long long>(*highest) - static_cast<unsigned long long>(*lowest);
+    if (span < 4 * static_cast<unsigned long long>(count) + 64) {
+        m_first = *lowest;
+        m_table.assign(static_cast<std::size_t>(span) + 1, None);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t& place = m_table[static_cast<std::size_t>(numbers[i] - m_first)];
+            if (place == None)
+                place = i;
+            else
+                unique = false;
+        }
+        return unique;
+    }
+    m_sorted.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        m_sorted.emplace_back(numbers[i], i);
+    // By number, and a number's rows in the order they were read.
+    if (!std::is_sorted(m_sorted.begin(), m_sorted.end()))
+        std::sort(m_sorted.begin(), m_sorted.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_sorted.size(); ++i) {
+        if (kept > 0 && m_sorted[kept - 1].first == m_sorted[i].first) {
+            unique = false;
+            continue;
+        }
+        m_sorted[kept++] = m_sorted[i];
+    }
+    m_sorted.resize(kept);
+    return unique;
+}
+
+std::size_t NumberIndex::find(Key number) const {
+    if (!m_table.empty()) {
+        if (number < m_first ||
+            static_cast<unsigned long long>(number) - static_cast<unsigned long long>(m_first) >=
+                m_table.size())
+            return None;
+        return m_table[static_cast<std::size_t>(number - m_first)];
+    }
+    const auto found =
+        std::lower_bound(m_sorted.begin(), m_sorted.end(), number,
+                         [](const std::pair<Key, std::size_t>& entry, Key key) { return entry.first < key; });
+    return found == m_sorted.end() || found->first != number ? None : found->second;
+}
+
+bool TaskTree::indexTasks() {
+    std::vector<Key> numbers;
+    numbers.reserve(m_tasks.size());
+    for (const TaskRecord& task : m_tasks)
+        numbers.push_back(task.taskno);
+    return m_index.build(numbers);
+}
+
+std::size_t TaskTree::placeOf(Key taskNo) const {
+    return m_index.find(taskNo);
+}
+
 TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     TaskTree tree;
     tree.m_tasks = std::move(tasks);
-    tree.m_index.reserve(tree.m_tasks.size());
     // Task numbers are unique; should a number appear twice, the first row counts.
-    std::vector<bool> twice(tree.m_tasks.size(), false);
-    for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
-        if (!tree.m_index.emplace(tree.m_tasks[i].taskno, i).second) {
-            tree.m_damaged = true;
-            twice[i] = true;
-        }
-    if (tree.m_damaged) {
+    if (!tree.indexTasks()) {
+        tree.m_damaged = true;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
-            if (!twice[i]) {
+            if (tree.placeOf(tree.m_tasks[i].taskno) == i) {
                 if (kept != i)
                     tree.m_tasks[kept] = std::move(tree.m_tasks[i]);
                 ++kept;
             }
         tree.m_tasks.resize(kept);
-        tree.m_index.clear();
-        for (std::size_t i = 0; i < tree.m_tasks.size(); ++i)
-            tree.m_index.emplace(tree.m_tasks[i].taskno, i);
+        tree.indexTasks();
     }
     // Siblings by their order, ties by number; the root likewise.
     const auto before = [&tree](std::size_t a, std::size_t b) {
@@ -137,13 +199,13 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
                 tree.m_root = i;
             continue;
         }
-        const auto parent = tree.m_index.find(task.anterior);
-        if (parent == tree.m_index.end()) {
+        const std::size_t parent = tree.placeOf(task.anterior);
+        if (parent == NoTask) {
             tree.m_orphans[task.anterior].push_back(i);
             continue;
         }
-        tree.m_parent[i] = parent->second;
-        ++tree.m_firstChild[parent->second + 1];
+        tree.m_parent[i] = parent;
+        ++tree.m_firstChild[parent + 1];
     }
     // Each task's children side by side in one list, then each run in order.
     for (std::size_t i = 0; i < count; ++i)
@@ -153,27 +215,56 @@ TaskTree TaskTree::of(std::vector<TaskRecord> tasks) {
     for (std::size_t i = 0; i < count; ++i)
         if (tree.m_parent[i] != NoTask)
             tree.m_childPlaces[next[tree.m_parent[i]]++] = i;
-    for (std::size_t i = 0; i < count; ++i)
-        if (tree.m_firstChild[i + 1] - tree.m_firstChild[i] > 1)
-            std::sort(tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i]),
-                      tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i + 1]),
-                      before);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto first = tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i]);
+        const auto last = tree.m_childPlaces.begin() + static_cast<std::ptrdiff_t>(tree.m_firstChild[i + 1]);
+        // Siblings are mostly stored in their order already.
+        if (last - first > 1 && !std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+    }
+    tree.m_childEnd.assign(tree.m_firstChild.begin() + 1, tree.m_firstChild.end());
     for (auto& [parent, children] : tree.m_orphans)
         std::sort(children.begin(), children.end(), before);
     tree.m_damaged = tree.m_damaged || tree.hasCircle();
     return tree;
 }
 
-std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(Key taskNo) const {
-    const auto found = m_index.find(taskNo);
-    if (found != m_index.end()) {
-        const std::size_t* places = m_childPlaces.data();
-        return {places + m_firstChild[found->second], places + m_firstChild[found->second + 1]};
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childrenAt(std::size_t place) const {
+    const std::size_t* places = m_childPlaces.data();
+    return {places + m_firstChild[place], places + m_childEnd[place]};
+}
+
+void TaskTree::renumberChildren(Key taskNo, const std::vector<const TaskRecord*>& children) {
+    std::vector<std::size_t> places;
+    places.reserve(children.size());
+    int order = 1;
+    for (const TaskRecord* child : children) {
+        const auto place = static_cast<std::size_t>(child - m_tasks.data());
+        m_tasks[place].order = order++;
+        places.push_back(place);
     }
+    if (const std::size_t parent = placeOf(taskNo); parent != NoTask) {
+        std::copy(places.begin(), places.end(),
+                  m_childPlaces.begin() + static_cast<std::ptrdiff_t>(m_firstChild[parent]));
+        m_childEnd[parent] = m_firstChild[parent] + places.size();
+    } else if (const auto orphans = m_orphans.find(taskNo); orphans != m_orphans.end()) {
+        orphans->second = std::move(places);
+    }
+}
+
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(Key taskNo) const {
+    if (const std::size_t place = placeOf(taskNo); place != NoTask)
+        return childrenAt(place);
     const auto orphans = m_orphans.find(taskNo);
     if (orphans == m_orphans.end())
         return {nullptr, nullptr};
     return {orphans->second.data(), orphans->second.data() + orphans->second.size()};
+}
+
+std::pair<const std::size_t*, const std::size_t*> TaskTree::childList(const TaskRecord& task) const {
+    if (!m_tasks.empty() && &task >= m_tasks.data() && &task < m_tasks.data() + m_tasks.size())
+        return childrenAt(static_cast<std::size_t>(&task - m_tasks.data()));
+    return childList(task.taskno);
 }
 
 bool TaskTree::hasCircle() const {
@@ -206,8 +297,8 @@ const TaskRecord* TaskTree::root() const {
 }
 
 const TaskRecord* TaskTree::find(Key taskNo) const {
-    auto found = m_index.find(taskNo);
-    return found == m_index.end() ? nullptr : &m_tasks[found->second];
+    const std::size_t place = placeOf(taskNo);
+    return place == NoTask ? nullptr : &m_tasks[place];
 }
 
 std::vector<const TaskRecord*> TaskTree::children(Key taskNo) const {
@@ -237,9 +328,17 @@ std::vector<Key> TaskTree::below(Key taskNo) const {
 }
 
 std::optional<TaskRecord> ReadTask(Database& db, Key userNo, Key projectNo, Key taskNo) {
-    Statement row = db.prepare(std::string("SELECT ") + TaskColumns +
-                                   " FROM task WHERE taskno = ? AND projectno = ? AND userno = ?",
-                               taskNo, projectNo, userNo);
+    Statement row = TaskStatement(db, userNo, projectNo, taskNo);
+    return TaskFrom(row);
+}
+
+Statement TaskStatement(Database& db, Key userNo, Key projectNo, Key taskNo) {
+    return db.prepare(std::string("SELECT ") + TaskColumns +
+                          " FROM task WHERE taskno = ? AND projectno = ? AND userno = ?",
+                      taskNo, projectNo, userNo);
+}
+
+std::optional<TaskRecord> TaskFrom(Statement& row) {
     if (!row.step())
         return std::nullopt;
     return readRecord(row);
@@ -258,10 +357,12 @@ std::vector<OutlineNode> ReadOutline(Database& db, Key userNo, Key projectNo) {
 }
 
 OutlineReads::OutlineReads(Database& db, Key userNo, Key projectNo)
-    : m_projectNo(projectNo),
+    : m_expected(ProjectRowCount(db, userNo, projectNo)),
       m_project(db.prepare("SELECT projectname FROM projects WHERE projectno = ? AND userno = ?", projectNo,
                            userNo)),
-      m_tasks(TaskTree::statementFor(db, userNo, projectNo, TaskTree::Columns::Names)) {}
+      m_tasks(db.prepare("SELECT taskno, anterior, Torder, finaltask, taskname FROM task WHERE projectno = ? "
+                         "AND userno = ?",
+                         projectNo, userNo)) {}
 
 std::vector<OutlineNode> OutlineReads::read() {
     std::vector<OutlineNode> nodes;
@@ -269,18 +370,110 @@ std::vector<OutlineNode> OutlineReads::read() {
         return nodes;
     std::string projectName = m_project.getText(0);
 
-    TaskTree tree = TaskTree::from(m_tasks, m_projectNo, TaskTree::Columns::Names);
+    // The rows side by side in plain lists, read once; the names are handed
+    // on to the nodes. The tree is the task tree's: a number stored twice
+    // counts at its first row, siblings by order then number, the first root
+    // by the same rule, and rows not reached from the root left out.
+    std::vector<Key> numbers, parents;
+    std::vector<int> orders;
+    std::vector<char> finals;
+    std::vector<std::string> names;
+    const std::size_t expected = m_expected;
+    for (auto* list : {&numbers, &parents})
+        list->reserve(expected);
+    orders.reserve(expected);
+    finals.reserve(expected);
+    names.reserve(expected);
+    Statement& rows = m_tasks;
+    while (rows.step()) {
+        numbers.push_back(rows.getInt(0));
+        parents.push_back(rows.getInt(1));
+        orders.push_back(static_cast<int>(rows.getInt(2)));
+        finals.push_back(rows.getText(3) == "Y" ? 1 : 0);
+        names.push_back(FieldText(rows.getText(4), TaskNameChars));
+    }
+    constexpr std::size_t None = NumberIndex::None;
+    const std::size_t count = numbers.size();
+    NumberIndex index;
+    const bool unique = index.build(numbers);
+    const auto counts = [&](std::size_t i) { return unique || index.find(numbers[i]) == i; };
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return orders[a] != orders[b] ? orders[a] < orders[b] : numbers[a] < numbers[b];
+    };
+    std::size_t root = None;
+    std::vector<std::size_t> parentOf(count, None), firstChild(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!counts(i))
+            continue;
+        if (parents[i] == 0) {
+            if (root == None || before(i, root))
+                root = i;
+        } else if (const std::size_t parent = index.find(parents[i]); parent != None) {
+            parentOf[i] = parent;
+            ++firstChild[parent + 1];
+        }
+    }
+    if (root == None)
+        return nodes;
+    for (std::size_t i = 0; i < count; ++i)
+        firstChild[i + 1] += firstChild[i];
+    std::vector<std::size_t> childPlaces(firstChild[count]);
+    {
+        std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
+        for (std::size_t i = 0; i < count; ++i)
+            if (parentOf[i] != None)
+                childPlaces[next[parentOf[i]]++] = i;
+    }
+    const auto childrenOf = [&](std::size_t place) {
+        const auto first = childPlaces.begin() + static_cast<std::ptrdiff_t>(firstChild[place]);
+        const auto last = childPlaces.begin() + static_cast<std::ptrdiff_t>(firstChild[place + 1]);
+        // Siblings are mostly stored in their order already.
+        if (last - first > 1 && !std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+        return std::make_pair(first, last);
+    };
+
+    // The name and the marker of a final task.
+    const auto text = [](std::string name, bool final) {
+        if (final)
+            name += OutlineFinalMarker;
+        return name;
+    };
+    nodes.reserve(count);
+    nodes.push_back({numbers[root], 0, 0, text(std::move(projectName), finals[root] != 0)});
+    // Depth first: a node, then its whole subtree, then its next sibling.
+    auto visit = [&](auto& self, std::size_t parent, int level) -> void {
+        const auto [first, last] = childrenOf(parent);
+        for (auto child = first; child != last; ++child) {
+            nodes.push_back({numbers[*child], numbers[parent], level,
+                             text(std::move(names[*child]), finals[*child] != 0)});
+            if (level < MaxTaskDepth)
+                self(self, *child, level + 1);
+        }
+    };
+    visit(visit, root, 1);
+    return nodes;
+}
+
+std::vector<OutlineNode> OutlineOf(const TaskTree& tree, const std::string& projectName) {
+    std::vector<OutlineNode> nodes;
     const TaskRecord* root = tree.root();
     if (!root)
         return nodes;
-    auto marker = [](const TaskRecord& task) { return task.final ? OutlineFinalMarker : ""; };
+    const auto text = [](const std::string& name, bool final) {
+        std::string text;
+        text.reserve(name.size() + (final ? std::strlen(OutlineFinalMarker) : 0));
+        text += name;
+        if (final)
+            text += OutlineFinalMarker;
+        return text;
+    };
     nodes.reserve(tree.size());
-    nodes.push_back({root->taskno, 0, 0, projectName + marker(*root)});
-
+    nodes.push_back({root->taskno, 0, 0, text(projectName, root->final)});
     // Depth first: a node, then its whole subtree, then its next sibling.
     auto visit = [&](auto& self, const TaskRecord& parent, int level) -> void {
-        tree.eachChild(parent.taskno, [&](const TaskRecord& child) {
-            nodes.push_back({child.taskno, parent.taskno, level, child.taskname + marker(child)});
+        tree.eachChildOf(parent, [&](const TaskRecord& child) {
+            nodes.push_back({child.taskno, parent.taskno, level, text(child.taskname, child.final)});
             if (level < MaxTaskDepth)
                 self(self, child, level + 1);
         });

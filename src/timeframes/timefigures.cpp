@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timeframes/timefigures.hpp"
 
+#include "store/cleantext.hpp"
 #include "store/inputchecks.hpp"
 #include "store/timetext.hpp"
 #include "tasks/tasktree.hpp"
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,54 +27,47 @@ struct TaskNode {
     DurationValue duration;
 };
 
-struct Walk {
-    const std::unordered_map<Key, std::vector<TaskNode>>& children;
-    std::unordered_set<Key> seen;
-    DurationValue total;
-};
-
-// A task met a second time (a number stored twice, or a task below itself)
-// is counted once and its subtree not walked again, so the walk always ends.
-void AddSubtree(Walk& walk, const TaskNode& task, int level) {
-    if (!walk.seen.insert(task.taskno).second)
-        return;
-    if (task.countable)
-        walk.total = DurationSum(walk.total, task.duration);
-    if (level >= DeepestLevel)
-        return;
-    const auto below = walk.children.find(task.taskno);
-    if (below == walk.children.end())
-        return;
-    for (const TaskNode& child : below->second)
-        AddSubtree(walk, child, level + 1);
-}
-
 // The project's tasks of every user, read once: the time needed finds
 // children by their parent's number whoever entered them, as the task screen
 // links them; the check of the tree looks at the user's own.
 struct ProjectTasks {
-    std::vector<TaskNode> roots; // the user's tasks without a parent
-    std::unordered_map<Key, std::vector<TaskNode>> children;
-    std::vector<TaskRecord> own; // the user's tasks, their shape only
+    std::vector<TaskNode> rows;     // as read
+    std::vector<std::size_t> roots; // the user's rows without a parent, in order
+    // The children of a number, in order, kept at the first row of that number.
+    NumberIndex index;
+    std::vector<std::size_t> firstChild, childPlaces;
+    std::vector<TaskRecord> own; // the user's tasks, their shape only (when asked for)
 };
+
+// Which of the user's rows are kept beside the figures.
+enum class Own { No, Shape, ShapeAndNames };
 
 Statement ExistsStatement(Database& db, Key projectNo) {
     return db.prepare("SELECT 1 FROM projects WHERE projectno = ?", projectNo);
 }
 
-Statement TasksStatement(Database& db, Key projectNo) {
-    return db.prepare("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, rank, "
-                      "nextcounter FROM task WHERE projectno = ?",
+Statement TasksStatement(Database& db, Key projectNo, Own keep) {
+    return db.prepare(std::string("SELECT taskno, anterior, finaltask, duration, done, userno, Torder, "
+                                  "rank, nextcounter") +
+                          (keep == Own::ShapeAndNames ? ", taskname" : "") + " FROM task WHERE projectno = ?",
                       projectNo);
 }
 
-ProjectTasks ProjectTasksFrom(Statement& exists, Statement& rows, Key userNo, Key projectNo) {
+// `expected` is how many rows to make room for (ProjectRowCount).
+ProjectTasks ProjectTasksFrom(Statement& exists, Statement& rows, Key userNo, Key projectNo, Own keep,
+                              std::size_t expected) {
+    const bool withOwn = keep != Own::No;
     // Tasks left behind by a project that is gone count for nothing.
     const bool projectExists = exists.step();
     ProjectTasks tasks;
-    // Orders kept beside the nodes, so that siblings can be put in order.
-    std::vector<std::pair<int, TaskNode>> roots;
-    std::unordered_map<Key, std::vector<std::pair<int, TaskNode>>> children;
+    std::vector<Key> numbers, parents;
+    std::vector<int> orders;
+    std::vector<char> linked; // a child of its parent's number
+    for (auto* list : {&numbers, &parents})
+        list->reserve(expected);
+    orders.reserve(expected);
+    linked.reserve(expected);
+    tasks.rows.reserve(expected);
     while (rows.step()) {
         const bool final = rows.getText(2) == "Y";
         // Only an unfinished final task's duration counts; a damaged one counts as nothing.
@@ -90,11 +82,13 @@ ProjectTasks ProjectTasksFrom(Statement& exists, Statement& rows, Key userNo, Ke
         const int order = static_cast<int>(rows.getInt(6));
         const bool own = rows.getInt(5) == userNo;
         if (projectExists && parent == 0 && own)
-            roots.emplace_back(order, node);
-        else if (projectExists && parent != 0)
-            children[parent].emplace_back(order, node);
-        if (own) {
-            TaskRecord record;
+            tasks.roots.push_back(tasks.rows.size());
+        linked.push_back(projectExists && parent != 0 ? 1 : 0);
+        numbers.push_back(node.taskno);
+        parents.push_back(parent);
+        orders.push_back(order);
+        if (withOwn && own) {
+            TaskRecord& record = tasks.own.emplace_back();
             record.taskno = node.taskno;
             record.projectno = projectNo;
             record.anterior = parent;
@@ -102,36 +96,75 @@ ProjectTasks ProjectTasksFrom(Statement& exists, Statement& rows, Key userNo, Ke
             record.final = final;
             record.rank = static_cast<int>(rows.getInt(7));
             record.nextcounter = static_cast<int>(rows.getInt(8));
-            tasks.own.push_back(std::move(record));
+            if (keep == Own::ShapeAndNames)
+                record.taskname = FieldText(rows.getText(9), TaskNameChars);
         }
+        tasks.rows.push_back(node);
     }
-    const auto inOrder = [](std::vector<std::pair<int, TaskNode>>& nodes) {
-        std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second.taskno < b.second.taskno;
-        });
-        std::vector<TaskNode> sorted;
-        sorted.reserve(nodes.size());
-        for (auto& [order, node] : nodes)
-            sorted.push_back(node);
-        return sorted;
+    // Siblings by order, then number; rows alike in both as they were read.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return orders[a] != orders[b] ? orders[a] < orders[b] : numbers[a] < numbers[b];
     };
-    tasks.roots = inOrder(roots);
-    tasks.children.reserve(children.size());
-    for (auto& [parent, nodes] : children)
-        tasks.children.emplace(parent, inOrder(nodes));
+    std::stable_sort(tasks.roots.begin(), tasks.roots.end(), before);
+    tasks.index.build(numbers);
+    const std::size_t count = numbers.size();
+    std::vector<std::size_t> parentOf(count, NumberIndex::None);
+    tasks.firstChild.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        if (linked[i] != 0)
+            if (const std::size_t parent = tasks.index.find(parents[i]); parent != NumberIndex::None) {
+                parentOf[i] = parent;
+                ++tasks.firstChild[parent + 1];
+            }
+    for (std::size_t i = 0; i < count; ++i)
+        tasks.firstChild[i + 1] += tasks.firstChild[i];
+    tasks.childPlaces.resize(tasks.firstChild[count]);
+    std::vector<std::size_t> next(tasks.firstChild.begin(), tasks.firstChild.end() - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        if (parentOf[i] != NumberIndex::None)
+            tasks.childPlaces[next[parentOf[i]]++] = i;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto first = tasks.childPlaces.begin() + static_cast<std::ptrdiff_t>(tasks.firstChild[i]);
+        const auto last = tasks.childPlaces.begin() + static_cast<std::ptrdiff_t>(tasks.firstChild[i + 1]);
+        if (last - first > 1 && !std::is_sorted(first, last, before))
+            std::stable_sort(first, last, before);
+    }
     return tasks;
 }
 
-ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo) {
+ProjectTasks ReadProjectTasks(Database& db, Key userNo, Key projectNo, Own keep) {
+    const std::size_t expected = ProjectRowCount(db, std::nullopt, projectNo);
     Statement exists = ExistsStatement(db, projectNo);
-    Statement rows = TasksStatement(db, projectNo);
+    Statement rows = TasksStatement(db, projectNo, keep);
     db.runTogether({&exists, &rows});
-    return ProjectTasksFrom(exists, rows, userNo, projectNo);
+    return ProjectTasksFrom(exists, rows, userNo, projectNo, keep, expected);
+}
+
+struct Walk {
+    const ProjectTasks& tasks;
+    std::vector<char> seen; // by the first row of a number
+    DurationValue total;
+};
+
+// A task met a second time (a number stored twice, or a task below itself)
+// is counted once and its subtree not walked again, so the walk always ends.
+void AddSubtree(Walk& walk, std::size_t place, int level) {
+    const TaskNode& task = walk.tasks.rows[place];
+    const std::size_t first = walk.tasks.index.find(task.taskno);
+    if (walk.seen[first] != 0)
+        return;
+    walk.seen[first] = 1;
+    if (task.countable)
+        walk.total = DurationSum(walk.total, task.duration);
+    if (level >= DeepestLevel)
+        return;
+    for (std::size_t i = walk.tasks.firstChild[first]; i < walk.tasks.firstChild[first + 1]; ++i)
+        AddSubtree(walk, walk.tasks.childPlaces[i], level + 1);
 }
 
 std::string TimeNeeded(const ProjectTasks& tasks) {
-    Walk walk{tasks.children, {}, {}};
-    for (const TaskNode& root : tasks.roots)
+    Walk walk{tasks, std::vector<char>(tasks.rows.size(), 0), {}};
+    for (std::size_t root : tasks.roots)
         AddSubtree(walk, root, 1);
     return DurationValueText(walk.total);
 }
@@ -166,7 +199,7 @@ long long WeekdayCount(long long first, long long last, int weekday) {
 } // namespace
 
 std::string ProjectTimeNeeded(Database& db, Key userNo, Key projectNo) {
-    return TimeNeeded(ReadProjectTasks(db, userNo, projectNo));
+    return TimeNeeded(ReadProjectTasks(db, userNo, projectNo, Own::No));
 }
 
 std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std::string& today) {
@@ -175,12 +208,22 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
     return reads.read();
 }
 
-TimeNeededReads::TimeNeededReads(Database& db, Key userNo, Key projectNo)
-    : m_userNo(userNo), m_projectNo(projectNo), m_exists(ExistsStatement(db, projectNo)),
-      m_rows(TasksStatement(db, projectNo)) {}
+TimeNeededReads::TimeNeededReads(Database& db, Key userNo, Key projectNo, bool tree)
+    : m_userNo(userNo), m_projectNo(projectNo), m_tree(tree),
+      m_expected(ProjectRowCount(db, std::nullopt, projectNo)), m_exists(ExistsStatement(db, projectNo)),
+      m_rows(TasksStatement(db, projectNo, tree ? Own::ShapeAndNames : Own::No)) {}
 
 std::string TimeNeededReads::read() {
-    return TimeNeeded(ProjectTasksFrom(m_exists, m_rows, m_userNo, m_projectNo));
+    ProjectTasks tasks = ProjectTasksFrom(m_exists, m_rows, m_userNo, m_projectNo,
+                                          m_tree ? Own::ShapeAndNames : Own::No, m_expected);
+    m_own = std::move(tasks.own);
+    return TimeNeeded(tasks);
+}
+
+TaskTree TimeNeededReads::tree() {
+    // The user's rows among them, in the order they came, are the rows of
+    // the user's tree.
+    return TaskTree::of(std::move(m_own));
 }
 
 AvailableTimeReads::AvailableTimeReads(Database& db, Key userNo, Key projectNo, std::string today)
@@ -230,13 +273,14 @@ std::optional<Notice> TimeShortNotice(const std::string& available, const std::s
 }
 
 TimeFigures ProjectTimeFigures(Database& db, Key userNo, Key projectNo, const std::string& today) {
+    const std::size_t expected = ProjectRowCount(db, std::nullopt, projectNo);
     Statement exists = ExistsStatement(db, projectNo);
-    Statement rows = TasksStatement(db, projectNo);
+    Statement rows = TasksStatement(db, projectNo, Own::Shape);
     AvailableTimeReads available(db, userNo, projectNo, today);
     std::vector<Statement*> together = available.statements();
     together.insert(together.begin(), {&exists, &rows});
     db.runTogether(together);
-    ProjectTasks tasks = ProjectTasksFrom(exists, rows, userNo, projectNo);
+    ProjectTasks tasks = ProjectTasksFrom(exists, rows, userNo, projectNo, Own::Shape, expected);
     const std::string needed = TimeNeeded(tasks);
     const bool damaged = TaskTree::of(std::move(tasks.own)).damaged();
     TimeFigures figures{needed, available.read(),

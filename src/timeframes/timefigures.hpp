@@ -3,10 +3,12 @@
 
 #include "store/database.hpp"
 #include "store/notice.hpp"
+#include "tasks/tasktree.hpp"
 #include "timeframes/framereader.hpp"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The two figures shown beside a project's frames: the work still to do and
 // the frame hours left until the project ends. Both are "h:m" durations.
@@ -27,15 +29,23 @@ std::string TimeframeTimeneed(Database& db, Key userNo, Key projectNo, const std
 // The statements of ProjectTimeNeeded and of TimeframeTimeneed, prepared and
 // not yet run, for a path that sends them along with its others
 // (Database::runTogether); read() gives the figure.
+// With `tree`, the same rows (every user's, read once) also give the
+// user's task tree with its names, ranks and depths: tree(), after read(),
+// is the tree TaskTree::read would give, for the ranking, the outline and
+// the damage check.
 class TimeNeededReads {
 public:
-    TimeNeededReads(Database& db, Key userNo, Key projectNo);
+    TimeNeededReads(Database& db, Key userNo, Key projectNo, bool tree = false);
     std::vector<Statement*> statements() { return {&m_exists, &m_rows}; }
     std::string read();
+    TaskTree tree();
 
 private:
     Key m_userNo, m_projectNo;
+    bool m_tree;
+    std::size_t m_expected; // the rows counted, on a file
     Statement m_exists, m_rows;
+    std::vector<TaskRecord> m_own;
 };
 
 class AvailableTimeReads {
