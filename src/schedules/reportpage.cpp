@@ -56,7 +56,7 @@ std::string ScriptText(const std::string& text) {
             if (c < 0x80)
                 ++i;
             auto unit = [&out](unsigned long u) {
-                char hex[8];
+                char hex[16]; // room the compiler can see for any unsigned long
                 std::snprintf(hex, sizeof hex, "\\u%04lX", u);
                 out += hex;
             };
