@@ -10,9 +10,55 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace ostrel {
+
+namespace {
+
+// Minutes as UsedTimeBefore writes them: "h:m", minutes 0..59.
+std::string MinutesText(long long minutes) {
+    long long hours = minutes / 60;
+    long long rest = minutes % 60;
+    if (rest < 0) {
+        rest += 60;
+        --hours;
+    }
+    return std::to_string(hours) + ":" + std::to_string(rest);
+}
+
+// A project's frames are found among all of the user's, so each project read
+// alone costs about what reading everyone's costs once; a few running
+// projects are read one by one, more of them all at once.
+constexpr std::size_t FewProjects = 4;
+
+// The frame time before `day` of the projects running on it, as UsedTimeBefore
+// counts it, in one request; nothing to ask when none runs.
+std::map<Key, std::string> usedTimeOf(Database& db, Key userNo, const std::string& day,
+                                      const std::vector<Key>& running) {
+    std::map<Key, std::string> used;
+    if (running.empty())
+        return used;
+    if (running.size() > FewProjects)
+        return UsedTimeBefore(db, userNo, day);
+    std::vector<ProjectStreamReads> reads;
+    reads.reserve(running.size());
+    std::vector<Statement*> together;
+    for (const Key number : running) {
+        reads.emplace_back(db, userNo, number, false);
+        for (Statement* statement : reads.back().statements())
+            together.push_back(statement);
+    }
+    db.runTogether(together);
+    for (std::size_t i = 0; i < running.size(); ++i)
+        if (const std::optional<ProjectStream> stream = reads[i].read())
+            used[running[i]] = MinutesText(StreamMinutesBefore(*stream, day));
+    return used;
+}
+
+} // namespace
 
 void VisitLateTasks(Database& db, Key userNo, const std::string& today,
                     const std::function<void(LateTask&&)>& visit,
@@ -24,7 +70,9 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
         DurationValue used;
         std::optional<std::string> colour;
     };
-    // Everything is asked at once: none of the reads needs another's rows.
+    // The first request asks for everything but the frame time: none of these
+    // reads needs another's rows, and only a project running today needs its
+    // frame time, which the second request reads once the running ones are known.
     Statement projectRows = db.prepare("SELECT projectno, enddate FROM projects WHERE "
                                        "userno = ? AND startdate <= ? "
                                        "ORDER BY projectno",
@@ -32,18 +80,20 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
     Statement colourRows = db.prepare("SELECT projectno, colors FROM colorinfo WHERE "
                                       "userno = ? AND projectno <> 0",
                                       userNo);
-    UsedTimeReads usedTime(db, userNo, today);
     Statement s = db.prepare("SELECT taskno, projectno, done, duration, taskname, notes, rank FROM task "
                              "WHERE userno = ? AND finaltask = 'Y'",
                              userNo);
-    std::vector<Statement*> together = usedTime.statements();
-    together.insert(together.begin(), {&projectRows, &colourRows});
-    together.push_back(&s);
-    db.runTogether(together);
+    db.runTogether({&projectRows, &colourRows, &s});
 
     std::map<Key, Project> projects;
-    while (projectRows.step())
-        projects.emplace(projectRows.getInt(0), Project{projectRows.getText(1) < today, {}, std::nullopt});
+    std::vector<Key> running;
+    while (projectRows.step()) {
+        const Key number = projectRows.getInt(0);
+        const bool ended = projectRows.getText(1) < today;
+        projects.emplace(number, Project{ended, {}, std::nullopt});
+        if (!ended)
+            running.push_back(number);
+    }
     if (projects.empty()) {
         if (expect)
             expect(0);
@@ -55,7 +105,7 @@ void VisitLateTasks(Database& db, Key userNo, const std::string& today,
         if (project != projects.end() && !project->second.colour)
             project->second.colour = colourRows.getText(1);
     }
-    for (const auto& [number, used] : usedTime.read()) {
+    for (const auto& [number, used] : usedTimeOf(db, userNo, today, running)) {
         const auto project = projects.find(number);
         if (project != projects.end())
             project->second.used = ParseDuration(used);

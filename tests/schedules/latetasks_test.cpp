@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/latetasks.hpp"
+#include "schedules/placement.hpp"
 #include "schedules/reports.hpp"
 #include "schedules/weekgrid.hpp"
+#include "store/timetext.hpp"
+#include "timeframes/weeks.hpp"
 
 #include "support/seed.hpp"
 #include "support/tempdatabase.hpp"
@@ -11,7 +14,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 namespace ostrel {
 namespace {
@@ -209,6 +215,82 @@ TEST(LateTasksEmpty, NoProjectGivesAnEmptyListAndAHeadingOnlyPage) {
     EXPECT_NE(page.find("&nbsp;2004/06/14</font>"), std::string::npos);
     EXPECT_NE(page.find("&nbsp;Monday</font>"), std::string::npos);
     EXPECT_NE(page.find("<b>Notes</b></font></td></tr></table><br><table align=center>"), std::string::npos);
+}
+
+// The list read the plain way: every project that has started, its stream
+// with all its frames and tasks, and the frame time of every project.
+std::vector<std::tuple<Key, Key, std::string, std::string>> PlainLateTasks(Database& db, Key user,
+                                                                           const std::string& day) {
+    std::vector<std::tuple<Key, Key, std::string, std::string>> late;
+    const std::map<Key, std::string> used = UsedTimeBefore(db, user, day);
+    Statement projects = db.prepare(
+        "SELECT projectno FROM projects WHERE userno = ? AND startdate <= ? ORDER BY projectno", user, day);
+    while (projects.step()) {
+        const Key project = projects.getInt(0);
+        const std::optional<ProjectStream> stream = ReadProjectStream(db, user, project);
+        const bool ended = stream->enddate < day;
+        const DurationValue frameTime = ParseDuration(used.at(project));
+        DurationValue cumulative;
+        for (const StreamTask& task : stream->tasks) {
+            cumulative = DurationSum(cumulative, task.duration);
+            if (task.done == "No" && (ended || DurationNotLess(frameTime, cumulative)))
+                late.emplace_back(project, task.taskno, task.taskname, task.notes);
+        }
+    }
+    return late;
+}
+
+// A generated plan of two users: projects before, around and after the days
+// looked at, some long enough that many run at once; parts that are not final,
+// done marks of every kind, frames of the projects and of an activity, some
+// dated before their project's start.
+TEST(LateTasksPlan, ListsWhatThePlainReadingListsOnEveryDay) {
+    test::TempDatabase t;
+    Seed seed(t.db);
+    const Key ann = seed.user("Ann");
+    const Key bob = seed.user("Bob");
+    const std::string first = "2010/01/04";
+    const Key walk = seed.activity(ann, "Walk");
+    seed.weeklyFrame(ann, 0, walk, {"3", "07 AM", "08 AM"});
+    struct Span {
+        std::string start, end;
+    };
+    std::vector<Span> spans;
+    const char* const marks[] = {"No", "Yes", "No", "no", "", "No"};
+    for (int p = 0; p < 14; ++p) {
+        const Key user = p % 5 == 4 ? bob : ann;
+        const std::string start = *AddDays(first, 9 * p);
+        const std::string end = *AddDays(start, p % 3 == 0 ? 120 : 20);
+        if (user == ann)
+            spans.push_back({start, end});
+        const Key project = seed.project(user, "P" + std::to_string(p), start, end, std::to_string(p * 1000));
+        const Key part =
+            seed.task(user, project, test::TaskSeed{.name = "Part", .parent = seed.root(project)});
+        for (int k = 0; k < 9; ++k)
+            seed.finalTask(user, project, k % 2 == 0 ? part : seed.root(project),
+                           "T" + std::to_string(p) + "." + std::to_string(k),
+                           std::to_string(k % 4) + ":" + std::to_string(k * 7 % 60), (k * 5 + p) % 7,
+                           marks[(k + p) % 6]);
+        seed.weeklyFrame(user, project, 0, {std::to_string(1 + p % 7), "09 AM", "10 AM"});
+        seed.weeklyFrame(user, project, 0, {std::to_string(1 + (p + 3) % 7), "02 PM", "02 PM"});
+        seed.singleFrame(user, project, 0, {*AddDays(start, -2), "08 AM", "11 AM"});
+        seed.singleFrame(user, project, 0, {*AddDays(start, 4 + p % 5), "06 PM", "07 PM"});
+    }
+    std::set<std::size_t> runningCounts;
+    for (int d = -5; d < 9 * 14 + 130; d += 4) {
+        const std::string day = *AddDays(first, d);
+        std::size_t running = 0;
+        for (const Span& span : spans)
+            running += span.start <= day && day <= span.end ? 1 : 0;
+        runningCounts.insert(running);
+        std::vector<std::tuple<Key, Key, std::string, std::string>> listed;
+        for (const LateTask& task : latetasks(t.db, ann, day))
+            listed.emplace_back(task.projectno, task.taskno, task.taskname, task.notes);
+        EXPECT_EQ(listed, PlainLateTasks(t.db, ann, day)) << day;
+    }
+    // Days with no project running, with a few and with many.
+    EXPECT_TRUE(runningCounts.count(0) && runningCounts.count(1) && runningCounts.count(2));
+    EXPECT_GT(*runningCounts.rbegin(), 4u);
 }
 
 } // namespace
