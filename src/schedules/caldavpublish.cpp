@@ -4,7 +4,6 @@
 #include "schedules/caldavxml.hpp"
 
 #include <libical/ical.h>
-#include <sodium.h>
 
 #include <algorithm>
 #include <cctype>
@@ -161,16 +160,6 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-std::string Hex(const unsigned char* bytes, std::size_t size) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < size; ++i) {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
 // The text without its DTSTAMP, which moves at every export.
 std::string ContentHash(const std::string& ics) {
     std::string kept;
@@ -182,10 +171,7 @@ std::string ContentHash(const std::string& ics) {
             kept.append(ics, at, end - at);
         at = end;
     }
-    unsigned char hash[16];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(kept.data()), kept.size(),
-                       nullptr, 0);
-    return Hex(hash, sizeof hash);
+    return ContentDigest(kept);
 }
 
 // Whether a calendar object fetched from the server is still the event of that UID.

@@ -160,11 +160,9 @@ std::string Hex(const unsigned char* bytes, std::size_t size) {
 // What an event says, apart from when it was written.
 std::string ContentHash(icalcomponent* event) {
     char* text = icalcomponent_as_ical_string_r(event);
-    unsigned char hash[16];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(text), std::strlen(text),
-                       nullptr, 0);
+    std::string digest = ContentDigest(text);
     icalmemory_free_buffer(text);
-    return Hex(hash, sizeof hash);
+    return digest;
 }
 
 struct Revision {
@@ -365,6 +363,13 @@ std::string Category(const std::string& name) {
 }
 
 } // namespace
+
+std::string ContentDigest(std::string_view text) {
+    unsigned char hash[16];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       nullptr, 0);
+    return Hex(hash, sizeof hash);
+}
 
 std::optional<std::string> CalendarOwner(Database& db, Key userNo) {
     Statement user = db.prepare("SELECT username FROM userinfo WHERE userno = ?", userNo);

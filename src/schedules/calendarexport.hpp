@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A user's plan as an iCalendar file that other calendars import: the task
 // parts the placement lays into the coming weeks, and the reminders with
@@ -49,6 +50,9 @@ std::string CalendarIdentifier(Database& db);
 
 // "Calendar-2026-12-15.ics" for today "2026/12/15".
 std::string CalendarFileName(const std::string& today);
+
+// A short digest of a text (32 hex digits), for telling whether an event changed.
+std::string ContentDigest(std::string_view text);
 
 // Writes the text into the file as ReplaceFile does (calendarfeed.hpp): beside
 // it first, then renamed over it, so a failure leaves no half-written file.

@@ -18,17 +18,6 @@ namespace ostrel {
 
 namespace {
 
-// Minutes as UsedTimeBefore writes them: "h:m", minutes 0..59.
-std::string MinutesText(long long minutes) {
-    long long hours = minutes / 60;
-    long long rest = minutes % 60;
-    if (rest < 0) {
-        rest += 60;
-        --hours;
-    }
-    return std::to_string(hours) + ":" + std::to_string(rest);
-}
-
 // A project's frames are found among all of the user's, so each project read
 // alone costs about what reading everyone's costs once; a few running
 // projects are read one by one, more of them all at once.
@@ -54,7 +43,7 @@ std::map<Key, std::string> usedTimeOf(Database& db, Key userNo, const std::strin
     db.runTogether(together);
     for (std::size_t i = 0; i < running.size(); ++i)
         if (const std::optional<ProjectStream> stream = reads[i].read())
-            used[running[i]] = MinutesText(StreamMinutesBefore(*stream, day));
+            used[running[i]] = DurationFromMinutes(StreamMinutesBefore(*stream, day));
     return used;
 }
 

@@ -11,6 +11,16 @@
 
 namespace ostrel {
 
+std::string DurationFromMinutes(long long minutes) {
+    long long hours = minutes / 60;
+    long long rest = minutes % 60;
+    if (rest < 0) {
+        rest += 60;
+        --hours;
+    }
+    return std::to_string(hours) + ":" + std::to_string(rest);
+}
+
 namespace {
 
 // Minutes of an "h:m" duration, read as the duration routines read it ("" and
@@ -22,17 +32,6 @@ long long DurationMinutes(const std::string& text) {
     const std::size_t next = text.find(':', colon + 1);
     return LeadingNumber(text.substr(0, colon)) * 60 +
            LeadingNumber(text.substr(colon + 1, next == std::string::npos ? next : next - colon - 1));
-}
-
-// Back to "h:m", minutes always 0..59 as DurationAdd leaves them.
-std::string DurationFromMinutes(long long minutes) {
-    long long hours = minutes / 60;
-    long long rest = minutes % 60;
-    if (rest < 0) {
-        rest += 60;
-        --hours;
-    }
-    return std::to_string(hours) + ":" + std::to_string(rest);
 }
 
 using Streams = std::map<Key, ProjectStream>;

@@ -37,6 +37,8 @@ std::string usedtm(Database& db, Key userNo, Key projectNo, const std::string& d
 // usedtm of every project of the user at once (projects without frames give
 // "0:0"), read in three queries whatever the number of projects and days.
 std::map<Key, std::string> UsedTimeBefore(Database& db, Key userNo, const std::string& day);
+// Minutes as the used times are written: "h:m", minutes always 0..59.
+std::string DurationFromMinutes(long long minutes);
 
 // The statements of UsedTimeBefore, prepared and not yet run, for a path
 // that sends them along with its own (Database::runTogether).
