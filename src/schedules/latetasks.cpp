@@ -36,7 +36,7 @@ std::map<Key, std::string> usedTimeOf(Database& db, Key userNo, const std::strin
     reads.reserve(running.size());
     std::vector<Statement*> together;
     for (const Key number : running) {
-        reads.emplace_back(db, userNo, number, false);
+        reads.emplace_back(db, userNo, number, false, false); // frames only
         for (Statement* statement : reads.back().statements())
             together.push_back(statement);
     }

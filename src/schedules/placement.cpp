@@ -302,22 +302,25 @@ std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key pro
     return reads.read();
 }
 
-ProjectStreamReads::ProjectStreamReads(Database& db, Key userNo, Key projectNo, bool texts)
+ProjectStreamReads::ProjectStreamReads(Database& db, Key userNo, Key projectNo, bool texts, bool tasks)
     : m_projectNo(projectNo),
       m_row(db.prepare("SELECT p.startdate, p.enddate, (SELECT c.colors FROM colorinfo c WHERE "
                        "c.projectno = p.projectno AND c.userno = p.userno LIMIT 1) FROM projects p "
                        "WHERE p.projectno = ? AND p.userno = ?",
                        projectNo, userNo)),
       m_frames(db, userNo, FrameSelection::OfProject(projectNo, "9999/12/31")),
-      m_tasks(db.prepare(std::string("SELECT taskno, duration, done, ") +
-                             (texts ? "taskname, notes" : "'', ''") +
-                             ", rank FROM task WHERE projectno = ? AND userno = ? AND finaltask = 'Y'",
-                         projectNo, userNo)) {}
+      m_tasks(tasks ? std::optional<Statement>(db.prepare(
+                          std::string("SELECT taskno, duration, done, ") +
+                              (texts ? "taskname, notes" : "'', ''") +
+                              ", rank FROM task WHERE projectno = ? AND userno = ? AND finaltask = 'Y'",
+                          projectNo, userNo))
+                    : std::nullopt) {}
 
 std::vector<Statement*> ProjectStreamReads::statements() {
     std::vector<Statement*> all = m_frames.statements();
     all.insert(all.begin(), &m_row);
-    all.push_back(&m_tasks);
+    if (m_tasks)
+        all.push_back(&*m_tasks);
     return all;
 }
 
@@ -332,8 +335,8 @@ std::optional<ProjectStream> ProjectStreamReads::read() {
         project.colour = m_row.getText(2);
     AddFrames(streams, m_frames.read());
     std::vector<RankedTask> ranked;
-    while (m_tasks.step())
-        ranked.push_back(RankedTask{m_tasks.getInt(5), ReadStreamTask(m_tasks, 0)});
+    while (m_tasks && m_tasks->step())
+        ranked.push_back(RankedTask{m_tasks->getInt(5), ReadStreamTask(*m_tasks, 0)});
     project.tasks = InRankOrder(std::move(ranked));
     return std::move(project);
 }

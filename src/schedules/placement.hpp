@@ -104,7 +104,8 @@ std::optional<ProjectStream> ReadProjectStream(Database& db, Key userNo, Key pro
 // that sends them along with its others (Database::runTogether).
 class ProjectStreamReads {
 public:
-    ProjectStreamReads(Database& db, Key userNo, Key projectNo, bool texts = true);
+    // Without `tasks` only the project's row and frames are read (for its frame time).
+    ProjectStreamReads(Database& db, Key userNo, Key projectNo, bool texts = true, bool tasks = true);
     std::vector<Statement*> statements();
     std::optional<ProjectStream> read();
 
@@ -112,7 +113,7 @@ private:
     Key m_projectNo;
     Statement m_row;
     FrameStatements m_frames;
-    Statement m_tasks;
+    std::optional<Statement> m_tasks;
 };
 
 // A frame as the stream takes it, in minutes: where it starts on its day and
