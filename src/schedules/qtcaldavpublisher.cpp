@@ -4,12 +4,14 @@
 #include "schedules/schedulechanges.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/mdiform1.hpp"
+#include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
 
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QThread>
@@ -26,18 +28,25 @@ constexpr int LookMs = 15 * 1000;
 
 // The password of an account whose password the desktop does not keep, once per session.
 std::optional<std::string> AskForPassword(const CaldavAccount& account) {
-    bool given = false;
-    const QString password =
-        QInputDialog::getText(QApplication::activeWindow(), CalendarPublisher::tr("Publish to calendar"),
-                              CalendarPublisher::tr("Password of %1 on the calendar server %2:")
-                                  .arg(qs(account.user), qs(account.address)),
-                              QLineEdit::Password, {}, &given);
-    if (!given || password.isEmpty())
+    const std::unique_ptr<QInputDialog> dialog = MakePasswordDialog(account, QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted || dialog->textValue().isEmpty())
         return std::nullopt;
-    return toStd(password);
+    return toStd(dialog->textValue());
 }
 
 } // namespace
+
+std::unique_ptr<QInputDialog> MakePasswordDialog(const CaldavAccount& account, QWidget* parent) {
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(CalendarPublisher::tr("Publish to calendar"));
+    dialog->setTextEchoMode(QLineEdit::Password);
+    dialog->setLabelText(FillIn(CalendarPublisher::tr("Password of %1 on the calendar server %2:"),
+                                {qs(account.user), qs(account.address)}));
+    // The user name and address are stored text: shown as they are, never as markup.
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    return dialog;
+}
 
 CalendarPublisher::CalendarPublisher(Services& services, MakeHttp makeHttp, SecretStore* secrets,
                                      frmMenu* trayHost, QObject* parent)

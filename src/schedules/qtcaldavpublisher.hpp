@@ -5,6 +5,7 @@
 #include "schedules/caldavsecret.hpp"
 #include "shell/services.hpp"
 
+#include <QInputDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,6 +33,9 @@ class frmMenu;
 // window's status bar and the publishing window); a wrong password or a
 // missing calendar is told once in a message, and that user's publishing
 // rests until the account is saved again.
+// The window that asks for an account's password when the desktop keeps none.
+std::unique_ptr<QInputDialog> MakePasswordDialog(const CaldavAccount& account, QWidget* parent = nullptr);
+
 class CalendarPublisher : public QObject, public CalendarPublishing {
     Q_OBJECT
 public:

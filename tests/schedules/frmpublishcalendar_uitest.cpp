@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +123,22 @@ class PublishCalendarTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void thePasswordWindowShowsTheStoredNameAndAddressAsTheyAre() {
+        const CaldavAccount account{"https://cal.example.org/<b>%2</b>/", "<i>ann</i> &amp; %1", {}};
+        const std::unique_ptr<QInputDialog> dialog = MakePasswordDialog(account);
+        QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
+        bool found = false;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            found = true;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->text(), QStringLiteral("Password of <i>ann</i> &amp; %1 on the calendar server "
+                                                   "https://cal.example.org/<b>%2</b>/:"));
+        }
+        QVERIFY(found);
+    }
+
     void publishesTheChosenUsersPlanAndFollowsItsChanges() {
         QStringList log;
         g_log = &log;
