@@ -2,19 +2,17 @@
 #include "schedules/frmexportcalendar.hpp"
 
 #include "schedules/calendarexport.hpp"
+#include "schedules/qtcalendarfeed.hpp"
 #include "shell/qtcontrols.hpp"
 #include "shell/qttext.hpp"
 #include "shell/screennames.hpp"
 
-#include <QDate>
-#include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimeZone>
 #include <QVBoxLayout>
 
 namespace ostrel {
@@ -77,14 +75,7 @@ void frmexportcalendar::exportClick() {
     if (!file)
         return;
 
-    CalendarRequest request;
-    request.today = today;
-    request.weeks = txtweeks->value();
-    request.timeZone = QTimeZone::systemTimeZoneId().toStdString();
-    const ClockTime now = m_services.clock.now();
-    request.stamp = QDateTime(QDate::fromString(QString::fromStdString(today), QStringLiteral("yyyy/MM/dd")),
-                              QTime(now.hour, now.minute, now.second))
-                        .toSecsSinceEpoch();
+    const CalendarRequest request = CalendarRequestNow(m_services.clock, txtweeks->value());
     const CalendarExport calendar = MakeCalendar(m_services.db(), m_services.state.CurrentUserNo, request);
     if (std::optional<Notice> failed = WriteCalendarFile(*file, calendar.text)) {
         m_services.prompt.show(*failed);

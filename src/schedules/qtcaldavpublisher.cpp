@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules/qtcaldavpublisher.hpp"
 
+#include "schedules/qtcalendarfeed.hpp"
 #include "schedules/schedulechanges.hpp"
 #include "shell/frmmenu.hpp"
 #include "shell/mdiform1.hpp"
 #include "shell/qtlanguage.hpp"
 #include "shell/qttext.hpp"
+#include "store/timetext.hpp"
 
 #include <QApplication>
-#include <QDate>
-#include <QDateTime>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QThread>
-#include <QTime>
-#include <QTimeZone>
 #include <QTimer>
 
 namespace ostrel {
@@ -126,14 +124,7 @@ void CalendarPublisher::publishNow() {
     auto jobs = std::make_shared<std::vector<Job>>();
     m_jobs = jobs; // busy from here on, also while a password is asked for
 
-    const Moment now = m_services.clock.moment();
-    CalendarRequest request;
-    request.today = now.date;
-    request.weeks = CalendarWeeks;
-    request.timeZone = QTimeZone::systemTimeZoneId().toStdString();
-    request.stamp = QDateTime(QDate::fromString(qs(now.date), QStringLiteral("yyyy/MM/dd")),
-                              QTime(now.time.hour, now.time.minute, now.time.second))
-                        .toSecsSinceEpoch();
+    const CalendarRequest request = CalendarRequestNow(m_services.clock, CalendarWeeks);
     for (const Key userNo : CaldavUsers(db)) {
         const std::optional<CaldavAccount> account = ReadCaldavAccount(db, userNo);
         if (!account)
@@ -268,25 +259,28 @@ void CalendarPublisher::roundDone() {
 
 QString CalendarPublisher::describe(const Job& job) const {
     const PublishResult& result = job.result;
-    const QString at = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    const QString next = QTime::currentTime()
-                             .addSecs(CaldavRetrySeconds(std::max(m_failures, 1)))
-                             .toString(QStringLiteral("HH:mm"));
+    // The program's clock, in the program's 12-hour form.
+    const ClockTime clock = m_services.clock.now();
+    const auto timeAfter = [&clock](long long seconds) {
+        const long long minutes = ((clock.hour * 3600LL + clock.minute * 60LL + seconds) / 60) % (24 * 60);
+        const auto twoDigits = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+        return qs(To12Hour(twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60)));
+    };
+    const QString at = timeAfter(0);
+    const QString next = timeAfter(CaldavRetrySeconds(std::max(m_failures, 1)));
+    // The server's words are filled in as they are, never read as places.
     switch (result.outcome) {
     case PublishOutcome::Published:
         if (result.rejected > 0)
-            return tr("Calendar published at %1; the server refused %2 events.").arg(at).arg(result.rejected);
-        return tr("Calendar published at %1.").arg(at);
+            return FillIn(tr("Calendar published at %1; the server refused %2 events."),
+                          {at, QString::number(result.rejected)});
+        return FillIn(tr("Calendar published at %1."), {at});
     case PublishOutcome::Offline:
-        return tr("Calendar not reached (%1): %2 changes wait, next try at %3.")
-            .arg(qs(result.detail))
-            .arg(result.waiting)
-            .arg(next);
+        return FillIn(tr("Calendar not reached (%1): %2 changes wait, next try at %3."),
+                      {qs(result.detail), QString::number(result.waiting), next});
     case PublishOutcome::Refused:
-        return tr("The calendar server refused the changes (%1): %2 changes wait, next try at %3.")
-            .arg(qs(result.detail))
-            .arg(result.waiting)
-            .arg(next);
+        return FillIn(tr("The calendar server refused the changes (%1): %2 changes wait, next try at %3."),
+                      {qs(result.detail), QString::number(result.waiting), next});
     case PublishOutcome::WrongPassword:
         return tr("Publishing stopped: the server did not accept the user name and password.");
     case PublishOutcome::NoCalendar:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/qtoutlinemodel.hpp"
 
+#include "shell/qtcontrols.hpp"
 #include "shell/qttext.hpp"
 #include "tasks/qtforecasttext.hpp"
 
@@ -193,7 +194,7 @@ QVariant QtOutlineModel::data(const QModelIndex& index, int role) const {
         if (node->end < 0)
             return {};
         if (const QString tip = TaskEndTipText(m_ends[static_cast<std::size_t>(node->end)]); !tip.isEmpty())
-            return tip;
+            return PlainToolTip(tip);
         return {};
     case TaskNoRole:
         return qlonglong{node->taskno};

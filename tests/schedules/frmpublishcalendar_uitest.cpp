@@ -151,9 +151,11 @@ private slots:
             QVERIFY(item->isEnabled());
             env.server.client("add", env.calendar, {"own-1", "My own"});
 
+            env.program.clock.time = {14, 5, 0}; // the line tells the program's time, 12-hour
             env.publishWindow(QString::fromStdString(env.server.principal()),
                               QString::fromLatin1(test::Radicale::Password));
             QTRY_VERIFY_WITH_TIMEOUT(env.status().startsWith("Calendar published at"), 20000);
+            QCOMPARE(env.status(), QStringLiteral("Calendar published at 02:05 PM."));
             QCOMPARE(env.events().size(), 3u);
             QCOMPARE(ReadCaldavAccount(env.program.db(), env.ann)->calendar, env.calendar);
             // The main window's status line says it too.
